@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Byte-wide access to the I/O registers of the seven PC ports (LPT1-3, COM1-4) by their x86
+// I/O addresses. Implementations: the x86 in/out instructions, the Linux device files, and
+// the simulated programmer.
+class PortIo {
+ public:
+  virtual ~PortIo() = default;
+
+  // Claims the port with this table name and base address for this program alone. Claiming
+  // another port releases the previous claim first. False when the port cannot be had.
+  virtual bool Claim(std::string_view portName, uint16_t base) = 0;
+  virtual void Release() = 0;
+  virtual bool Claimed() const = 0;
+
+  // True when register access needs the process-wide port-instruction grant first.
+  virtual bool NeedsPortGrant() const = 0;
+
+  virtual uint8_t In(uint16_t address) = 0;
+  virtual void Out(uint16_t address, uint8_t value) = 0;
+};

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets up and runs every test: the warnings-as-errors build, the sanitizer build, the fuzzers.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== build: warnings as errors"
+bash scripts/build.sh build/release -DTESVO_WERROR=ON
+(cd build/release && ctest --output-on-failure -j "$jobs" --timeout 900)
+
+echo "== build: AddressSanitizer + UndefinedBehaviorSanitizer"
+bash scripts/build.sh build/asan -DTESVO_WERROR=ON -DTESVO_SANITIZE=ON -DTESVO_BENCH=OFF
+(cd build/asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j "$jobs" --timeout 900 -LE 'wine|slow')
+
+echo "== build: fuzzers"
+bash scripts/build.sh build/fuzz -DTESVO_FUZZ=ON -DTESVO_WERROR=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+(cd build/fuzz && ctest --output-on-failure -j "$jobs" -L fuzz)
