@@ -1,0 +1,224 @@
+#include "image/HexFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "image/ReplaceFile.h"
+
+namespace {
+
+constexpr int kEnd = std::char_traits<char>::eof();
+constexpr int kTypeEnd = 1;
+constexpr int kTypeExtendedLinear = 4;
+constexpr int kWordsPerRecord = 8;
+constexpr std::string_view kEndRecord = ":00000001FF\r\n";
+constexpr char kUpperDigits[] = "0123456789ABCDEF";
+
+int DigitValue(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Describe(int c) {
+  if (c == '\r') return "a carriage return";
+  if (c == '\n') return "a line feed";
+  if (c >= 0x20 && c <= 0x7E) return std::string("'") + static_cast<char>(c) + "'";
+  std::string code = "the byte 0x00";
+  code[code.size() - 2] = kUpperDigits[(c >> 4) & 0xF];
+  code[code.size() - 1] = kUpperDigits[c & 0xF];
+  return code;
+}
+
+// Where a word of a record goes in the image, by the areas' order of precedence.
+enum class Area { kProgram, kSkipped, kUserId, kConfig1, kConfig2, kData, kOutside };
+
+Area AreaOf(int64_t w, int type, const MemoryImage& image) {
+  const DeviceInfo& device = image.Current();
+  if (w >= 0 && w < image.ProgramWords())
+    return type == kTypeExtendedLinear ? Area::kSkipped : Area::kProgram;
+  if (w >= device.userIdBase && w < int64_t{device.userIdBase} + MemoryImage::kUserIdCount)
+    return Area::kUserId;
+  if (w == device.configBase) return Area::kConfig1;
+  if (image.ConfigWords() == 2 && w == int64_t{device.configBase} + 1) return Area::kConfig2;
+  if (w >= device.dataBase && w < int64_t{device.dataBase} + image.DataBytes()) return Area::kData;
+  return Area::kOutside;
+}
+
+// Stores one word; false when it falls outside every area of the device.
+bool Store(MemoryImage& image, int64_t w, int type, uint8_t b0, uint8_t b1) {
+  const DeviceInfo& device = image.Current();
+  const auto word = static_cast<uint16_t>(b0 | (b1 << 8));
+  switch (AreaOf(w, type, image)) {
+    case Area::kProgram:
+      image.program[static_cast<size_t>(w)] = word;
+      return true;
+    case Area::kSkipped:
+      return true;
+    case Area::kUserId:
+      image.userId[static_cast<size_t>(w - device.userIdBase)] = word;
+      return true;
+    case Area::kConfig1:
+      image.config[0] = word;
+      return true;
+    case Area::kConfig2:
+      image.config[1] = word;
+      return true;
+    case Area::kData:
+      image.data[static_cast<size_t>(w - device.dataBase)] = b0;
+      return true;
+    case Area::kOutside:
+      break;
+  }
+  return false;
+}
+
+void PutByte(std::ostream& out, uint32_t byte, int32_t& sum) {
+  const char digits[2] = {kUpperDigits[(byte >> 4) & 0xF], kUpperDigits[byte & 0xF]};
+  out.write(digits, 2);
+  sum += static_cast<int32_t>(byte & 0xFF);
+}
+
+}  // namespace
+
+int HexFile::TakeChar(std::istream& in) {
+  const int c = in.rdbuf() ? in.rdbuf()->sbumpc() : kEnd;
+  if (c != kEnd) ++column_;
+  return c;
+}
+
+int HexFile::PeekChar(std::istream& in) {
+  return in.rdbuf() ? in.rdbuf()->sgetc() : kEnd;
+}
+
+int HexFile::Stop(int result, int column, std::string reason) {
+  stopLine_ = line_;
+  stopColumn_ = column;
+  stopReason_ = std::move(reason);
+  return result;
+}
+
+uint8_t HexFile::ReadHexByte(std::istream& in) {
+  int digits[2] = {0, 0};
+  for (int& digit : digits) {
+    if (error_ != 0) break;
+    const int c = TakeChar(in);
+    if (c == kEnd) {
+      error_ = HexResult::kEndInsideRecord;
+      Stop(error_, 0, "the file ends inside the record");
+      break;
+    }
+    digit = DigitValue(c);
+    if (digit < 0) {
+      digit = 0;
+      error_ = HexResult::kNotHexDigit;
+      Stop(error_, column_,
+           Describe(c) + " stands where an upper-case hexadecimal digit (0-9, A-F) belongs");
+    }
+  }
+  const auto byte = static_cast<uint8_t>(digits[0] * 16 + digits[1]);
+  sum_ += byte;
+  return byte;
+}
+
+int HexFile::ReadHex(std::istream& in, MemoryImage& image) {
+  MemoryImage scratch = image;
+  const int result = ReadRecords(in, scratch);
+  if (result == HexResult::kOk || result == HexResult::kOutsideDevice) image = scratch;
+  return result;
+}
+
+int HexFile::ReadRecords(std::istream& in, MemoryImage& image) {
+  error_ = 0;
+  line_ = 0;
+  stopLine_ = 0;
+  stopColumn_ = 0;
+  stopReason_.clear();
+  bool outside = false;
+  for (;;) {
+    ++line_;
+    column_ = 0;
+    const int mark = TakeChar(in);
+    if (mark == kEnd)
+      return Stop(HexResult::kNoRecordMark, 0, "the file ends without an end record");
+    if (mark != ':')
+      return Stop(HexResult::kNoRecordMark, 1,
+                  "the line begins with " + Describe(mark) + " instead of the record mark ':'");
+    sum_ = 0;
+    const int count = ReadHexByte(in);
+    if (error_ != 0) return error_;
+    const int high = ReadHexByte(in);
+    const int low = ReadHexByte(in);
+    if (error_ != 0) return error_;
+    int64_t w = ((high << 8) | low) / 2;
+    const int type = ReadHexByte(in);
+    if (error_ != 0) return error_;
+    for (int i = 0; i < count / 2; ++i, ++w) {
+      const uint8_t b0 = ReadHexByte(in);
+      const uint8_t b1 = ReadHexByte(in);
+      if (error_ != 0) return error_;
+      if (!Store(image, w, type, b0, b1) && !outside) {
+        outside = true;
+        std::ostringstream where;
+        where << "the word at word address 0x" << std::hex << std::uppercase << w
+              << " lies outside every area of the device";
+        Stop(HexResult::kOutsideDevice, 0, where.str());
+      }
+    }
+    const int checksumColumn = column_ + 1;
+    ReadHexByte(in);
+    if (error_ != 0) return error_;
+    // The line end is taken unseen: a CR LF pair, or any one character.
+    if (TakeChar(in) == '\r' && PeekChar(in) == '\n') TakeChar(in);
+    if ((sum_ & 0xFF) != 0)
+      return Stop(HexResult::kBadChecksum, checksumColumn, "the record's checksum does not match");
+    if (type == kTypeEnd) return outside ? HexResult::kOutsideDevice : HexResult::kOk;
+  }
+}
+
+int HexFile::ReadHexFile(const std::filesystem::path& path, MemoryImage& image) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) {
+    line_ = 0;
+    return Stop(HexResult::kCannotOpen, 0, "the file cannot be opened for reading");
+  }
+  return ReadHex(in, image);
+}
+
+void HexFile::WriteRecords(std::ostream& out, const uint16_t* cells, int wordAddress, int count) {
+  auto address = static_cast<uint32_t>(wordAddress);
+  for (int c = count; c > 0; c -= kWordsPerRecord, address += kWordsPerRecord) {
+    sum_ = 0;
+    out.put(':');
+    const int n = std::min(c, kWordsPerRecord);
+    PutByte(out, static_cast<uint32_t>(2 * n), sum_);
+    const uint32_t byteAddress = (2 * address) & 0xFFFF;
+    PutByte(out, byteAddress >> 8, sum_);
+    PutByte(out, byteAddress, sum_);
+    PutByte(out, 0, sum_);
+    for (int i = 0; i < n; ++i) {
+      PutByte(out, cells[i], sum_);
+      PutByte(out, static_cast<uint32_t>(cells[i] >> 8), sum_);
+    }
+    int32_t ignored = 0;
+    PutByte(out, static_cast<uint32_t>(0 - sum_), ignored);
+    out.write("\r\n", 2);
+    cells += n;
+  }
+}
+
+void HexFile::WriteHex(std::ostream& out, const MemoryImage& image) {
+  const DeviceInfo& device = image.Current();
+  WriteRecords(out, image.program.data(), 0, image.ProgramWords());
+  WriteRecords(out, image.data.data(), device.dataBase, image.DataBytes());
+  WriteRecords(out, image.config.data(), device.configBase, image.ConfigWords());
+  WriteRecords(out, image.userId.data(), device.userIdBase, MemoryImage::kUserIdCount);
+  out.write(kEndRecord.data(), static_cast<std::streamsize>(kEndRecord.size()));
+}
+
+bool HexFile::WriteHexFile(const std::filesystem::path& path, const MemoryImage& image) {
+  std::ostringstream text;
+  WriteHex(text, image);
+  return ReplaceFile(path, text.view());
+}

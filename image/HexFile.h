@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "image/MemoryImage.h"
+
+// Result codes of reading a HEX file.
+namespace HexResult {
+inline constexpr int kOk = 0;                // end record reached, every word inside the device
+inline constexpr int kOutsideDevice = 1;     // end record reached, some words fell outside
+inline constexpr int kEndInsideRecord = -1;  // the file ended inside a record
+inline constexpr int kNotHexDigit = -2;  // a character that is not 0-9 or A-F where a digit belongs
+inline constexpr int kNoRecordMark = -3;  // a record did not begin with ":" (or no end record)
+inline constexpr int kBadChecksum = -4;   // a record's checksum did not match
+inline constexpr int kCannotOpen = -5;    // ReadHexFile only: the file could not be opened
+}  // namespace HexResult
+
+// Reads and writes Intel HEX files for 14-bit-word parts: 16-bit byte addresses, words low byte
+// first, upper-case digits, the user-ID, configuration and data areas at the word addresses of
+// the image's current device. One object serves one read or write at a time.
+class HexFile {
+ public:
+  HexFile() = default;
+  virtual ~HexFile() = default;
+  HexFile(const HexFile&) = default;
+  HexFile& operator=(const HexFile&) = default;
+
+  // Reads a whole HEX file from `in` (opened in binary mode; CR LF, LF and CR line ends are all
+  // accepted) and returns a HexResult code. The image changes only when the result is kOk or
+  // kOutsideDevice, and then only in the cells the file names: a file that fails part-way leaves
+  // every cell as it was, so its earlier records never reach a later write.
+  int ReadHex(std::istream& in, MemoryImage& image);
+
+  // One byte from two digits of `in`, added to the running sum. Once a fault is recorded every
+  // further call returns 0 and takes no character.
+  uint8_t ReadHexByte(std::istream& in);
+
+  // Opens `path` and reads it with ReadHex; kCannotOpen when it cannot be opened, with the image
+  // untouched.
+  int ReadHexFile(const std::filesystem::path& path, MemoryImage& image);
+
+  // Writes the areas of the current device: program, data, configuration, user ID, then the end
+  // record; CR LF line ends.
+  void WriteHex(std::ostream& out, const MemoryImage& image);
+
+  // Data records of at most 8 words for `count` cells starting at word address `wordAddress`.
+  void WriteRecords(std::ostream& out, const uint16_t* cells, int wordAddress, int count);
+
+  // Writes the image to `path` through a temporary file beside it that replaces the target only
+  // once it is completely written and flushed. Returns false on any failure, and then the file
+  // that was at `path` stays as it was.
+  bool WriteHexFile(const std::filesystem::path& path, const MemoryImage& image);
+
+  int32_t Sum() const { return sum_; }
+  int32_t Error() const { return error_; }
+
+  // Where and why the last read stopped, for every result other than kOk: the 1-based line
+  // (record) number, the 1-based column of the offending character (0 when it does not apply)
+  // and a plain-words reason. For kOutsideDevice they name the first word that was dropped.
+  int StopLine() const { return stopLine_; }
+  int StopColumn() const { return stopColumn_; }
+  const std::string& StopReason() const { return stopReason_; }
+
+ private:
+  int ReadRecords(std::istream& in, MemoryImage& image);
+  int TakeChar(std::istream& in);
+  static int PeekChar(std::istream& in);
+  int Stop(int result, int column, std::string reason);
+
+  int32_t sum_ = 0;
+  int32_t error_ = 0;
+
+  int line_ = 0;
+  int column_ = 0;
+  int stopLine_ = 0;
+  int stopColumn_ = 0;
+  std::string stopReason_;
+};
