@@ -1,0 +1,75 @@
+// Whole-chip erase by family and the device-ID read.
+
+#include "icsp/CProgrammer.h"
+#include "icsp/ProgressMeter.h"
+
+namespace {
+
+constexpr int kIncrementsToConfigWord = 7;  // 0x2000 to 0x2007
+constexpr int kIncrementsToDeviceId = 6;    // 0x2000 to 0x2006
+constexpr int kRevisionBits = 5;
+
+}  // namespace
+
+bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA) {
+  ProgressMeter meter(progress_, ProgressArea::Erase, 1);
+  if (devType == 3) {
+    BulkErase(waitTERA);
+  } else if (devType == 5 || devType == 6) {
+    ChipErase(waitTERA);
+  } else {
+    CodeProtectErase(waitTERA);
+  }
+  meter.Finish();
+  return true;
+}
+
+void CProgrammer::BulkErase(int32_t waitTERA) {
+  port.EnterProgramMode();
+  LoadConfig(0x3FFF);
+  Command(commands.CmdBulkEraseProgram);
+  Wait(waitTERA);
+  Command(commands.CmdBulkEraseData);
+  Wait(waitTERA);
+  port.ExitProgramMode();
+}
+
+void CProgrammer::ChipErase(int32_t waitTERA) {
+  port.EnterProgramMode();
+  LoadConfig(0x3FFF);
+  Command(commands.CmdChipErase);
+  Wait(waitTERA);
+  port.ExitProgramMode();
+}
+
+// The same block runs at the configuration word, after a program-memory load and after a
+// data-memory load; the address does not move between them.
+void CProgrammer::CodeProtectErase(int32_t waitTERA) {
+  port.EnterProgramMode();
+  LoadConfig(0x3FFF);
+  for (int i = 0; i < kIncrementsToConfigWord; ++i) Inc();
+  EraseBlock(waitTERA);
+  LoadProg(0x3FFF);
+  EraseBlock(waitTERA);
+  LoadData(0x3FFF);
+  EraseBlock(waitTERA);
+  port.ExitProgramMode();
+}
+
+void CProgrammer::EraseBlock(int32_t waitTERA) {
+  Command(commands.CmdEraseSetup1);
+  Command(commands.CmdEraseSetup2);
+  Command(commands.CmdBeginEraseProgram);
+  Wait(waitTERA);
+  Command(commands.CmdEraseSetup1);
+  Command(commands.CmdEraseSetup2);
+}
+
+uint16_t CProgrammer::ReadDeviceId() {
+  port.EnterProgramMode();
+  LoadConfig(0x3FFF);
+  for (int i = 0; i < kIncrementsToDeviceId; ++i) Inc();
+  const uint16_t word = ReadProg();
+  port.ExitProgramMode();
+  return static_cast<uint16_t>(word >> kRevisionBits);
+}

@@ -1,0 +1,101 @@
+// The ICSP frames of PortAccess: commands and 14-bit words clocked bit by bit through the
+// output register, data bits sampled from the input register right after each falling edge.
+
+#include "port/PortAccess.h"
+
+using namespace port_regs;
+
+namespace {
+
+constexpr int kCommandBits = 6;
+constexpr int kWordBits = 14;
+
+constexpr uint8_t kClockLow = kFrameIdle;
+constexpr uint8_t kClockHighIdle = kFrameIdle | kClockHigh;
+
+}  // namespace
+
+void PortAccess::EnterProgramMode() {
+  if (kind == kParallelPort) {
+    WriteOutput(kParallelRest);
+    WaitMilliseconds(1);
+    WriteOutput(kParallelEntry);
+  } else {
+    SetProgrammingVoltage(false);
+    WaitMilliseconds(static_cast<uint32_t>(settleMs));
+    SetProgrammingVoltage(true);
+    WaitMilliseconds(static_cast<uint32_t>(3 * settleMs));
+  }
+}
+
+void PortAccess::ExitProgramMode() {
+  if (kind == kParallelPort) {
+    WriteOutput(kParallelRest);
+  } else {
+    SetProgrammingVoltage(false);
+  }
+  WaitMilliseconds(static_cast<uint32_t>(settleMs));
+}
+
+void PortAccess::SendCommand(uint8_t command) {
+  const auto phase = static_cast<uint32_t>(clkCycleTime);
+  WriteOutput(kClockLow);
+  // The data bit changes with the rising edge and is held across the falling edge, where
+  // the target takes it.
+  for (int i = 0; i < kCommandBits; ++i) {
+    const auto bit = static_cast<uint8_t>(command & 1);
+    WaitMicroseconds(phase);
+    WriteOutput(kClockHighIdle | bit);
+    WaitMicroseconds(phase);
+    WriteOutput(kClockLow | bit);
+    command >>= 1;
+  }
+  WaitMicroseconds(phase);
+}
+
+void PortAccess::SendCommandWithData(uint8_t command, uint16_t word) {
+  const auto phase = static_cast<uint32_t>(clkCycleTime);
+  SendCommand(command);
+  WriteOutput(kClockHighIdle);  // start bit 0
+  WaitMicroseconds(phase);
+  WriteOutput(kClockLow);
+  for (int i = 0; i < kWordBits; ++i) {
+    const auto bit = static_cast<uint8_t>(word & 1);
+    WaitMicroseconds(phase);
+    WriteOutput(kClockHighIdle | bit);
+    WaitMicroseconds(phase);
+    WriteOutput(kClockLow | bit);
+    word >>= 1;
+  }
+  WaitMicroseconds(phase);
+  WriteOutput(kClockHighIdle);  // stop bit 0
+  WaitMicroseconds(phase);
+  WriteOutput(kClockLow);
+}
+
+uint16_t PortAccess::ReadCommandData(uint8_t command) {
+  const auto phase = static_cast<uint32_t>(clkCycleTime);
+  const auto released = static_cast<uint8_t>(kClockLow | readReleaseBits);
+  const auto releasedHigh = static_cast<uint8_t>(kClockHighIdle | readReleaseBits);
+  SendCommand(command);
+  WriteOutput(released);
+  WaitMicroseconds(phase);
+  WriteOutput(releasedHigh);  // start bit
+  WaitMicroseconds(phase);
+  WriteOutput(released);
+  uint16_t word = 0;
+  for (int i = 0; i < kWordBits; ++i) {
+    WaitMicroseconds(phase);
+    WriteOutput(releasedHigh);
+    WaitMicroseconds(phase);
+    WriteOutput(released);
+    if (ReadDataBit()) word = static_cast<uint16_t>(word + 0x4000);
+    word = static_cast<uint16_t>(word >> 1);
+  }
+  WriteOutput(releasedHigh);  // stop bit
+  WaitMicroseconds(phase);
+  WriteOutput(released);
+  WaitMicroseconds(phase);
+  WriteOutput(kClockLow);
+  return word;
+}

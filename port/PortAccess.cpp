@@ -1,0 +1,95 @@
+#include "port/PortAccess.h"
+
+#include <string>
+
+using namespace port_regs;
+
+PortAccess::PortAccess(PortIo& io, TimeSource& clock, Alert& alert)
+    : PrecisionTimer(clock), DriverLoader(io.NeedsPortGrant()), io_(io), alert_(alert) {
+  if (!OpenDriver()) {
+    alert_.Show(kDriverFailedMessage);
+    ready = false;
+  }
+}
+
+PortAccess::~PortAccess() {
+  if (ready && PortOpen()) {
+    if (kind == kParallelPort) {
+      WriteOutput(kParallelEntry);
+    } else {
+      SetProgrammingVoltage(false);
+      WaitMilliseconds(static_cast<uint32_t>(settleMs));
+    }
+  }
+  if (ready) RemoveDriver();
+  if (PortOpen()) io_.Release();
+}
+
+bool PortAccess::SelectPortByName(std::string_view name) {
+  for (int row = 0; row < kSelectableRows; ++row) {
+    if (ports[static_cast<size_t>(row)].name == name) return Select(row);
+  }
+  return Select(kNotFound);
+}
+
+bool PortAccess::SelectPortByBase(uint16_t base) {
+  for (int row = 0; row < kSelectableRows; ++row) {
+    if (ports[static_cast<size_t>(row)].base == base) return Select(row);
+  }
+  return Select(kNotFound);
+}
+
+bool PortAccess::Select(int row) {
+  if (row != kNotFound) current = row;
+  if (PortOpen()) io_.Release();
+  if (row == kNotFound || !ready || !io_.Claim(Current().name, Current().base)) {
+    Fail(Current().name);
+    return false;
+  }
+  SetKindValues();
+  PutLinesAtRest();
+  WaitMilliseconds(static_cast<uint32_t>(settleMs));
+  return true;
+}
+
+void PortAccess::Fail(std::string_view rowName) {
+  std::string text(rowName);
+  text += kPortFailedSuffix;
+  alert_.Show(text);
+  current = kNoPortRow;
+}
+
+void PortAccess::SetKindValues() {
+  kind = KindOfRow(current);
+  if (kind == kParallelPort) {
+    readReleaseBits = kParallelRelease;
+    inputOffset = kParallelStatus;
+    outputOffset = kParallelData;
+  } else {
+    readReleaseBits = kSerialRelease;
+    outputOffset = kSerialModemControl;
+    inputOffset = kSerialModemStatus;
+    WriteOutput(kFrameIdle);  // DTR and RTS low, OUT2 set
+  }
+}
+
+void PortAccess::PutLinesAtRest() {
+  if (kind == kParallelPort) {
+    WriteOutput(kParallelRest);
+  } else {
+    SetProgrammingVoltage(false);
+  }
+}
+
+bool PortAccess::ReadDataBit() {
+  const uint8_t value = io_.In(static_cast<uint16_t>(Current().base + inputOffset));
+  if (kind == kParallelPort) return (value & kParallelDataInBit) == 0;
+  return (value & kSerialDataInBit) != 0;
+}
+
+void PortAccess::SetProgrammingVoltage(bool on) {
+  const auto address = static_cast<uint16_t>(Current().base + kSerialLineControl);
+  const uint8_t value = io_.In(address);
+  io_.Out(address, on ? static_cast<uint8_t>(value | kSerialBreakBit)
+                      : static_cast<uint8_t>(value & ~kSerialBreakBit));
+}

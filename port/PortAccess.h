@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "app/Alert.h"
+#include "port/DriverLoader.h"
+#include "port/PortIo.h"
+#include "port/PortTable.h"
+#include "port/PrecisionTimer.h"
+#include "port/TimeSource.h"
+
+// The port the programmer hangs on: the port table, the selection and claim of one port, the
+// register and bit map of its kind, the rest and shutdown states of its lines, and the ICSP
+// frames built on its registers. Constructing it secures the right to touch the ports;
+// destroying it returns the lines to their shutdown state and gives the right back.
+class PortAccess : public PrecisionTimer, public DriverLoader {
+ public:
+  static constexpr std::string_view kDriverFailedMessage = "iogate.sysのインストールに失敗しました";
+  static constexpr std::string_view kPortFailedSuffix = "ポートを初期化できませんでした";
+
+  // Opens no port and touches no register. A failed driver start is reported on `alert` and
+  // leaves Ready() false.
+  PortAccess(PortIo& io, TimeSource& clock, Alert& alert);
+  ~PortAccess() override;
+
+  // Both close the open port first, whatever the lookup gives. A name must match a row
+  // exactly (case matters). On failure the message names the row that was current (or the
+  // row that could not be opened), the current row becomes "失敗" and the result is false.
+  // Without the port grant nothing is claimed and no register is touched: the selection
+  // fails the same way, so no device operation can run on an ungranted port.
+  bool SelectPortByName(std::string_view name);
+  bool SelectPortByBase(uint16_t base);
+
+  // Stored unchecked: the clock-phase time in microseconds.
+  void SetClkCycleTime(int32_t microseconds) { clkCycleTime = microseconds; }
+  int32_t ClkCycleTime() const { return clkCycleTime; }
+
+  const PortEntry& Current() const { return ports[static_cast<size_t>(current)]; }
+  int CurrentRow() const { return current; }
+  bool PortOpen() const { return io_.Claimed(); }
+  bool Ready() const { return ready; }
+  PortKind Kind() const { return kind; }
+
+  // Register primitives of the open port.
+  void WriteOutput(uint8_t pattern) {
+    io_.Out(static_cast<uint16_t>(Current().base + outputOffset), pattern);
+  }
+  bool ReadDataBit();
+  void SetProgrammingVoltage(bool on);  // serial only: the break bit of the line control
+
+  // ICSP frames (icsp/IcspFrames.cpp); valid only while a port is open.
+  void EnterProgramMode();
+  void ExitProgramMode();
+  void SendCommand(uint8_t command);
+  void SendCommandWithData(uint8_t command, uint16_t word);
+  uint16_t ReadCommandData(uint8_t command);
+
+ private:
+  static constexpr int kNotFound = -1;
+
+  bool Select(int row);
+  void SetKindValues();
+  void PutLinesAtRest();
+  void Fail(std::string_view rowName);
+
+  PortIo& io_;
+  Alert& alert_;
+
+  std::array<PortEntry, 8> ports = kPortTable;
+  int current = kStartRow;
+  PortKind kind = kParallelPort;
+  int32_t clkCycleTime = 1;
+  const int32_t settleMs = 10;
+  int32_t readReleaseBits = port_regs::kParallelRelease;
+  int32_t inputOffset = port_regs::kParallelStatus;
+  int32_t outputOffset = port_regs::kParallelData;
+  bool ready = true;
+};

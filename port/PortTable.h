@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// The seven ports a programmer can hang on, plus the row that marks that none is selected.
+// The row order decides the kind: rows 0 to 2 are parallel, rows 3 to 6 serial.
+struct PortEntry {
+  uint16_t base;
+  std::string_view name;  // also the device name opened to claim the port
+};
+
+enum PortKind : int32_t { kParallelPort = 0, kSerialPort = 1 };
+
+inline constexpr std::array<PortEntry, 8> kPortTable{{
+    {0x378, "LPT1"},
+    {0x3BC, "LPT2"},
+    {0x278, "LPT3"},
+    {0x3F8, "COM1"},
+    {0x2F8, "COM2"},
+    {0x3E8, "COM3"},
+    {0x2E8, "COM4"},
+    {0, "失敗"},
+}};
+
+inline constexpr int kFirstSerialRow = 3;
+inline constexpr int kStartRow = 3;   // COM1, current before any selection
+inline constexpr int kNoPortRow = 7;  // base 0: no port selected
+inline constexpr int kSelectableRows = 7;
+
+constexpr PortKind KindOfRow(int row) {
+  return row < kFirstSerialRow ? kParallelPort : kSerialPort;
+}
+
+// Register offsets from a port's base and the bits the programmer lines sit on.
+namespace port_regs {
+// Parallel port.
+inline constexpr uint16_t kParallelData = 0;    // output: frame and rest patterns
+inline constexpr uint16_t kParallelStatus = 1;  // input: bit 7 low means data 1
+inline constexpr uint8_t kParallelDataInBit = 0x80;
+inline constexpr uint8_t kParallelRest = 0x34;
+inline constexpr uint8_t kParallelEntry = 0x24;  // also the shutdown pattern
+// Serial port.
+inline constexpr uint16_t kSerialLineControl = 3;  // bit 6 (break) switches the programming voltage
+inline constexpr uint16_t kSerialModemControl = 4;  // output: DTR data, RTS clock, OUT2
+inline constexpr uint16_t kSerialModemStatus = 6;   // input: CTS is the data bit
+inline constexpr uint8_t kSerialBreakBit = 0x40;
+inline constexpr uint8_t kSerialDataInBit = 0x10;
+// Both kinds: the output register's frame patterns.
+inline constexpr uint8_t kFrameIdle = 0x08;
+inline constexpr uint8_t kClockHigh = 0x02;
+inline constexpr uint8_t kDataHigh = 0x01;
+inline constexpr uint8_t kParallelRelease = 0x04;
+inline constexpr uint8_t kSerialRelease = 0x01;
+}  // namespace port_regs
