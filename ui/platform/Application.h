@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Dialog;
+
+// The application object. Run sets up the toolkit (fonts, translations), then calls
+// InitInstance; when that returns, ExitInstance gives the exit code. There is no message loop
+// of its own: the program lives inside the modal run of its main window.
+class Application {
+ public:
+  explicit Application(std::string name);
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  int Run(int argc, char** argv);
+
+  const std::string& Name() const { return name_; }
+  // The directory of the running program, ending with a separator; empty when unknown.
+  static std::string ProgramDirectory();
+
+  // The window that message boxes and modal dialogs without an owner are modal to.
+  void SetMainWindow(Dialog* window) { mainWindow_ = window; }
+  Dialog* MainWindow() const { return mainWindow_; }
+
+  static Application* Instance();
+
+ protected:
+  virtual bool InitInstance() = 0;
+  virtual int ExitInstance() { return 0; }
+
+ private:
+  std::string name_;
+  Dialog* mainWindow_ = nullptr;
+};

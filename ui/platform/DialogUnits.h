@@ -1,0 +1,17 @@
+#pragma once
+
+// Dialog units are relative to the dialog's font: horizontally a quarter of the font's
+// average character width, vertically an eighth of its character height.
+struct DialogBaseUnits {
+  int charWidth = 0;   // average width of the Latin letters, in pixels
+  int charHeight = 0;  // character cell height, in pixels
+};
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+int DialogUnitsToPixelsX(int units, DialogBaseUnits base);
+int DialogUnitsToPixelsY(int units, DialogBaseUnits base);
+PixelRect DialogRectToPixels(int x, int y, int width, int height, DialogBaseUnits base);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/platform/Dialog.h"
+
+// For tests that drive dialogs: waits for each modal dialog, message box or file dialog that
+// opens while it lives, records what it showed and answers it with the next queued reply.
+// A modal window without a queued reply is recorded as unexpected and cancelled, so a test
+// never hangs on it.
+struct ModalReply {
+  // Message boxes and template dialogs: kIdOk, kIdCancel, or the id of a template button
+  // to click.
+  int button = kIdOk;
+  // File dialogs: the path to choose; empty cancels the dialog.
+  std::string fileName;
+  // Template dialogs: runs on the dialog before the button is pressed (set controls, read
+  // them, take a screenshot).
+  std::function<void(Dialog&)> before;
+};
+
+struct ModalSeen {
+  enum class Kind { MessageBox, Dialog, FileDialog, Other };
+  Kind kind = Kind::Other;
+  std::string title;
+  std::string text;    // a message box's text; a dialog's label texts joined by "\n"
+  int templateId = 0;  // the template of a dialog
+  bool unexpected = false;
+};
+
+class ModalAnswerer {
+ public:
+  // `screenshotPrefix`: when the TESVO_SCREENSHOTS folder is set, every modal window is
+  // saved there as <prefix>-<n>.png before it is answered.
+  explicit ModalAnswerer(std::string screenshotPrefix = "modal");
+  ~ModalAnswerer();
+  ModalAnswerer(const ModalAnswerer&) = delete;
+  ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+
+  void Reply(ModalReply reply);
+  void Ok() { Reply({kIdOk, {}, {}}); }
+  void Cancel() { Reply({kIdCancel, {}, {}}); }
+  void ChooseFile(const std::string& path) { Reply({kIdOk, path, {}}); }
+
+  const std::vector<ModalSeen>& Seen() const;
+  // The texts of the message boxes seen, in order.
+  std::vector<std::string> MessageTexts() const;
+  size_t PendingReplies() const;
+  void Clear();
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
