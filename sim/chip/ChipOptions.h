@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/chip/ChipArea.h"
+
+// A cell that keeps its value whatever is written or erased: a worn-out or shorted cell.
+struct StuckCell {
+  ChipArea area = ChipArea::kProgram;
+  uint32_t address = 0;
+  uint16_t value = 0;
+  bool operator==(const StuckCell&) const = default;
+};
+
+// How a simulated chip is made: where its memory lives and which faults it has.
+struct SimChipOptions {
+  // The file that holds the chip's memory between runs; empty keeps it in memory only.
+  // A missing file is created blank; a damaged one or one of another part is refused.
+  std::filesystem::path memoryFile;
+  // The chip comes with code and data protection switched on in its configuration word
+  // (whatever the memory file holds), as a protected part from the field would.
+  bool codeProtected = false;
+  std::vector<StuckCell> stuckCells;
+  // Power fails at this time (ns on the programmer's clock), once.
+  std::optional<int64_t> powerLossAtNs;
+  // Power fails in the middle of the cycle that follows this many completed-or-started
+  // programming and erase cycles, once (0: during the very first cycle).
+  std::optional<int64_t> powerLossAfterCycles;
+  // The revision bits of the device-ID word; the part's own when unset.
+  std::optional<uint16_t> revision;
+};
+
+// Sets one option from its textual form, as a settings file gives it. Keys (case-insensitive):
+//   memoryFile            a path
+//   codeProtected         0/1, true/false, yes/no, on/off
+//   stuckCell             "program:0x10=0x0000", "data:3=0x00", "config:0x2007=0x3FFF";
+//                         several cells separated by ',' or ';' (each adds to the list)
+//   powerLossAtUs         microseconds on the programmer's clock
+//   powerLossAfterCycles  a count of cycles
+//   revision              the revision bits of the device ID
+// Returns false with `error` set (when given) on an unknown key or a malformed value; the
+// options are then left as they were.
+bool ApplySimChipOption(SimChipOptions& options, std::string_view key, std::string_view value,
+                        std::string* error);

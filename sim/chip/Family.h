@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "sim/chip/PartTable.h"
+
+// The cycles a chip runs between a command and the next clock activity.
+enum class CycleKind {
+  kNone,
+  kEraseWrite,   // erase the write unit, then write the latches into it
+  kProgramOnly,  // write the latches without erasing: bits can only go from 1 to 0
+  kRowErase,     // erase only: a row of program memory, one data byte, or the user IDs
+  kSetupErase,   // the begin command after the erase setup pair: erases whole memories
+  kBulkProgram,  // Bulk Erase Program Memory
+  kBulkData,     // Bulk Erase Data Memory
+  kChipErase,    // Chip Erase
+};
+
+struct CycleRule {
+  CycleKind kind = CycleKind::kNone;
+  int64_t minNs = 0;  // the time the cycle needs before the next command may start
+};
+
+// How code protection is encoded in the configuration word.
+enum class ProtectionScheme {
+  kAllBits13To4,  // 16F84: CP in bits 13:4, any 0 protects all of program memory
+  kPairs62x,      // 16F62x: CP1:CP0 at 13:12 and 11:10, protecting from the top down
+  kPairs87x,      // 16F87x: CP1:CP0 at 13:12 and 5:4, protecting from the top down
+  kBit13,         // CP in bit 13, protecting all of program memory
+};
+
+// What the parts of one programming specification have in common.
+struct FamilySpec {
+  ChipFamily family;
+  std::string_view name;
+  uint32_t commands;    // bit n: command code n is understood
+  uint32_t latchWords;  // program words written by one cycle
+  uint32_t rowEraseWords;  // program words erased by a kRowErase cycle (0: no such cycle)
+  CycleRule beginEraseProgramCode;  // command 0x08 on program or configuration memory
+  CycleRule beginEraseProgramData;  // command 0x08 on data memory
+  CycleRule beginProgramOnlyCode;   // command 0x18 on program or configuration memory
+  CycleRule beginProgramOnlyData;   // command 0x18 on data memory
+  int64_t setupEraseNs;
+  int64_t bulkEraseNs;
+  int64_t chipEraseNs;
+  // A begin command right after a bulk erase command starts that erase instead of a cycle
+  // of its own (the older parts want it; a programmer that only waits works as well).
+  bool bulkEraseTakesBegin;
+  ProtectionScheme protection;
+  bool hasDataProtectBit;  // CPD, bit 8
+  bool hasMclreBit;        // MCLRE, bit 5, and an internal oscillator in FOSC2:0
+};
+
+const FamilySpec& FamilyOf(ChipFamily family);
+
+// Command codes of the chips' programming specifications.
+namespace icsp_code {
+inline constexpr uint8_t kLoadConfig = 0x00;
+inline constexpr uint8_t kEraseSetup1 = 0x01;
+inline constexpr uint8_t kLoadProgram = 0x02;
+inline constexpr uint8_t kLoadData = 0x03;
+inline constexpr uint8_t kReadProgram = 0x04;
+inline constexpr uint8_t kReadData = 0x05;
+inline constexpr uint8_t kIncrement = 0x06;
+inline constexpr uint8_t kEraseSetup2 = 0x07;
+inline constexpr uint8_t kBeginEraseProgram = 0x08;
+inline constexpr uint8_t kBulkEraseProgram = 0x09;
+inline constexpr uint8_t kBulkEraseData = 0x0B;
+inline constexpr uint8_t kEndProgramming = 0x17;
+inline constexpr uint8_t kBeginProgramOnly = 0x18;
+inline constexpr uint8_t kChipErase = 0x1F;
+}  // namespace icsp_code

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The families of parts that share one programming specification.
+enum class ChipFamily { kF84, kF62x, kF62xA, kF87x, kF87xA, kF8788 };
+
+// One simulated part: what sets it apart from the other parts of its family.
+struct PartSpec {
+  std::string_view name;  // canonical, without "PIC": "16F877A"
+  ChipFamily family;
+  uint16_t deviceId;  // the word at 0x2006 with the revision bits 0; 0: the part has none
+  uint8_t revisionBits;
+  uint16_t revision;  // the revision this simulated part reports unless told otherwise
+  uint32_t programWords;
+  uint32_t dataBytes;
+  uint16_t config1Implemented;  // bits of 0x2007 that exist; the others read back as 1
+  uint16_t config2Implemented;  // bits of 0x2008 that exist; 0: the part has no second word
+  uint32_t missingCommands;     // bit n: command n of the family is absent on this part
+};
+
+std::span<const PartSpec> AllParts();
+
+// "16F877A", "pic16f877a" and "PIC16F877A" all name the same part; null when unknown.
+const PartSpec* FindPart(std::string_view name);
+
+// The canonical spelling of a part name: upper case, without a leading "PIC".
+std::string CanonicalPartName(std::string_view name);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "sim/SimChip.h"
+#include "sim/chip/ChipMemory.h"
+#include "sim/chip/ChipOptions.h"
+#include "sim/chip/Family.h"
+#include "sim/chip/IcspShifter.h"
+#include "sim/chip/PartTable.h"
+#include "sim/chip/ProgramCycle.h"
+
+// One simulated PIC16 flash part in the socket: its supply and programming-mode entry, the
+// address counter, the write latches, the timed programming and erase cycles, code
+// protection, the memory file and the faults it was made with.
+class PicChip : public SimChip {
+ public:
+  enum class State { kOff, kRunning, kProgramming, kPowerLost };
+
+  // Counts of what happened to the chip since it was made, for tests to check.
+  struct Stats {
+    int64_t cyclesStarted = 0;
+    int64_t cyclesCompleted = 0;
+    int64_t cyclesTooShort = 0;  // cut off before their minimum time: the cells kept their value
+    int64_t cyclesInterrupted = 0;  // by a power loss
+    int64_t entriesRefused = 0;     // programming-mode entries the chip did not take
+  };
+
+  PicChip(const PartSpec& part, ChipMemory memory, SimChipOptions options);
+  ~PicChip() override;
+  PicChip(const PicChip&) = delete;
+  PicChip& operator=(const PicChip&) = delete;
+
+  void Drive(const PinLevels& pins, int64_t ns) override;
+  std::optional<bool> DataOut(int64_t ns) override;
+
+  const PartSpec& Part() const { return part_; }
+  const FamilySpec& Family() const { return family_; }
+  State CurrentState() const { return state_; }
+  uint32_t AddressCounter() const { return pc_; }
+  const Stats& Statistics() const { return stats_; }
+
+  // The cells as stored. Tests may change them between programming passes; the chip then
+  // saves them with its next change.
+  ChipMemory& Memory() { return memory_; }
+  const ChipMemory& Memory() const { return memory_; }
+  // A location as the chip reads it out over ICSP in programming mode (protection applied).
+  uint16_t ReadOut(ChipArea area, uint32_t address) const;
+
+  // Writes the memory file now (does nothing without one). False with `error` set when the
+  // file cannot be written; the previous file then stays as it was.
+  bool Save(std::string* error);
+  // The error of the last save the chip made on its own (at leaving programming mode, at a
+  // power loss or when destroyed); empty when it succeeded.
+  const std::string& LastSaveError() const { return lastSaveError_; }
+
+ private:
+  void CheckPowerLoss(int64_t ns);
+  void OnSupply(const PinLevels& pins, int64_t ns);
+  void TryEnter(const PinLevels& pins, int64_t ns, bool vddFirst);
+  void Leave(int64_t ns);
+  void LosePower(int64_t ns);
+  void OnClock(const PinLevels& pins, int64_t ns);
+  bool SampledData(const PinLevels& pins, int64_t ns);
+  void OnCommand(uint8_t code, int64_t firstEdgeNs, int64_t ns);
+  void OnWord(uint16_t word);
+  void StartCycle(CycleKind kind, int64_t ns);
+  void SettleCycle(int64_t ns);
+  void ApplyCycle(CycleOutcome outcome);
+  bool RunsUserCodeAtPowerUp() const;
+  uint16_t ReadCodeSpace(uint32_t pc) const;
+  void SaveIfChanged();
+
+  const PartSpec& part_;
+  const FamilySpec& family_;
+  ChipMemory memory_;
+  SimChipOptions options_;
+
+  State state_ = State::kOff;
+  PinLevels last_{};
+  bool lastVddAlone_ = false;
+  IcspShifter shifter_;
+  uint32_t pc_ = 0;
+  WriteLatches latches_;
+  std::optional<PendingCycle> pending_;
+  uint8_t lastCommand_ = 0xFF;
+  bool eraseSetupHalf_ = false;  // the first command of the erase setup pair came last
+  bool eraseArmed_ = false;
+  bool powerLossSpent_ = false;
+  Stats stats_;
+  std::string lastSaveError_;
+};
