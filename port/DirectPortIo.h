@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "port/PortHardware.h"
+#include "port/PortIo.h"
+
+// The x86 `in` and `out` instructions on the port's registers. They fault unless the process
+// holds the port-instruction grant (ioperm on Linux, the iogate driver on Windows), so
+// NeedsPortGrant is true and the grant must be secured before the first access.
+//
+// Claiming opens nothing: it checks that name and base are one of the seven ports and
+// records that port; the system's own port drivers are not told. Only the registers of the
+// claimed port are touched: accesses anywhere else, or with nothing claimed, do not execute
+// (a read gives 0xFF, the value of an undecoded address), so a wrong address cannot reach
+// another device's registers.
+class DirectPortIo : public PortIo {
+ public:
+  // Whether this build can execute the instructions at all (x86 and x86-64 only).
+  static constexpr bool kAvailable =
+#if defined(__i386__) || defined(__x86_64__)
+      true;
+#else
+      false;
+#endif
+
+  bool Claim(std::string_view portName, uint16_t base) override;
+  void Release() override {
+    claimed_ = nullptr;
+  }
+  bool Claimed() const override {
+    return claimed_ != nullptr;
+  }
+  bool NeedsPortGrant() const override {
+    return true;
+  }
+
+  uint8_t In(uint16_t address) override;
+  void Out(uint16_t address, uint8_t value) override;
+
+  // Whether an access to `address` would execute.
+  bool Reaches(uint16_t address) const;
+
+ private:
+  const StandardPort* claimed_ = nullptr;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// Faults of the programmer's lines, for tests and demonstrations.
+struct LineFaults {
+  bool chipAbsent = false;   // the socket is empty, whatever chip was made for it
+  bool undrivenHigh = true;  // PGD level while nobody drives it: high with a pull-up fitted
+  double flipRate = 0.0;     // chance that a sample of the data input reads inverted
+  uint32_t seed = 1;         // of the flips, so that a noisy run repeats exactly
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+
+#include "sim/TraceSink.h"
+
+// Writes every register access as one line of text:
+//
+//   <time in ns, decimal> <W or R> <address, 3 hex digits> <value, 2 hex digits>
+//
+// for example "1000 W 378 34": 1 µs after the start, 0x34 was written to 0x378. Hex digits
+// are upper case; the file opens with one comment line that starts with "#".
+class TextTraceWriter : public TraceSink {
+ public:
+  explicit TextTraceWriter(std::ostream& out);
+  void OnAccess(const RegisterAccess& access) override;
+
+ private:
+  std::ostream& out_;
+};
