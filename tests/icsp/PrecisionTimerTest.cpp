@@ -1,0 +1,82 @@
+#include "port/PrecisionTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+
+#include "tests/icsp/FakePort.h"
+
+namespace {
+
+TEST(PrecisionTimer, ZeroReturnsWithoutReadingTheCounter) {
+  StepClock clock(1'000'000);
+  PrecisionTimer timer(clock);
+  timer.WaitMilliseconds(0);
+  timer.WaitMicroseconds(0);
+  EXPECT_EQ(clock.reads, 0);
+}
+
+TEST(PrecisionTimer, CountsOfTwoToTheThirtyFirstAndAboveReturnAfterOneSample) {
+  for (uint32_t n : {0x8000'0000u, 0xFFFF'FFFFu}) {
+    StepClock clock(1'000'000);
+    PrecisionTimer timer(clock);
+    timer.WaitMilliseconds(n);
+    EXPECT_EQ(clock.reads, 2) << n;  // the start sample and one more
+    timer.WaitMicroseconds(n);
+    EXPECT_EQ(clock.reads, 4) << n;
+  }
+}
+
+struct WaitCase {
+  int64_t frequency;
+  int64_t step;
+  bool milliseconds;
+  uint32_t n;
+  int64_t minimumTicks;
+};
+
+class PrecisionTimerLength : public testing::TestWithParam<WaitCase> {};
+
+// The wait lasts at least n units from its first sample and at most one polling step more.
+TEST_P(PrecisionTimerLength, LastsAtLeastTheCountAndAtMostOneStepMore) {
+  const WaitCase c = GetParam();
+  StepClock clock(c.frequency, c.step);
+  PrecisionTimer timer(clock);
+  clock.ticks = 123'456'789;  // time before the call is not counted
+  const int64_t before = clock.ticks;
+  if (c.milliseconds) {
+    timer.WaitMilliseconds(c.n);
+  } else {
+    timer.WaitMicroseconds(c.n);
+  }
+  const int64_t waited = clock.ticks - (before + c.step);  // from the first sample
+  EXPECT_GE(waited, c.minimumTicks);
+  EXPECT_LT(waited, c.minimumTicks + c.step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrecisionTimerLength,
+                         testing::Values(WaitCase{1'000'000, 1, true, 5, 5'000},
+                                         WaitCase{1'000'000, 1, false, 7, 7},
+                                         WaitCase{3'579'545, 1, false, 1, 4},
+                                         WaitCase{1'000'000'000, 333, false, 10, 10'000},
+                                         WaitCase{1'000'000'000, 1'000'000, true, 10, 10'000'000},
+                                         WaitCase{10'000'000, 7, true, 2, 20'000}));
+
+// A counter without a frequency cannot be divided by: the timer spins on the system's
+// monotonic clock instead, and the waits still last their length.
+TEST(PrecisionTimer, ZeroFrequencyFallsBackToTheMonotonicClock) {
+  for (int64_t frequency : {int64_t{0}, int64_t{-1}}) {
+    StepClock clock(frequency);
+    PrecisionTimer timer(clock);
+    EXPECT_FALSE(timer.UsesCounter());
+    const auto begin = std::chrono::steady_clock::now();
+    timer.WaitMilliseconds(3);
+    timer.WaitMicroseconds(500);
+    const auto elapsed = std::chrono::steady_clock::now() - begin;
+    EXPECT_GE(elapsed, std::chrono::microseconds(3'500));
+    EXPECT_EQ(clock.reads, 0);
+  }
+}
+
+}  // namespace
