@@ -1,0 +1,38 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+
+#include "ui/platform/Application.h"
+#include "ui/qt/QtText.h"
+#include "ui/qt/QtToolkit.h"
+
+namespace {
+Application* g_instance = nullptr;
+}
+
+Application::Application(std::string name) : name_(std::move(name)) {
+  g_instance = this;
+}
+
+Application::~Application() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+Application* Application::Instance() {
+  return g_instance;
+}
+
+int Application::Run(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(ToQt(name_));
+  SetUpToolkit(app);
+  // The program lives inside its main window's modal run, started by InitInstance.
+  InitInstance();
+  return ExitInstance();
+}
+
+std::string Application::ProgramDirectory() {
+  QString directory = QCoreApplication::applicationDirPath();
+  if (directory.isEmpty()) return {};
+  return FromQt(QDir::toNativeSeparators(directory) + QDir::separator());
+}

@@ -1,0 +1,126 @@
+#include "ui/qt/QtControls.h"
+
+#include <QTextLayout>
+#include <QValidator>
+#include <algorithm>
+
+QString WrapLabel(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines.join(QLatin1Char('\n'));
+}
+
+QtButton::QtButton(int id, QAbstractButton* button, bool wrapLabel)
+    : WidgetControl(id, button), button_(button), wrapLabel_(wrapLabel) {}
+
+void QtButton::SetText(const std::string& text) {
+  text_ = text;
+  QString label = ToQt(text);
+  if (wrapLabel_) {
+    // The frame and its padding take a few pixels on each side.
+    label = WrapLabel(label, button_->font(), std::max(1, button_->width() - 6));
+  }
+  button_->setText(label);
+}
+
+void QtButton::SetCheck(int state) {
+  if (button_->isCheckable()) button_->setChecked(state == kChecked);
+}
+
+int QtButton::GetCheck() const {
+  return button_->isChecked() ? kChecked : kUnchecked;
+}
+
+namespace {
+// Turns letters to upper case as they are typed or pasted.
+class UpperCaseValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toUpper();
+    return Acceptable;
+  }
+};
+}  // namespace
+
+QtLineEdit::QtLineEdit(int id, QLineEdit* edit, bool upperCase)
+    : WidgetControl(id, edit), edit_(edit), upperCase_(upperCase) {
+  if (upperCase_) edit_->setValidator(new UpperCaseValidator(edit_));
+}
+
+void QtLineEdit::SetText(const std::string& text) {
+  const QString value = ToQt(text);
+  edit_->setText(upperCase_ ? value.toUpper() : value);
+}
+
+void QtComboBox::SetText(const std::string& text) {
+  // A drop-down list shows only its items: setting the text selects the item that reads so.
+  combo_->setCurrentIndex(combo_->findText(ToQt(text)));
+}
+
+int QtComboBox::AddString(const std::string& text) {
+  const QString item = ToQt(text);
+  int index = combo_->count();
+  if (sorted_) {
+    index = 0;
+    while (index < combo_->count() &&
+           QString::compare(combo_->itemText(index), item, Qt::CaseInsensitive) <= 0) {
+      ++index;
+    }
+  }
+  const bool wasEmpty = combo_->count() == 0;
+  combo_->insertItem(index, item);
+  // A drop-down list starts without a selection, even after its first item arrives.
+  if (wasEmpty) combo_->setCurrentIndex(-1);
+  return index;
+}
+
+bool QtComboBox::SetCurSel(int index) {
+  if (index < -1 || index >= combo_->count()) {
+    combo_->setCurrentIndex(-1);
+    return false;
+  }
+  combo_->setCurrentIndex(index);
+  return index != -1;
+}
+
+QtProgressBar::QtProgressBar(int id, QProgressBar* bar) : WidgetControl(id, bar), bar_(bar) {
+  bar_->setTextVisible(false);
+  bar_->setRange(lower_, upper_);
+  bar_->setValue(position_);
+}
+
+void QtProgressBar::SetRange(int16_t lower, int16_t upper) {
+  lower_ = lower;
+  upper_ = upper;
+  bar_->setRange(std::min(lower_, upper_), std::max(lower_, upper_));
+  position_ = std::clamp(position_, std::min(lower_, upper_), std::max(lower_, upper_));
+  bar_->setValue(position_);
+}
+
+int QtProgressBar::SetPos(int position) {
+  const int previous = position_;
+  position_ = std::clamp(position, std::min(lower_, upper_), std::max(lower_, upper_));
+  bar_->setValue(position_);
+  return previous;
+}
+
+int QtProgressBar::StepIt() {
+  const int previous = position_;
+  int next = position_ + step_;
+  // Stepping past the upper end starts again from the lower end, as the platform's bar does.
+  if (next > std::max(lower_, upper_))
+    next = std::min(lower_, upper_) + (next - std::max(lower_, upper_));
+  position_ = std::clamp(next, std::min(lower_, upper_), std::max(lower_, upper_));
+  bar_->setValue(position_);
+  return previous;
+}

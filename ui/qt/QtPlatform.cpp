@@ -1,0 +1,110 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "ui/platform/Application.h"
+#include "ui/platform/Dialog.h"
+#include "ui/platform/Platform.h"
+#include "ui/qt/QtDialogLookup.h"
+#include "ui/qt/QtFileFilter.h"
+#include "ui/qt/QtText.h"
+
+namespace ui {
+namespace {
+std::function<void(const std::string&)>& ShellOpener() {
+  static std::function<void(const std::string&)> opener;
+  return opener;
+}
+
+QWidget* ModalParent(Dialog* owner) {
+  if (owner && owner->HasWindow()) return WidgetOfDialog(*owner);
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (Application* app = Application::Instance(); app && app->MainWindow()) {
+    return WidgetOfDialog(*app->MainWindow());
+  }
+  return QApplication::activeWindow();
+}
+
+std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
+                                         const std::string& defaultExtension, bool save) {
+  // The toolkit's own dialog: the same on every desktop, and answerable in tests.
+  QFileDialog dialog(ModalParent(owner));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QStringList filters = QtNameFilters(filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  QString suffix = ToQt(defaultExtension);
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQt(dialog.selectedFiles().front());
+}
+}  // namespace
+
+int ShowMessageBox(const std::string& text, MessageButtons buttons, const std::string& title) {
+  QMessageBox box(QMessageBox::Warning, ToQt(title.empty() ? ApplicationName() : title), ToQt(text),
+                  QMessageBox::NoButton, ModalParent(nullptr));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  QPushButton* cancel =
+      buttons == MessageButtons::OkCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+  box.setDefaultButton(ok);
+  box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  return box.clickedButton() == ok ? kIdOk : (cancel ? kIdCancel : kIdOk);
+}
+
+void PumpMessages(Dialog*) {
+  // Keys already go to the focused control of the active window, which is where the dialog's
+  // keyboard handling would send them.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void BeginWaitCursor() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+void EndWaitCursor() {
+  QApplication::restoreOverrideCursor();
+}
+
+void ShellOpen(const std::string& path) {
+  const QFileInfo file(ToQt(path));
+  const std::string absolute = FromQt(file.absoluteFilePath());
+  if (ShellOpener()) {
+    ShellOpener()(absolute);
+    return;
+  }
+  // A missing document would only make the desktop's opener complain: nothing is shown.
+  if (!file.exists()) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+void SetShellOpener(std::function<void(const std::string&)> opener) {
+  ShellOpener() = std::move(opener);
+}
+
+std::optional<std::string> OpenFileDialog(Dialog* owner, const std::string& filter,
+                                          const std::string& defaultExtension) {
+  return RunFileDialog(owner, filter, defaultExtension, false);
+}
+
+std::optional<std::string> SaveFileDialog(Dialog* owner, const std::string& filter,
+                                          const std::string& defaultExtension) {
+  return RunFileDialog(owner, filter, defaultExtension, true);
+}
+
+const std::string& ApplicationName() {
+  static const std::string fallback = "Tesvo";
+  return Application::Instance() ? Application::Instance()->Name() : fallback;
+}
+
+}  // namespace ui

@@ -1,0 +1,122 @@
+#include "ui/qt/testing/ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include "ui/platform/Application.h"
+#include "ui/qt/QtDialogLookup.h"
+#include "ui/qt/QtText.h"
+#include "ui/qt/testing/Screenshot.h"
+
+struct ModalAnswerer::State {
+  std::string screenshotPrefix;
+  std::deque<ModalReply> replies;
+  std::vector<ModalSeen> seen;
+  QTimer timer;
+  QPointer<QWidget> lastAnswered;
+  int shots = 0;
+
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == lastAnswered) return;
+    Dialog* dialog = DialogOfWidget(modal);
+    // The program's main window runs modally too, but it is the thing under test.
+    if (dialog && Application::Instance() && Application::Instance()->MainWindow() == dialog)
+      return;
+    lastAnswered = modal;
+    SaveWidgetScreenshotIfAsked(modal, screenshotPrefix + "-" + std::to_string(++shots));
+
+    ModalSeen record;
+    record.title = FromQt(modal->windowTitle());
+    ModalReply reply{kIdCancel, {}, {}};
+    record.unexpected = replies.empty();
+    if (!replies.empty()) {
+      reply = std::move(replies.front());
+      replies.pop_front();
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      record.kind = ModalSeen::Kind::MessageBox;
+      record.text = FromQt(box->text());
+      seen.push_back(record);
+      AnswerMessageBox(*box, record.unexpected ? kIdCancel : reply.button);
+    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      record.kind = ModalSeen::Kind::FileDialog;
+      seen.push_back(record);
+      if (reply.fileName.empty()) {
+        files->reject();
+      } else {
+        files->selectFile(ToQt(reply.fileName));
+        static_cast<QDialog*>(files)->accept();  // runs the file dialog's own accept
+      }
+    } else if (dialog) {
+      record.kind = ModalSeen::Kind::Dialog;
+      record.templateId = dialog->Template().id;
+      QStringList labels;
+      for (const QLabel* label : modal->findChildren<QLabel*>()) labels << label->text();
+      record.text = FromQt(labels.join(QLatin1Char('\n')));
+      seen.push_back(record);
+      if (reply.before) reply.before(*dialog);
+      if (Button* button = dialog->ButtonItem(reply.button); button && !record.unexpected) {
+        button->Click();
+      } else {
+        dialog->EndDialog(record.unexpected ? kIdCancel : reply.button);
+      }
+    } else {
+      record.kind = ModalSeen::Kind::Other;
+      seen.push_back(record);
+      if (auto* plain = qobject_cast<QDialog*>(modal)) plain->reject();
+    }
+  }
+
+  static void AnswerMessageBox(QMessageBox& box, int button) {
+    const QMessageBox::StandardButton wanted =
+        button == kIdOk ? QMessageBox::Ok : QMessageBox::Cancel;
+    QAbstractButton* target = box.button(wanted);
+    if (!target) target = box.escapeButton();
+    if (target) {
+      target->click();
+    } else {
+      box.reject();
+    }
+  }
+};
+
+ModalAnswerer::ModalAnswerer(std::string screenshotPrefix) : state_(std::make_unique<State>()) {
+  state_->screenshotPrefix = std::move(screenshotPrefix);
+  state_->timer.setInterval(5);
+  QObject::connect(&state_->timer, &QTimer::timeout, [state = state_.get()] { state->Poll(); });
+  state_->timer.start();
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+void ModalAnswerer::Reply(ModalReply reply) {
+  state_->replies.push_back(std::move(reply));
+}
+
+const std::vector<ModalSeen>& ModalAnswerer::Seen() const {
+  return state_->seen;
+}
+
+std::vector<std::string> ModalAnswerer::MessageTexts() const {
+  std::vector<std::string> texts;
+  for (const ModalSeen& seen : state_->seen) {
+    if (seen.kind == ModalSeen::Kind::MessageBox) texts.push_back(seen.text);
+  }
+  return texts;
+}
+
+size_t ModalAnswerer::PendingReplies() const {
+  return state_->replies.size();
+}
+
+void ModalAnswerer::Clear() {
+  state_->replies.clear();
+  state_->seen.clear();
+}
