@@ -1,0 +1,45 @@
+#include "app/DeviceDatabase.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+DeviceInfo ReadDeviceRow(const IniFile& ini, const std::string& section, std::string name) {
+  DeviceInfo device;
+  device.devName = std::move(name);
+  for (const DeviceIntegerKey& entry : kDeviceIntegerKeys) {
+    device.*entry.field = ini.GetInt(section, entry.key, 0);
+  }
+  device.progSize = std::clamp(device.progSize, 0, MemoryImage::kProgramCapacity);
+  device.dataSize = std::clamp(device.dataSize, 0, MemoryImage::kDataCapacity);
+  return device;
+}
+
+}  // namespace
+
+std::string DeviceSectionName(int32_t index) {
+  return "device" + std::to_string(index);
+}
+
+DeviceList ReadDeviceRows(const IniFile& ini) {
+  DeviceList rows;
+  for (int32_t index = 0; index < std::numeric_limits<int32_t>::max(); ++index) {
+    const std::string section = DeviceSectionName(index);
+    std::string name = ini.GetString(section, "devName", "");
+    if (name.empty()) break;
+    rows.push_back(ReadDeviceRow(ini, section, std::move(name)));
+  }
+  return rows;
+}
+
+int32_t LoadDevices(const IniFile& ini, MemoryImage& image) {
+  const DeviceList rows = ReadDeviceRows(ini);
+  for (const DeviceInfo& row : rows) image.AddDevice(row);
+  return static_cast<int32_t>(rows.size());
+}
+
+int32_t SelectStartupDevice(MemoryImage& image, int32_t selectDevice) {
+  if (image.SetCurrentDevice(selectDevice)) return selectDevice;
+  return image.SetCurrentDevice(0) ? 0 : -1;
+}

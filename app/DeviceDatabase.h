@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/DeviceInfo.h"
+#include "app/IniFile.h"
+#include "image/MemoryImage.h"
+
+// The device database: the sections device0, device1, … of the settings file, one part each.
+
+inline constexpr std::string_view kNoDevicesMessage = "tesvo.iniファイルの初期化失敗！";
+
+// The ten integer keys of a device section, in the order they are read, with their fields.
+struct DeviceIntegerKey {
+  std::string_view key;
+  int32_t DeviceInfo::*field;
+};
+inline constexpr std::array<DeviceIntegerKey, 10> kDeviceIntegerKeys = {{
+    {"devid", &DeviceInfo::devid},
+    {"progSize", &DeviceInfo::progSize},
+    {"dataSize", &DeviceInfo::dataSize},
+    {"userIdBase", &DeviceInfo::userIdBase},
+    {"configBase", &DeviceInfo::configBase},
+    {"dataBase", &DeviceInfo::dataBase},
+    {"devType", &DeviceInfo::devType},
+    {"waitTERA", &DeviceInfo::waitTERA},
+    {"waitTPROG", &DeviceInfo::waitTPROG},
+    {"waittDPROG", &DeviceInfo::waittDPROG},
+}};
+
+// "device" followed by the index in decimal: device0, device1, … device10.
+std::string DeviceSectionName(int32_t index);
+
+// The rows in file order, up to the first section that is missing or has an empty devName.
+// A missing number reads as 0. A progSize or dataSize outside what the memory image can hold
+// (0 to 8192 words, 0 to 256 bytes) is limited to that range, so no operation on the row can
+// reach past the image.
+DeviceList ReadDeviceRows(const IniFile& ini);
+
+// Adds every row to the image's device list; returns how many there were.
+int32_t LoadDevices(const IniFile& ini, MemoryImage& image);
+
+// Makes device `selectDevice` current. An index outside the list (a hand-edited file, or a
+// device row removed since the last run) makes device 0 current instead. Returns the index
+// made current, or -1 when the list is empty.
+int32_t SelectStartupDevice(MemoryImage& image, int32_t selectDevice);

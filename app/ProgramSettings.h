@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/IniFile.h"
+
+inline constexpr std::string_view kSettingSection = "setting";
+
+// The values of the setting section that the program reads at start-up. The port, the
+// clock-phase time and the step count are read before the devices, selectDevice after them;
+// ReadProgramSettings reads all four in that order.
+struct ProgramSettings {
+  std::string port = "LPT1";
+  int32_t clkCycleTime = 0;  // microseconds per clock phase
+  int32_t cleanningNum = 100;
+  int32_t selectDevice = 0;
+};
+
+ProgramSettings ReadProgramSettings(const IniFile& ini);
+
+// What the close request saves. A field left empty is not written, so a run that never got
+// as far as reading a value does not overwrite the user's choice with a start-up value.
+struct CloseSettings {
+  std::optional<std::string> port;
+  std::optional<int32_t> selectDevice;
+};
+
+// The port value the close request saves: the current port's name, or "LPT1" when no port is
+// selected (the row whose base address is 0).
+std::string PortToSave(std::string_view currentPortName, uint16_t currentPortBase);
+
+// Writes the fields that are set; every other line of the file stays as it was. Returns false
+// when a write failed.
+bool SaveCloseSettings(IniFile& ini, const CloseSettings& settings);

@@ -1,0 +1,100 @@
+#include "app/DeviceDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/app/ScratchFolder.h"
+
+namespace {
+
+std::string Row(int index, const std::string& name, const std::string& keys = "") {
+  return "[device" + std::to_string(index) + "]\ndevName=" + name + "\n" + keys;
+}
+
+class DeviceDatabaseTest : public testing::Test {
+ protected:
+  void Use(const std::string& text) { ScratchFolder::Write(file, text); }
+
+  ScratchFolder folder;
+  std::filesystem::path file = folder / "tesvo.ini";
+  IniFile ini{file};
+  MemoryImage image;
+};
+
+TEST(DeviceSectionNameTest, IsDeviceAndTheIndexWithoutLeadingZeros) {
+  EXPECT_EQ(DeviceSectionName(0), "device0");
+  EXPECT_EQ(DeviceSectionName(10), "device10");
+}
+
+TEST_F(DeviceDatabaseTest, ReadsEveryKeyIntoItsField) {
+  Use(Row(0, "PIC16F877A",
+          "devid=113\nprogSize=8192\ndataSize=256\nuserIdBase=8192\nconfigBase=8199\n"
+          "dataBase=8448\ndevType=6\nwaitTERA=16\nwaitTPROG=2\nwaittDPROG=12\n"));
+  const DeviceList rows = ReadDeviceRows(ini);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (DeviceInfo{"PIC16F877A", 113, 8192, 256, 8192, 8199, 8448, 6, 16, 2, 12}));
+}
+
+TEST_F(DeviceDatabaseTest, TwelveRowsInFileOrder) {
+  std::string text;
+  for (int i = 11; i >= 0; --i) text += Row(i, "part" + std::to_string(i));
+  Use(text);
+  EXPECT_EQ(LoadDevices(ini, image), 12);
+  ASSERT_EQ(image.Devices().size(), 12u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(image.Devices()[i].devName, "part" + std::to_string(i));
+}
+
+TEST_F(DeviceDatabaseTest, StopsAtTheFirstMissingSectionOrEmptyName) {
+  Use(Row(0, "a") + Row(1, "b") + Row(3, "d"));
+  EXPECT_EQ(ReadDeviceRows(ini).size(), 2u);
+
+  Use("[device0]\ndevName=\n" + Row(1, "b"));
+  EXPECT_EQ(LoadDevices(ini, image), 0);
+  EXPECT_TRUE(image.Devices().empty());
+
+  std::filesystem::remove(file);
+  EXPECT_TRUE(ReadDeviceRows(ini).empty());
+}
+
+TEST_F(DeviceDatabaseTest, RowWithOnlyANameHasZeros) {
+  Use("[DEVICE0]\nDEVNAME=bare\n");
+  const DeviceList rows = ReadDeviceRows(ini);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], DeviceInfo{"bare"});
+}
+
+TEST_F(DeviceDatabaseTest, SizesAreLimitedToWhatTheImageHolds) {
+  Use(Row(0, "big", "progSize=9000\ndataSize=300\n") + Row(1, "neg", "progSize=-1\ndataSize=-5\n") +
+      Row(2, "full", "progSize=8192\ndataSize=256\n"));
+  const DeviceList rows = ReadDeviceRows(ini);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].progSize, 8192);
+  EXPECT_EQ(rows[0].dataSize, 256);
+  EXPECT_EQ(rows[1].progSize, 0);
+  EXPECT_EQ(rows[1].dataSize, 0);
+  EXPECT_EQ(rows[2].progSize, 8192);
+  EXPECT_EQ(rows[2].dataSize, 256);
+}
+
+TEST_F(DeviceDatabaseTest, SelectDeviceOutsideTheListFallsBackToTheFirst) {
+  Use(Row(0, "first") + Row(1, "second"));
+  ASSERT_EQ(LoadDevices(ini, image), 2);
+  const struct {
+    int32_t selectDevice;
+    int32_t current;
+  } cases[] = {{1, 1}, {0, 0}, {2, 0}, {-1, 0}, {2147483647, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SelectStartupDevice(image, c.selectDevice), c.current) << c.selectDevice;
+    EXPECT_EQ(image.Current().devName, c.current == 1 ? "second" : "first");
+    EXPECT_EQ(image.DeviceCount(), 2);
+  }
+}
+
+TEST(SelectStartupDeviceTest, EmptyListSelectsNothing) {
+  MemoryImage image;
+  EXPECT_EQ(SelectStartupDevice(image, 0), -1);
+  EXPECT_EQ(image.Current(), DeviceInfo{});
+}
+
+}  // namespace

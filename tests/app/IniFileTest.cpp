@@ -1,0 +1,149 @@
+#include "app/IniFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/FileContents.h"
+#include "tests/app/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Written by hand: a byte-order mark, CR LF, comments, odd spacing and letter case.
+constexpr const char* kHandEdited =
+    "\xEF\xBB\xBF; Tesvo settings\r\n"
+    "\r\n"
+    "[Setting]\r\n"
+    "Port = LPT2\r\n"
+    "clkCycleTime=3\r\n"
+    ";selectDevice=7\r\n"
+    "\r\n"
+    "; first part\r\n"
+    "[device0]\r\n"
+    "devName=\"PIC16F84A\"\r\n"
+    "devid=43";
+
+class IniFileTest : public testing::Test {
+ protected:
+  ScratchFolder folder;
+  fs::path file = folder / "tesvo.ini";
+  IniFile ini{file};
+};
+
+TEST_F(IniFileTest, MissingFileGivesTheDefaults) {
+  EXPECT_EQ(ini.GetString("setting", "port", "LPT1"), "LPT1");
+  EXPECT_EQ(ini.GetInt("setting", "cleanningNum", 100), 100);
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(IniFileTest, ReadsAHandEditedFile) {
+  ScratchFolder::Write(file, kHandEdited);
+  EXPECT_EQ(ini.GetString("setting", "port", "LPT1"), "LPT2");
+  EXPECT_EQ(ini.GetInt("SETTING", "CLKCYCLETIME", 0), 3);
+  EXPECT_EQ(ini.GetInt("setting", "selectDevice", -9), -9);  // commented out
+  EXPECT_EQ(ini.GetString("device0", "devName", ""), "PIC16F84A");
+  EXPECT_EQ(ini.GetInt("device0", "devid", 0), 43);
+  EXPECT_EQ(ini.GetString("device1", "devName", "none"), "none");
+}
+
+TEST_F(IniFileTest, IntegersFallBackOnlyWhenTheValueIsMissingOrEmpty) {
+  ScratchFolder::Write(file, "[s]\nempty=\nword=abc\nhex=0x2100\nneg=-3\n");
+  EXPECT_EQ(ini.GetInt("s", "empty", 5), 5);
+  EXPECT_EQ(ini.GetInt("s", "word", 5), 0);
+  EXPECT_EQ(ini.GetInt("s", "hex", 5), 0x2100);
+  EXPECT_EQ(ini.GetInt("s", "neg", 5), -3);
+}
+
+TEST_F(IniFileTest, EveryCallSeesTheFileAsItIsNow) {
+  ScratchFolder::Write(file, "[s]\nk=1\n");
+  EXPECT_EQ(ini.GetInt("s", "k", 0), 1);
+  ScratchFolder::Write(file, "[s]\nk=2\n");
+  EXPECT_EQ(ini.GetInt("s", "k", 0), 2);
+}
+
+TEST_F(IniFileTest, WritesCreateTheFileSectionAndKey) {
+  EXPECT_TRUE(ini.WriteString("setting", "port", "COM3"));
+  EXPECT_TRUE(ini.WriteInt("setting", "selectDevice", -2));
+  EXPECT_TRUE(ini.WriteInt("other", "n", 7));
+  EXPECT_EQ(ScratchFolder::Read(file),
+            "[setting]\r\nport=COM3\r\nselectDevice=-2\r\n\r\n[other]\r\nn=7\r\n");
+  EXPECT_EQ(ini.GetInt("setting", "selectDevice", 0), -2);
+}
+
+TEST_F(IniFileTest, WritesLeaveEveryOtherByteAsItWas) {
+  ScratchFolder::Write(file, kHandEdited);
+  EXPECT_TRUE(ini.WriteString("setting", "port", "COM1"));
+  EXPECT_TRUE(ini.WriteInt("setting", "selectDevice", 12));
+  EXPECT_TRUE(ini.WriteInt("device0", "progSize", 1024));
+  EXPECT_EQ(ScratchFolder::Read(file),
+            "\xEF\xBB\xBF; Tesvo settings\r\n"
+            "\r\n"
+            "[Setting]\r\n"
+            "Port = COM1\r\n"
+            "clkCycleTime=3\r\n"
+            "selectDevice=12\r\n"
+            ";selectDevice=7\r\n"
+            "\r\n"
+            "; first part\r\n"
+            "[device0]\r\n"
+            "devName=\"PIC16F84A\"\r\n"
+            "devid=43\r\n"
+            "progSize=1024\r\n");
+}
+
+TEST_F(IniFileTest, RefusedWriteLeavesTheFileAsItWas) {
+  ScratchFolder::Write(file, kHandEdited);
+  EXPECT_FALSE(ini.WriteString("setting", "port", "LPT1\r\n[evil]"));
+  EXPECT_FALSE(ini.WriteString("setting", "bad=key", "1"));
+  EXPECT_EQ(ScratchFolder::Read(file), kHandEdited);
+}
+
+TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWasAndNoLeftovers) {
+  ScratchFolder::Write(file, kHandEdited);
+  const auto failingWriter = [](std::FILE* f, std::string_view) {
+    std::fclose(f);
+    return false;
+  };
+  EXPECT_FALSE(ReplaceFileBytes(file, "[s]\nk=v\n", failingWriter));
+  EXPECT_EQ(ScratchFolder::Read(file), kHandEdited);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(IniFileTest, SettingsPathThatIsAFolderIsNeitherReadNorReplaced) {
+  fs::create_directory(file);
+  EXPECT_EQ(ini.GetString("s", "k", "d"), "d");
+  EXPECT_FALSE(ini.WriteString("s", "k", "v"));
+  EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(IniFileTest, ReadOnlyFileAndFolderAreLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  ScratchFolder::Write(file, kHandEdited);
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_FALSE(ini.WriteString("setting", "port", "COM1"));
+  EXPECT_EQ(ScratchFolder::Read(file), kHandEdited);
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(ini.WriteString("setting", "port", "COM1"));
+  EXPECT_EQ(ScratchFolder::Read(file), kHandEdited);
+}
+
+TEST_F(IniFileTest, WriteThroughALinkKeepsTheLinkAndThePermissions) {
+  const fs::path real = folder / "real.ini";
+  ScratchFolder::Write(real, "[s]\nk=1\n");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, file);
+  EXPECT_TRUE(ini.WriteInt("s", "k", 2));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+  EXPECT_EQ(ScratchFolder::Read(real), "[s]\nk=2\n");
+  EXPECT_EQ(fs::status(real).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "app/ProgramSettings.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/ScratchFolder.h"
+
+namespace {
+
+class ProgramSettingsTest : public testing::Test {
+ protected:
+  ScratchFolder folder;
+  std::filesystem::path file = folder / "tesvo.ini";
+  IniFile ini{file};
+};
+
+TEST_F(ProgramSettingsTest, MissingFileOrKeysGiveTheDefaults) {
+  ProgramSettings settings = ReadProgramSettings(ini);
+  EXPECT_EQ(settings.port, "LPT1");
+  EXPECT_EQ(settings.clkCycleTime, 0);
+  EXPECT_EQ(settings.cleanningNum, 100);
+  EXPECT_EQ(settings.selectDevice, 0);
+
+  ScratchFolder::Write(file, "[setting]\nselectDevice=4\n");
+  settings = ReadProgramSettings(ini);
+  EXPECT_EQ(settings.port, "LPT1");
+  EXPECT_EQ(settings.cleanningNum, 100);
+  EXPECT_EQ(settings.selectDevice, 4);
+}
+
+TEST_F(ProgramSettingsTest, ReadsTheFourKeysAsWritten) {
+  // The port name is taken as written; matching it against the port table is exact.
+  ScratchFolder::Write(file,
+                       "[setting]\nport=lpt1\nclkCycleTime=5\ncleanningNum=20\nselectDevice=3\n"
+                       "[other]\ncleaningNum=1\n");
+  const ProgramSettings settings = ReadProgramSettings(ini);
+  EXPECT_EQ(settings.port, "lpt1");
+  EXPECT_EQ(settings.clkCycleTime, 5);
+  EXPECT_EQ(settings.cleanningNum, 20);
+  EXPECT_EQ(settings.selectDevice, 3);
+}
+
+TEST(PortToSaveTest, NoSelectedPortSavesLpt1) {
+  EXPECT_EQ(PortToSave("COM3", 0x3E8), "COM3");
+  EXPECT_EQ(PortToSave("失敗", 0), "LPT1");
+}
+
+TEST_F(ProgramSettingsTest, CloseWritesOnlyPortAndSelectDevice) {
+  const char* before =
+      "[setting]\r\nport=LPT1\r\nclkCycleTime=2\r\ncleanningNum=50\r\n\r\n"
+      "[device0]\r\ndevName=PIC16F84A\r\n";
+  ScratchFolder::Write(file, before);
+  EXPECT_TRUE(SaveCloseSettings(ini, {"COM3", 1}));
+  EXPECT_EQ(ScratchFolder::Read(file),
+            "[setting]\r\nport=COM3\r\nclkCycleTime=2\r\ncleanningNum=50\r\nselectDevice=1\r\n\r\n"
+            "[device0]\r\ndevName=PIC16F84A\r\n");
+}
+
+TEST_F(ProgramSettingsTest, CloseLeavesOutWhatWasNeverRead) {
+  const char* before = "[setting]\nport=LPT2\nselectDevice=5\n";
+  ScratchFolder::Write(file, before);
+  EXPECT_TRUE(SaveCloseSettings(ini, {}));
+  EXPECT_EQ(ScratchFolder::Read(file), before);
+  EXPECT_TRUE(SaveCloseSettings(ini, {"LPT1", std::nullopt}));
+  EXPECT_EQ(ScratchFolder::Read(file), "[setting]\nport=LPT1\nselectDevice=5\n");
+}
+
+}  // namespace

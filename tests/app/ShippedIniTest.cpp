@@ -1,0 +1,136 @@
+// Walks every device row of the tesvo.ini that ships with the program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/DeviceDatabase.h"
+#include "app/FileContents.h"
+#include "app/ProgramSettings.h"
+
+namespace {
+
+const std::filesystem::path kShipped = std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini";
+
+// The family each part needs for its programming algorithm.
+const std::map<std::string, int> kFamilies = {
+    {"PIC16F84", 1},   {"PIC16F84A", 1},  {"PIC16F627", 2},  {"PIC16F628", 2}, {"PIC16F627A", 3},
+    {"PIC16F628A", 3}, {"PIC16F648A", 3}, {"PIC16F870", 4},  {"PIC16F871", 4}, {"PIC16F872", 4},
+    {"PIC16F873", 4},  {"PIC16F874", 4},  {"PIC16F876", 4},  {"PIC16F877", 4}, {"PIC16F873A", 6},
+    {"PIC16F874A", 6}, {"PIC16F876A", 6}, {"PIC16F877A", 6}, {"PIC16F87", 5},  {"PIC16F88", 5},
+};
+
+bool FamilyFits(const std::string& name, int devType) {
+  // The 16F84A has Begin Programming Only as well, so either 16F84 style fits it; the 16F84
+  // has only Begin Erase/Programming.
+  if (name == "PIC16F84A") return devType == 0 || devType == 1;
+  const auto found = kFamilies.find(name);
+  return found != kFamilies.end() && found->second == devType;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// The comment lines just above each section line, by lower-case section name.
+std::map<std::string, std::vector<std::string>> CommentsAboveSections(const std::string& text) {
+  std::map<std::string, std::vector<std::string>> comments;
+  std::vector<std::string> pending;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.starts_with(";")) {
+      pending.push_back(line);
+    } else if (line.starts_with("[")) {
+      comments[Lower(line.substr(1, line.find(']') - 1))] = pending;
+      pending.clear();
+    } else if (!line.empty() && line != "\r") {
+      pending.clear();
+    }
+  }
+  return comments;
+}
+
+TEST(ShippedIniTest, SettingSectionHoldsTheDefaults) {
+  const IniFile ini(kShipped);
+  for (const char* key : {"port", "clkCycleTime", "cleanningNum", "selectDevice"}) {
+    EXPECT_NE(ini.GetString(kSettingSection, key, "<missing>"), "<missing>") << key;
+  }
+  const ProgramSettings settings = ReadProgramSettings(ini);
+  const ProgramSettings defaults;
+  EXPECT_EQ(settings.port, defaults.port);
+  EXPECT_EQ(settings.clkCycleTime, defaults.clkCycleTime);
+  EXPECT_EQ(settings.cleanningNum, defaults.cleanningNum);
+  EXPECT_EQ(settings.selectDevice, defaults.selectDevice);
+}
+
+TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
+  const IniFile ini(kShipped);
+  const DeviceList rows = ReadDeviceRows(ini);
+  ASSERT_EQ(rows.size(), 20u);
+  // Sections beyond the last row would be silently ignored: a gap in the numbering.
+  EXPECT_EQ(ini.GetString(DeviceSectionName(21), "devName", ""), "");
+
+  std::set<std::string> names;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::string section = DeviceSectionName(static_cast<int32_t>(i));
+    const DeviceInfo& row = rows[i];
+    SCOPED_TRACE(section + " " + row.devName);
+    for (const DeviceIntegerKey& entry : kDeviceIntegerKeys) {
+      const std::string raw = ini.GetString(section, entry.key, "");
+      EXPECT_FALSE(raw.empty()) << "missing " << entry.key;
+      EXPECT_TRUE(
+          std::all_of(raw.begin(), raw.end(), [](unsigned char c) { return std::isdigit(c); }))
+          << entry.key << "=" << raw << " is not plain decimal";
+    }
+    EXPECT_TRUE(row.devName.starts_with("PIC16F")) << row.devName;
+    EXPECT_TRUE(names.insert(row.devName).second) << "listed twice";
+    // Raw values: the limits applied while loading must not hide an oversized row.
+    EXPECT_GT(ini.GetInt(section, "progSize", 0), 0);
+    EXPECT_LE(ini.GetInt(section, "progSize", 0), MemoryImage::kProgramCapacity);
+    EXPECT_GE(ini.GetInt(section, "dataSize", -1), 0);
+    EXPECT_LE(ini.GetInt(section, "dataSize", 0), MemoryImage::kDataCapacity);
+    EXPECT_EQ(row.progSize % 8, 0);
+    EXPECT_EQ(row.userIdBase, 0x2000);
+    EXPECT_EQ(row.configBase, 0x2007);
+    EXPECT_EQ(row.dataBase, 0x2100);
+    EXPECT_GE(row.devType, 0);
+    EXPECT_LE(row.devType, 6);
+    EXPECT_TRUE(FamilyFits(row.devName, row.devType)) << "devType " << row.devType;
+    EXPECT_GT(row.waitTERA, 0);
+    EXPECT_GT(row.waitTPROG, 0);
+    EXPECT_GT(row.waittDPROG, 0);
+    EXPECT_GE(row.devid, 0);
+    EXPECT_LT(row.devid, 1 << 9) << "a 14-bit ID word shifted right by five";
+  }
+  EXPECT_EQ(names.size(), kFamilies.size());
+}
+
+TEST(ShippedIniTest, NoTwoRowsShareADeviceIdWithoutAReason) {
+  const IniFile ini(kShipped);
+  const DeviceList rows = ReadDeviceRows(ini);
+  const auto comments = CommentsAboveSections(*ReadFileBytes(kShipped));
+  std::map<int32_t, std::string> firstWithId;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].devid == 0) continue;
+    const auto [earlier, isNew] = firstWithId.emplace(rows[i].devid, rows[i].devName);
+    if (isNew) continue;
+    const std::string reason = "; same devid as " + earlier->second + ":";
+    const auto found = comments.find(DeviceSectionName(static_cast<int32_t>(i)));
+    const bool explained =
+        found != comments.end() &&
+        std::any_of(found->second.begin(), found->second.end(),
+                    [&](const std::string& line) { return line.starts_with(reason); });
+    EXPECT_TRUE(explained) << rows[i].devName << " shares devid " << rows[i].devid << " with "
+                           << earlier->second;
+  }
+}
+
+}  // namespace
