@@ -34,9 +34,9 @@ enum class ProtectionScheme {
 struct FamilySpec {
   ChipFamily family;
   std::string_view name;
-  uint32_t commands;    // bit n: command code n is understood
-  uint32_t latchWords;  // program words written by one cycle
-  uint32_t rowEraseWords;  // program words erased by a kRowErase cycle (0: no such cycle)
+  uint32_t commands;                // bit n: command code n is understood
+  uint32_t latchWords;              // program words written by one cycle
+  uint32_t rowEraseWords;           // program words erased by a kRowErase cycle (0: no such cycle)
   CycleRule beginEraseProgramCode;  // command 0x08 on program or configuration memory
   CycleRule beginEraseProgramData;  // command 0x08 on data memory
   CycleRule beginProgramOnlyCode;   // command 0x18 on program or configuration memory

@@ -23,7 +23,7 @@ class PicChip : public SimChip {
   struct Stats {
     int64_t cyclesStarted = 0;
     int64_t cyclesCompleted = 0;
-    int64_t cyclesTooShort = 0;  // cut off before their minimum time: the cells kept their value
+    int64_t cyclesTooShort = 0;     // cut off before their minimum time: the cells kept their value
     int64_t cyclesInterrupted = 0;  // by a power loss
     int64_t entriesRefused = 0;     // programming-mode entries the chip did not take
   };
@@ -59,31 +59,38 @@ class PicChip : public SimChip {
  private:
   void CheckPowerLoss(int64_t ns);
   void OnSupply(const PinLevels& pins, int64_t ns);
-  void TryEnter(const PinLevels& pins, int64_t ns, bool vddFirst);
+  void TryEnter(const PinLevels& pins, bool vddFirst);
   void Leave(int64_t ns);
   void LosePower(int64_t ns);
   void OnClock(const PinLevels& pins, int64_t ns);
-  bool SampledData(const PinLevels& pins, int64_t ns);
+  bool SampledData(const PinLevels& pins, int64_t ns) const;
   void OnCommand(uint8_t code, int64_t firstEdgeNs, int64_t ns);
   void OnWord(uint16_t word);
-  void StartCycle(CycleKind kind, int64_t ns);
+  void LatchWord(uint16_t word);
+  void StartCycle(CycleKind kind, int64_t minNs, int64_t ns);
+  void StartRuleCycle(const CycleRule& codeRule, const CycleRule& dataRule, int64_t ns);
   void SettleCycle(int64_t ns);
   void ApplyCycle(CycleOutcome outcome);
   bool RunsUserCodeAtPowerUp() const;
   uint16_t ReadCodeSpace(uint32_t pc) const;
+  Protection CurrentProtection() const;
   void SaveIfChanged();
 
   const PartSpec& part_;
   const FamilySpec& family_;
   ChipMemory memory_;
   SimChipOptions options_;
+  uint16_t deviceIdWord_;
 
   State state_ = State::kOff;
   PinLevels last_{};
-  bool lastVddAlone_ = false;
+  int64_t lastNs_ = 0;
+  bool vppRoseWithLinesLow_ = false;
   IcspShifter shifter_;
   uint32_t pc_ = 0;
   WriteLatches latches_;
+  bool lastLoadWasData_ = false;
+  uint8_t frameCommand_ = 0;
   std::optional<PendingCycle> pending_;
   uint8_t lastCommand_ = 0xFF;
   bool eraseSetupHalf_ = false;  // the first command of the erase setup pair came last

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "sim/chip/ChipMemory.h"
+#include "sim/chip/PartTable.h"
+
+// The memory file keeps a simulated chip's cells between runs. It is text:
+//
+//   tesvo-simchip 1
+//   part 16F877A
+//   program 8192
+//   0000 3FFF 3FFF ... (16 hexadecimal values a line, the line's first address in front)
+//   data 256
+//   0000 FF FF ...
+//   config 16
+//   2000 3FFF ...
+//   end
+//
+// Every section must be complete and in this order; a file that is not exactly so (another
+// part, other sizes, a value too wide for its cell, a missing "end") is refused.
+
+// Fills `memory` from the file. On failure `memory` is left as it was and `error` explains.
+bool LoadMemoryFile(const std::filesystem::path& file, const PartSpec& part, ChipMemory& memory,
+                    std::string* error);
+
+// Writes the file through a temporary file beside it, so that a failed write leaves the
+// previous file whole.
+bool SaveMemoryFile(const std::filesystem::path& file, const PartSpec& part,
+                    const ChipMemory& memory, std::string* error);

@@ -1,0 +1,342 @@
+#include "sim/chip/PicChip.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "sim/chip/MemoryFile.h"
+
+namespace {
+
+constexpr uint32_t kConfig1 = 0x2007;
+constexpr uint32_t kConfig2 = 0x2008;
+constexpr uint32_t kDeviceIdCell = 0x2006;
+
+bool Has(uint32_t set, uint8_t code) {
+  return code < 32 && ((set >> code) & 1u) != 0;
+}
+
+bool IsBulkErase(CycleKind kind) {
+  return kind == CycleKind::kBulkProgram || kind == CycleKind::kBulkData;
+}
+
+// Unimplemented bits of a configuration word read back as 1.
+uint16_t WithUnimplementedOnes(uint16_t value, uint16_t implemented) {
+  return static_cast<uint16_t>((value & implemented) | (~implemented & 0x3FFF));
+}
+
+// The program counter counts through 0x0000-0x1FFF and, once in configuration memory,
+// through 0x2000-0x3FFF, each range wrapping onto its own start.
+uint32_t NextPc(uint32_t pc) {
+  return (pc & 0x2000) | ((pc + 1) & 0x1FFF);
+}
+
+}  // namespace
+
+PicChip::PicChip(const PartSpec& part, ChipMemory memory, SimChipOptions options)
+    : part_(part),
+      family_(FamilyOf(part.family)),
+      memory_(std::move(memory)),
+      options_(std::move(options)),
+      deviceIdWord_(
+          part.deviceId == 0
+              ? ChipMemory::kBlankWord
+              : static_cast<uint16_t>(part.deviceId | options_.revision.value_or(part.revision))) {}
+
+PicChip::~PicChip() {
+  SaveIfChanged();
+}
+
+void PicChip::Drive(const PinLevels& pins, int64_t ns) {
+  ns = std::max(ns, lastNs_);
+  lastNs_ = ns;
+  CheckPowerLoss(ns);
+  if (pins.vdd != last_.vdd || pins.vpp != last_.vpp) {
+    OnSupply(pins, ns);
+  } else if (state_ == State::kProgramming && pins.clock != last_.clock) {
+    OnClock(pins, ns);
+  }
+  last_ = pins;
+}
+
+std::optional<bool> PicChip::DataOut(int64_t ns) {
+  ns = std::max(ns, lastNs_);
+  lastNs_ = ns;
+  CheckPowerLoss(ns);
+  if (state_ != State::kProgramming) return std::nullopt;
+  return shifter_.Out(ns);
+}
+
+uint16_t PicChip::ReadOut(ChipArea area, uint32_t address) const {
+  const Protection protection = CurrentProtection();
+  switch (area) {
+    case ChipArea::kProgram:
+      return address >= protection.firstProtectedWord ? 0 : memory_.Get(area, address);
+    case ChipArea::kData:
+      return protection.data ? 0 : memory_.Get(area, address);
+    case ChipArea::kConfig:
+      break;
+  }
+  if (address == kDeviceIdCell) return deviceIdWord_;
+  if (address == kConfig1) {
+    return WithUnimplementedOnes(memory_.Get(area, address), part_.config1Implemented);
+  }
+  if (address == kConfig2 && part_.config2Implemented != 0) {
+    return WithUnimplementedOnes(memory_.Get(area, address), part_.config2Implemented);
+  }
+  return memory_.Get(area, address);
+}
+
+bool PicChip::Save(std::string* error) {
+  if (options_.memoryFile.empty()) return true;
+  if (!SaveMemoryFile(options_.memoryFile, part_, memory_, error)) return false;
+  memory_.ClearChanged();
+  return true;
+}
+
+void PicChip::SaveIfChanged() {
+  if (options_.memoryFile.empty() || !memory_.Changed()) return;
+  std::string error;
+  if (Save(&error)) {
+    lastSaveError_.clear();
+  } else {
+    lastSaveError_ = error;
+  }
+}
+
+void PicChip::CheckPowerLoss(int64_t ns) {
+  if (powerLossSpent_ || !options_.powerLossAtNs || ns < *options_.powerLossAtNs) return;
+  if (state_ == State::kOff || state_ == State::kPowerLost) return;
+  LosePower(*options_.powerLossAtNs);
+}
+
+void PicChip::LosePower(int64_t ns) {
+  if (pending_) {
+    const bool done = ns - pending_->startNs >= pending_->minNs;
+    ApplyCycle(done ? CycleOutcome::kCompleted : CycleOutcome::kInterrupted);
+  }
+  powerLossSpent_ = true;
+  state_ = State::kPowerLost;
+  shifter_.Reset();
+  SaveIfChanged();
+}
+
+void PicChip::OnSupply(const PinLevels& pins, int64_t ns) {
+  if (pins.vpp && !last_.vpp) vppRoseWithLinesLow_ = !pins.clock && !pins.data;
+  if (state_ == State::kPowerLost) {
+    // The chip stays dead until its supply has really been taken away and given back.
+    if (!pins.vdd) state_ = State::kOff;
+    return;
+  }
+  if (!pins.vdd) {
+    if (state_ == State::kProgramming) Leave(ns);
+    state_ = State::kOff;
+    return;
+  }
+  if (!last_.vdd) {
+    if (pins.vpp) {
+      TryEnter(pins, /*vddFirst=*/false);
+    } else {
+      state_ = State::kRunning;
+    }
+    return;
+  }
+  if (pins.vpp && !last_.vpp) {
+    TryEnter(pins, /*vddFirst=*/true);
+  } else if (!pins.vpp && last_.vpp) {
+    if (state_ == State::kProgramming) Leave(ns);
+    state_ = State::kRunning;
+  }
+}
+
+void PicChip::TryEnter(const PinLevels& pins, bool vddFirst) {
+  const bool linesLow = !pins.clock && !pins.data && vppRoseWithLinesLow_;
+  if (!linesLow || (vddFirst && RunsUserCodeAtPowerUp())) {
+    ++stats_.entriesRefused;
+    state_ = State::kRunning;
+    return;
+  }
+  state_ = State::kProgramming;
+  pc_ = 0;
+  latches_.Reset();
+  lastLoadWasData_ = false;
+  shifter_.Reset();
+  pending_.reset();
+  lastCommand_ = 0xFF;
+  eraseSetupHalf_ = false;
+  eraseArmed_ = false;
+}
+
+// With MCLR as a plain input and the internal oscillator, a part powered up before VPP
+// arrives runs its own program at once and may drive the clock and data pins: the entry
+// is then not taken.
+bool PicChip::RunsUserCodeAtPowerUp() const {
+  if (!family_.hasMclreBit) return false;
+  const uint16_t config = ReadOut(ChipArea::kConfig, kConfig1);
+  const bool mclrEnabled = (config & 0x0020) != 0;
+  const unsigned fosc = ((config >> 2) & 0x4u) | (config & 0x3u);
+  return !mclrEnabled && (fosc == 4 || fosc == 5);
+}
+
+void PicChip::Leave(int64_t ns) {
+  SettleCycle(ns);
+  pc_ = 0;
+  shifter_.Reset();
+  state_ = State::kRunning;
+  SaveIfChanged();
+}
+
+void PicChip::OnClock(const PinLevels& pins, int64_t ns) {
+  if (pins.clock) {
+    shifter_.Rise(ns);
+    return;
+  }
+  const IcspShifter::Event event = shifter_.Fall(SampledData(pins, ns), ns);
+  if (event.kind == IcspShifter::Event::Kind::kCommand) {
+    OnCommand(static_cast<uint8_t>(event.value), event.firstEdgeNs, ns);
+  } else if (event.kind == IcspShifter::Event::Kind::kWord) {
+    OnWord(event.value);
+  }
+}
+
+// The level on the data line at a falling clock edge: the programmer's while it drives the
+// line, else the chip's own, else what the programmer's released output leaves on it.
+bool PicChip::SampledData(const PinLevels& pins, int64_t ns) const {
+  if (pins.dataDriven) return pins.data;
+  return shifter_.Out(ns).value_or(pins.data);
+}
+
+void PicChip::OnCommand(uint8_t code, int64_t firstEdgeNs, int64_t ns) {
+  const bool known = Has(family_.commands, code) && !Has(part_.missingCommands, code);
+  const bool isBegin =
+      code == icsp_code::kBeginEraseProgram || code == icsp_code::kBeginProgramOnly;
+  if (known && isBegin && pending_ && IsBulkErase(pending_->kind) && family_.bulkEraseTakesBegin &&
+      (lastCommand_ == icsp_code::kBulkEraseProgram || lastCommand_ == icsp_code::kBulkEraseData)) {
+    pending_->startNs = ns;
+    lastCommand_ = code;
+    return;
+  }
+  // Any clock activity ends the cycle in progress: too early, and the cells keep their value.
+  SettleCycle(firstEdgeNs);
+
+  if (known && code == icsp_code::kEraseSetup1) {
+    eraseSetupHalf_ = true;
+  } else {
+    if (known && code == icsp_code::kEraseSetup2 && eraseSetupHalf_) eraseArmed_ = !eraseArmed_;
+    eraseSetupHalf_ = false;
+  }
+  lastCommand_ = code;
+  if (!known) return;
+
+  switch (code) {
+    case icsp_code::kLoadConfig:
+      pc_ = kConfigSpaceBase;
+      [[fallthrough]];
+    case icsp_code::kLoadProgram:
+    case icsp_code::kLoadData:
+      frameCommand_ = code;
+      shifter_.ExpectWrite();
+      break;
+    case icsp_code::kReadProgram:
+      shifter_.ExpectRead(ReadCodeSpace(pc_));
+      break;
+    case icsp_code::kReadData:
+      shifter_.ExpectRead(ReadOut(ChipArea::kData, DataAddressAt(part_, pc_)));
+      break;
+    case icsp_code::kIncrement:
+      pc_ = NextPc(pc_);
+      break;
+    case icsp_code::kBeginEraseProgram:
+      if (eraseArmed_) {
+        StartCycle(CycleKind::kSetupErase, family_.setupEraseNs, ns);
+      } else {
+        StartRuleCycle(family_.beginEraseProgramCode, family_.beginEraseProgramData, ns);
+      }
+      break;
+    case icsp_code::kBeginProgramOnly:
+      StartRuleCycle(family_.beginProgramOnlyCode, family_.beginProgramOnlyData, ns);
+      break;
+    case icsp_code::kBulkEraseProgram:
+      StartCycle(CycleKind::kBulkProgram, family_.bulkEraseNs, ns);
+      break;
+    case icsp_code::kBulkEraseData:
+      StartCycle(CycleKind::kBulkData, family_.bulkEraseNs, ns);
+      break;
+    case icsp_code::kChipErase:
+      StartCycle(CycleKind::kChipErase, family_.chipEraseNs, ns);
+      break;
+    default:
+      break;  // End Programming and the setup pair only end or arm cycles
+  }
+}
+
+void PicChip::OnWord(uint16_t word) {
+  const uint16_t value = word & 0x3FFF;
+  if (frameCommand_ == icsp_code::kLoadData) {
+    latches_.dataByte = value & 0xFF;
+    lastLoadWasData_ = true;
+    return;
+  }
+  LatchWord(value);
+}
+
+void PicChip::LatchWord(uint16_t word) {
+  const uint32_t index = pc_ & (family_.latchWords - 1);
+  latches_.words[index] = word;
+  latches_.loaded = static_cast<uint8_t>(latches_.loaded | (1u << index));
+  lastLoadWasData_ = false;
+}
+
+void PicChip::StartRuleCycle(const CycleRule& codeRule, const CycleRule& dataRule, int64_t ns) {
+  const CycleRule& rule = lastLoadWasData_ ? dataRule : codeRule;
+  StartCycle(rule.kind, rule.minNs, ns);
+}
+
+void PicChip::StartCycle(CycleKind kind, int64_t minNs, int64_t ns) {
+  if (kind == CycleKind::kNone) return;
+  pending_ = PendingCycle{kind, lastLoadWasData_, pc_, ns, minNs};
+  const bool failsNow = !powerLossSpent_ && options_.powerLossAfterCycles &&
+                        stats_.cyclesStarted == *options_.powerLossAfterCycles;
+  ++stats_.cyclesStarted;
+  if (failsNow) LosePower(ns);
+}
+
+void PicChip::SettleCycle(int64_t ns) {
+  if (!pending_) return;
+  ApplyCycle(ns - pending_->startNs >= pending_->minNs ? CycleOutcome::kCompleted
+                                                       : CycleOutcome::kTooShort);
+}
+
+void PicChip::ApplyCycle(CycleOutcome outcome) {
+  const std::vector<CellWrite> writes =
+      PlanCycle(*pending_, part_, family_, memory_, latches_, CurrentProtection());
+  switch (outcome) {
+    case CycleOutcome::kCompleted:
+      for (const CellWrite& write : writes) memory_.Set(write.area, write.address, write.value);
+      ++stats_.cyclesCompleted;
+      break;
+    case CycleOutcome::kTooShort:
+      ++stats_.cyclesTooShort;
+      break;
+    case CycleOutcome::kInterrupted:
+      // Half-programmed cells: the bits both values clear are cleared, the rest not.
+      for (const CellWrite& write : writes) {
+        memory_.Set(write.area, write.address,
+                    memory_.Get(write.area, write.address) & write.value);
+      }
+      ++stats_.cyclesInterrupted;
+      break;
+  }
+  latches_.Reset();
+  pending_.reset();
+}
+
+uint16_t PicChip::ReadCodeSpace(uint32_t pc) const {
+  const CodeCell cell = CodeCellAt(part_, pc);
+  return ReadOut(cell.area, cell.address);
+}
+
+Protection PicChip::CurrentProtection() const {
+  return ProtectionOf(
+      part_, family_,
+      WithUnimplementedOnes(memory_.Get(ChipArea::kConfig, kConfig1), part_.config1Implemented));
+}
