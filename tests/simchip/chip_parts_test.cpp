@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "sim/chip/PartTable.h"
+#include "tests/simchip/ChipTestSupport.h"
+
+namespace {
+
+using simchip_test::Make;
+
+struct PartFacts {
+  const char* name;
+  uint16_t deviceIdBase;  // revision bits 0; 0: the part has none
+  uint8_t revisionBits;
+  uint32_t programWords;
+  uint32_t dataBytes;
+  uint16_t blankConfig1;   // what an erased part's 0x2007 reads
+  uint16_t config1Zeroed;  // what 0x2007 reads after programming it with 0
+  bool secondConfig;
+};
+
+// From the chips' data sheets and programming specifications.
+constexpr PartFacts kParts[] = {
+    {"16F84", 0, 0, 1024, 64, 0x3FFF, 0x0000, false},
+    {"16F84A", 0x0560, 5, 1024, 64, 0x3FFF, 0x0000, false},
+    {"16F627", 0x07A0, 5, 1024, 128, 0x3FFF, 0x0200, false},
+    {"16F628", 0x07C0, 5, 2048, 128, 0x3FFF, 0x0200, false},
+    {"16F627A", 0x1040, 5, 1024, 128, 0x3FFF, 0x1E00, false},
+    {"16F628A", 0x1060, 5, 2048, 128, 0x3FFF, 0x1E00, false},
+    {"16F648A", 0x1100, 5, 4096, 256, 0x3FFF, 0x1E00, false},
+    {"16F870", 0x0D00, 5, 2048, 64, 0x3FFF, 0x0400, false},
+    {"16F871", 0x0D20, 5, 2048, 64, 0x3FFF, 0x0400, false},
+    {"16F872", 0x08E0, 5, 2048, 64, 0x3FFF, 0x0400, false},
+    {"16F873", 0x0960, 5, 4096, 128, 0x3FFF, 0x0400, false},
+    {"16F874", 0x0920, 5, 4096, 128, 0x3FFF, 0x0400, false},
+    {"16F876", 0x09E0, 5, 8192, 256, 0x3FFF, 0x0400, false},
+    {"16F877", 0x09A0, 5, 8192, 256, 0x3FFF, 0x0400, false},
+    {"16F873A", 0x0E40, 4, 4096, 128, 0x3FFF, 0x1030, false},
+    {"16F874A", 0x0E60, 4, 4096, 128, 0x3FFF, 0x1030, false},
+    {"16F876A", 0x0E00, 4, 8192, 256, 0x3FFF, 0x1030, false},
+    {"16F877A", 0x0E20, 4, 8192, 256, 0x3FFF, 0x1030, false},
+    {"16F87", 0x0720, 5, 4096, 256, 0x3FFF, 0x0000, true},
+    {"16F88", 0x0760, 5, 4096, 256, 0x3FFF, 0x0000, true},
+};
+
+TEST(ChipParts, TheSimulatorKnowsExactlyTheShippedParts) {
+  std::vector<std::string> expected;
+  for (const PartFacts& facts : kParts) expected.emplace_back(facts.name);
+  EXPECT_EQ(KnownSimParts(), expected);
+}
+
+TEST(ChipParts, PartNamesIgnoreCaseAndTheLeadingPic) {
+  for (const char* name : {"16F877A", "16f877a", "PIC16F877A", "pic16F877a"}) {
+    const PartSpec* part = FindPart(name);
+    ASSERT_NE(part, nullptr) << name;
+    EXPECT_EQ(part->name, "16F877A");
+  }
+}
+
+TEST(ChipParts, AnUnknownPartIsRefusedWithTheKnownOnesListed) {
+  for (const char* name : {"16F999", "", "PIC", "16F877AB", "18F452"}) {
+    std::string error;
+    EXPECT_EQ(MakeSimChip(name, {}, &error), nullptr) << name;
+    EXPECT_NE(error.find("knows no part"), std::string::npos) << error;
+    EXPECT_NE(error.find("16F628A"), std::string::npos) << error;
+  }
+}
+
+TEST(ChipParts, RevisionThatDoesNotFitIsRefused) {
+  std::string error;
+  SimChipOptions options;
+  options.revision = 16;
+  EXPECT_EQ(MakeSimChip("16F877A", options, &error), nullptr);
+  EXPECT_NE(error.find("revision"), std::string::npos);
+  options.revision = 15;
+  EXPECT_NE(MakeSimChip("16F877A", options, &error), nullptr) << error;
+}
+
+class EveryPart : public ::testing::TestWithParam<PartFacts> {};
+
+TEST_P(EveryPart, DeviceIdCarriesTheRevisionAndMatchesAfterDroppingIt) {
+  const PartFacts& facts = GetParam();
+  SimChipOptions options;
+  if (facts.revisionBits > 0)
+    options.revision = static_cast<uint16_t>((1u << facts.revisionBits) - 1);
+  auto chip = Make(facts.name, options);
+  TestProgrammer p(*chip);
+  p.EnterVddFirst();
+  p.LoadConfig(0x3FFF);
+  p.Increment(6);
+  const uint16_t id = p.ReadProgram();
+  if (facts.deviceIdBase == 0) {
+    EXPECT_EQ(id, 0x3FFF) << "a part without a device ID reads blank there";
+  } else {
+    EXPECT_EQ(id, facts.deviceIdBase | *options.revision);
+    EXPECT_EQ(id & 0x3FE0, facts.deviceIdBase);
+  }
+}
+
+TEST_P(EveryPart, MemorySizesShowAsAddressWraps) {
+  const PartFacts& facts = GetParam();
+  auto chip = Make(facts.name);
+  ASSERT_EQ(chip->Memory().Size(ChipArea::kProgram), facts.programWords);
+  ASSERT_EQ(chip->Memory().Size(ChipArea::kData), facts.dataBytes);
+  chip->Memory().Set(ChipArea::kProgram, 0, 0x1234);
+  chip->Memory().Set(ChipArea::kProgram, facts.programWords - 1, 0x0ABC);
+  chip->Memory().Set(ChipArea::kData, 0, 0x5A);
+  chip->Memory().Set(ChipArea::kData, facts.dataBytes - 1, 0xA5);
+  TestProgrammer p(*chip);
+  p.EnterVddFirst();
+  // Address bits above the memory's size are not decoded: the first word shows again.
+  p.Increment(static_cast<int>(facts.programWords) - 1);
+  EXPECT_EQ(p.ReadProgram(), 0x0ABC);
+  p.Increment();
+  EXPECT_EQ(p.ReadProgram(), 0x1234);
+  p.LeaveVppLow();
+  p.EnterVddFirst();
+  p.Increment(static_cast<int>(facts.dataBytes) - 1);
+  EXPECT_EQ(p.ReadData(), 0xA5);
+  p.Increment();
+  EXPECT_EQ(p.ReadData(), 0x5A);
+}
+
+TEST_P(EveryPart, ConfigurationWordsReadUnimplementedBitsAsOne) {
+  const PartFacts& facts = GetParam();
+  auto chip = Make(facts.name);
+  TestProgrammer p(*chip);
+  p.EnterVddFirst();
+  simchip_test::GoToConfigWord(p);
+  EXPECT_EQ(p.ReadProgram(), facts.blankConfig1);
+  p.Increment();
+  EXPECT_EQ(p.ReadProgram(), 0x3FFF);
+  p.LeaveVppLow();
+
+  chip->Memory().Set(ChipArea::kConfig, 0x2007, 0);
+  if (facts.secondConfig) chip->Memory().Set(ChipArea::kConfig, 0x2008, 0);
+  p.EnterVppFirst();
+  simchip_test::GoToConfigWord(p);
+  EXPECT_EQ(p.ReadProgram(), facts.config1Zeroed);
+  p.Increment();
+  // The 16F87/88 CONFIG2 has two bits; elsewhere 0x2008 is a reserved cell.
+  EXPECT_EQ(p.ReadProgram(), facts.secondConfig ? 0x3FFC : 0x3FFF);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryPart, ::testing::ValuesIn(kParts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChipParts, EveryFamilyHasItsOwnRules) {
+  std::set<ChipFamily> families;
+  for (const PartSpec& part : AllParts()) {
+    EXPECT_EQ(FamilyOf(part.family).family, part.family) << part.name;
+    families.insert(part.family);
+    EXPECT_EQ(part.programWords & (part.programWords - 1), 0u) << part.name;
+    EXPECT_EQ(part.dataBytes & (part.dataBytes - 1), 0u) << part.name;
+  }
+  EXPECT_EQ(families.size(), 6u);
+}
+
+}  // namespace
