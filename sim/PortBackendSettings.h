@@ -17,8 +17,8 @@ enum class SimClockKind { kVirtual, kReal };
 // What a run asks for on its command line, over the settings file: tesvo-cli's --sim PART
 // and --sim-file FILE each put the simulator in place of the configured backend.
 struct PortBackendOverrides {
-  std::optional<std::string> simPart;
-  std::optional<std::filesystem::path> simFile;
+  std::optional<std::string> simPart = {};
+  std::optional<std::filesystem::path> simFile = {};
 };
 
 // The port backend a run uses, as read from tesvo.ini.

@@ -1,0 +1,226 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "app/IniFile.h"
+#include "port/DeviceFiles.h"
+#include "port/DevicePortIo.h"
+#include "tests/port/FakeIoctlLayer.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class DevicePortIoTest : public testing::Test {
+ protected:
+  FakeIoctlLayer layer;
+  DevicePortIo io{layer, DeviceFiles()};
+};
+
+TEST_F(DevicePortIoTest, ParallelClaimIsExclusiveAndDrivesTheDataLines) {
+  ASSERT_TRUE(io.Claim("LPT1", 0x378));
+  EXPECT_TRUE(io.Claimed());
+  EXPECT_FALSE(io.NeedsPortGrant());
+  EXPECT_EQ(layer.openedPath, "/dev/parport0");
+  EXPECT_EQ(layer.openedFlags & O_ACCMODE, O_RDWR);
+  // PPEXCL must come before PPCLAIM or the kernel shares the port anyway.
+  EXPECT_EQ(layer.Names(), (Names{"open", "PPEXCL", "PPCLAIM", "PPDATADIR"}));
+  EXPECT_EQ(layer.dataDirection, 0);
+
+  io.Release();
+  EXPECT_FALSE(io.Claimed());
+  EXPECT_TRUE(layer.openFds.empty());
+  EXPECT_FALSE(layer.parportClaimed);
+}
+
+TEST_F(DevicePortIoTest, SerialClaimIsExclusiveWithoutControllingTerminal) {
+  ASSERT_TRUE(io.Claim("COM2", 0x2F8));
+  EXPECT_EQ(layer.openedPath, "/dev/ttyS1");
+  EXPECT_EQ(layer.openedFlags & O_ACCMODE, O_RDWR);
+  EXPECT_NE(layer.openedFlags & O_NOCTTY, 0);
+  EXPECT_NE(layer.openedFlags & O_NONBLOCK, 0);
+  EXPECT_TRUE(layer.ttyExclusive);
+  // The shadow of the modem control register starts from the lines the open raised.
+  EXPECT_EQ(io.In(0x2F8 + 4), 0x03);
+
+  io.Release();
+  EXPECT_FALSE(layer.ttyExclusive);
+  EXPECT_TRUE(layer.openFds.empty());
+}
+
+TEST_F(DevicePortIoTest, FailedClaimsLeaveNothingOpenAndSayWhy) {
+  struct Case {
+    const char* port;
+    uint16_t base;
+    const char* failing;  // request that fails, or "open"
+    int error;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"LPT1", 0x378, "open", EACCES, "/dev/parport0: open failed: Permission denied"},
+      {"LPT1", 0x378, "PPEXCL", EBUSY, "PPEXCL failed: Device or resource busy"},
+      {"LPT1", 0x378, "PPCLAIM", ENXIO, "PPCLAIM failed"},
+      {"LPT1", 0x378, "PPDATADIR", EIO, "PPDATADIR failed"},
+      {"COM1", 0x3F8, "open", ENOENT, "/dev/ttyS0: open failed: No such file or directory"},
+      {"COM1", 0x3F8, "TIOCEXCL", ENOTTY, "TIOCEXCL failed"},
+      {"COM1", 0x3F8, "TIOCMGET", EIO, "TIOCMGET failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.port) + " " + c.failing);
+    FakeIoctlLayer fake;
+    if (std::string(c.failing) == "open") {
+      fake.openErrno[c.port[0] == 'L' ? "/dev/parport0" : "/dev/ttyS0"] = c.error;
+    } else {
+      fake.failErrno[c.failing] = c.error;
+    }
+    DevicePortIo device(fake, DeviceFiles());
+    EXPECT_FALSE(device.Claim(c.port, c.base));
+    EXPECT_FALSE(device.Claimed());
+    EXPECT_TRUE(fake.openFds.empty());
+    EXPECT_FALSE(fake.parportClaimed);
+    EXPECT_NE(device.LastError().find(c.reason), std::string::npos) << device.LastError();
+  }
+}
+
+TEST_F(DevicePortIoTest, RefusesNamesAndBasesOutsideThePortTable) {
+  EXPECT_FALSE(io.Claim("lpt1", 0x378));  // names are exact
+  EXPECT_FALSE(io.Claim("LPT4", 0x378));
+  EXPECT_FALSE(io.Claim("LPT1", 0x3BC));  // LPT2's base
+  EXPECT_TRUE(layer.calls.empty());
+  EXPECT_FALSE(io.LastError().empty());
+}
+
+TEST_F(DevicePortIoTest, ClaimingAnotherPortReleasesTheFirst) {
+  ASSERT_TRUE(io.Claim("LPT1", 0x378));
+  ASSERT_TRUE(io.Claim("COM1", 0x3F8));
+  EXPECT_EQ(layer.openFds.size(), 1u);
+  EXPECT_FALSE(layer.parportClaimed);
+  EXPECT_EQ(io.ClaimedPath(), "/dev/ttyS0");
+}
+
+TEST_F(DevicePortIoTest, ParallelRegistersMapToPpdevRequests) {
+  ASSERT_TRUE(io.Claim("LPT3", 0x278));
+  layer.ClearCalls();
+  layer.status = 0x47;
+
+  io.Out(0x278, 0x34);
+  EXPECT_EQ(io.In(0x278), 0x34);
+  EXPECT_EQ(io.In(0x279), 0x47);  // raw, bit 7 as the hardware register shows it
+  io.Out(0x27A, 0x0C);
+  EXPECT_EQ(io.In(0x27A), 0x0C);
+  io.Out(0x279, 0x00);  // the status register takes no writes
+  EXPECT_EQ(layer.Names(), (Names{"PPWDATA", "PPRDATA", "PPRSTATUS", "PPWCONTROL", "PPRCONTROL"}));
+  EXPECT_EQ(layer.calls[0].value, 0x34);
+  EXPECT_EQ(layer.status, 0x47);
+}
+
+TEST_F(DevicePortIoTest, SerialModemControlDrivesDtrAndRtsOnlyWhenTheyChange) {
+  ASSERT_TRUE(io.Claim("COM1", 0x3F8));
+  layer.ClearCalls();
+  const uint16_t mcr = 0x3FC;
+
+  io.Out(mcr, 0x08);  // both low: one clear of both lines
+  EXPECT_EQ(layer.Names(), (Names{"TIOCMBIC"}));
+  EXPECT_EQ(layer.calls[0].value, TIOCM_DTR | TIOCM_RTS);
+  EXPECT_EQ(layer.modemLines & (TIOCM_DTR | TIOCM_RTS), 0);
+  EXPECT_EQ(io.In(mcr), 0x08);  // OUT2 kept in the shadow
+
+  layer.ClearCalls();
+  io.Out(mcr, 0x08);  // no change, no call
+  io.Out(mcr, 0x0B);  // data and clock rise together
+  EXPECT_EQ(layer.Names(), (Names{"TIOCMBIS"}));
+  EXPECT_EQ(layer.calls[0].value, TIOCM_DTR | TIOCM_RTS);
+
+  layer.ClearCalls();
+  io.Out(mcr, 0x0A);  // data falls before the clock is touched, clock stays high
+  EXPECT_EQ(layer.Names(), (Names{"TIOCMBIC"}));
+  EXPECT_EQ(layer.calls[0].value, TIOCM_DTR);
+
+  layer.ClearCalls();
+  io.Out(mcr, 0x09);  // clock falls and data rises: the clear goes first
+  EXPECT_EQ(layer.Names(), (Names{"TIOCMBIC", "TIOCMBIS"}));
+  EXPECT_EQ(layer.calls[0].value, TIOCM_RTS);
+  EXPECT_EQ(layer.calls[1].value, TIOCM_DTR);
+}
+
+TEST_F(DevicePortIoTest, SerialBreakFollowsLineControlBitSix) {
+  ASSERT_TRUE(io.Claim("COM4", 0x2E8));
+  const uint16_t lcr = 0x2EB;
+  EXPECT_EQ(io.In(lcr), 0x03);
+  io.Out(lcr, io.In(lcr) | 0x40);
+  EXPECT_TRUE(layer.breakOn);
+  EXPECT_EQ(io.In(lcr), 0x43);
+  io.Out(lcr, io.In(lcr) & ~0x40);
+  EXPECT_FALSE(layer.breakOn);
+  EXPECT_EQ(io.In(lcr), 0x03);
+}
+
+TEST_F(DevicePortIoTest, SerialModemStatusComesFromTheLines) {
+  ASSERT_TRUE(io.Claim("COM3", 0x3E8));
+  const uint16_t msr = 0x3EE;
+  layer.modemLines = 0;
+  EXPECT_EQ(io.In(msr), 0x00);
+  layer.modemLines = TIOCM_CTS;
+  EXPECT_EQ(io.In(msr), 0x10);
+  layer.modemLines = TIOCM_CTS | TIOCM_DSR | TIOCM_RNG | TIOCM_CAR;
+  EXPECT_EQ(io.In(msr), 0xF0);
+}
+
+TEST_F(DevicePortIoTest, AccessesOffTheClaimedPortDoNothing) {
+  EXPECT_EQ(io.In(0x379), 0xFF);  // nothing claimed
+  io.Out(0x378, 0x34);
+  EXPECT_TRUE(layer.calls.empty());
+
+  ASSERT_TRUE(io.Claim("LPT1", 0x378));
+  layer.ClearCalls();
+  EXPECT_EQ(io.In(0x37B), 0xFF);  // past the three registers
+  io.Out(0x3F8 + 4, 0x0B);        // another port
+  EXPECT_EQ(io.In(0x377), 0xFF);
+  EXPECT_TRUE(layer.calls.empty());
+
+  ASSERT_TRUE(io.Claim("COM1", 0x3F8));
+  layer.ClearCalls();
+  EXPECT_EQ(io.In(0x3F8), 0xFF);  // receive buffer: no equivalent
+  io.Out(0x3F8 + 7, 0x55);        // scratch
+  EXPECT_TRUE(layer.calls.empty());
+}
+
+TEST_F(DevicePortIoTest, AFailedRegisterCallReadsAllOnesAndIsReported) {
+  ASSERT_TRUE(io.Claim("LPT1", 0x378));
+  EXPECT_TRUE(io.LastError().empty());
+  layer.failErrno["PPRSTATUS"] = EIO;
+  EXPECT_EQ(io.In(0x379), 0xFF);
+  EXPECT_NE(io.LastError().find("PPRSTATUS failed"), std::string::npos);
+}
+
+TEST(DeviceFilesTest, DefaultsAndOverridesFromTheSettingsFile) {
+  const std::filesystem::path dir = testing::TempDir();
+  const std::filesystem::path path = dir / "device_files_tesvo.ini";
+  std::ofstream(path) << "[setting]\nport=COM1\n[Ports]\ncom1=/dev/ttyUSB0\nLPT2=\n"
+                         "LPT3=/dev/parport7\n";
+  const DeviceFiles files = DeviceFiles::FromIni(IniFile(path));
+
+  EXPECT_EQ(files.PathFor("COM1"), "/dev/ttyUSB0");
+  EXPECT_EQ(files.PathFor("LPT3"), "/dev/parport7");
+  EXPECT_EQ(files.PathFor("LPT2"), "/dev/parport1");  // empty value keeps the default
+  EXPECT_EQ(files.PathFor("LPT1"), "/dev/parport0");
+  EXPECT_EQ(files.PathFor("COM4"), "/dev/ttyS3");
+  EXPECT_EQ(files.PathFor("COM5"), std::nullopt);
+  EXPECT_EQ(files.PathFor("com1"), std::nullopt);
+  std::filesystem::remove(path);
+}
+
+TEST(DeviceFilesTest, TheClaimOpensTheOverriddenFile) {
+  FakeIoctlLayer layer;
+  DeviceFiles files;
+  files.Override("COM1", "/dev/ttyUSB0");
+  DevicePortIo io(layer, files);
+  ASSERT_TRUE(io.Claim("COM1", 0x3F8));
+  EXPECT_EQ(layer.openedPath, "/dev/ttyUSB0");
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/IniFile.h"
+#include "port/DirectPortIo.h"
+#include "sim/PortBackend.h"
+#include "sim/chip/PicChip.h"
+
+namespace {
+
+class BackendFactoryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::path(testing::TempDir()) /
+          ("backend_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  IniFile Ini(const std::string& text) {
+    const std::filesystem::path path = dir / "tesvo.ini";
+    std::ofstream(path) << text;
+    return IniFile(path);
+  }
+
+  std::unique_ptr<PortBackend> Make(const std::string& text, PortBackendOverrides overrides = {}) {
+    error.clear();
+    return PortBackend::FromIni(Ini(text), overrides, &error);
+  }
+
+  std::filesystem::path dir;
+  std::string error;
+};
+
+constexpr const char* kDevices = "[device0]\ndevName=PIC16F84A\n[device1]\ndevName=PIC16F877A\n";
+
+TEST_F(BackendFactoryTest, ANewUserGetsTheSimulatorWithTheSelectedPartOnTheSetPort) {
+  auto backend = Make(std::string("[setting]\nport=COM2\nselectDevice=1\n") + kDevices);
+  ASSERT_NE(backend, nullptr) << error;
+  EXPECT_EQ(backend->Kind(), PortBackendKind::kSimulator);
+  ASSERT_NE(backend->Simulator(), nullptr);
+  EXPECT_EQ(&backend->Io(), backend->Simulator());
+  ASSERT_NE(backend->Clock(), nullptr);
+  EXPECT_EQ(&backend->Time(), backend->Clock());
+  EXPECT_EQ(backend->Simulator()->ProgrammerPort()->name, "COM2");
+  auto* chip = dynamic_cast<PicChip*>(backend->Chip());
+  ASSERT_NE(chip, nullptr);
+  EXPECT_EQ(chip->Part().name, "16F877A");
+
+  // Each access costs the default microsecond of virtual time.
+  const int64_t before = backend->Clock()->Now();
+  backend->Io().Out(0x2FC, 0x08);
+  EXPECT_EQ(backend->Clock()->Now() - before, 1000);
+}
+
+TEST_F(BackendFactoryTest, SimulatorSettingsAreTakenFromTheirSection) {
+  auto backend = Make(std::string("[setting]\nport=lpt1\nsimClock=REAL\n") + kDevices +
+                      "[simulator]\npart=16F628A\nundriven=low\n");
+  ASSERT_NE(backend, nullptr) << error;
+  EXPECT_EQ(backend->Clock(), nullptr);  // the real clock
+  EXPECT_EQ(backend->Time().Frequency(), 1'000'000'000);
+  // A port setting that names no port leaves the programmer on LPT1.
+  EXPECT_EQ(backend->Simulator()->ProgrammerPort()->name, "LPT1");
+  EXPECT_EQ(dynamic_cast<PicChip*>(backend->Chip())->Part().name, "16F628A");
+}
+
+TEST_F(BackendFactoryTest, AnEmptySocketNeedsNoPart) {
+  auto backend = Make("[simulator]\nnoChip=1\nport=COM3\nundriven=low\n");
+  ASSERT_NE(backend, nullptr) << error;
+  EXPECT_EQ(backend->Chip(), nullptr);
+  PortIo& io = backend->Io();
+  ASSERT_TRUE(io.Claim("COM3", 0x3E8));
+  io.Out(0x3EC, 0x09);
+  EXPECT_EQ(io.In(0x3EE) & 0x10, 0);  // floats low
+}
+
+TEST_F(BackendFactoryTest, OtherBackendsUseTheRealClockAndNoSimulator) {
+  struct Case {
+    const char* value;
+    PortBackendKind kind;
+    bool needsGrant;
+  };
+  for (const Case& c : {Case{"device", PortBackendKind::kDevice, false},
+                        Case{"Direct", PortBackendKind::kDirect, true}}) {
+    SCOPED_TRACE(c.value);
+    auto backend = Make(std::string("[setting]\nportBackend=") + c.value + "\n");
+    if (c.kind == PortBackendKind::kDirect && !DirectPortIo::kAvailable) continue;
+    ASSERT_NE(backend, nullptr) << error;
+    EXPECT_EQ(backend->Kind(), c.kind);
+    EXPECT_EQ(backend->Io().NeedsPortGrant(), c.needsGrant);
+    EXPECT_EQ(backend->Simulator(), nullptr);
+    EXPECT_EQ(backend->Chip(), nullptr);
+    EXPECT_EQ(backend->Clock(), nullptr);
+    EXPECT_FALSE(backend->Io().Claimed());  // nothing is opened before the port layer asks
+  }
+}
+
+TEST_F(BackendFactoryTest, CommandLineOverridesPutTheSimulatorInPlace) {
+  const std::string ini = std::string("[setting]\nportBackend=device\n") + kDevices;
+  auto byPart = Make(ini, {.simPart = "pic16f88"});
+  ASSERT_NE(byPart, nullptr) << error;
+  EXPECT_EQ(byPart->Kind(), PortBackendKind::kSimulator);
+  EXPECT_EQ(dynamic_cast<PicChip*>(byPart->Chip())->Part().name, "16F88");
+
+  const std::filesystem::path memory = dir / "chip.mem";
+  auto byFile = Make(ini + "[simulator]\npart=16F84A\n", {.simFile = memory});
+  ASSERT_NE(byFile, nullptr) << error;
+  EXPECT_EQ(byFile->Kind(), PortBackendKind::kSimulator);
+}
+
+TEST_F(BackendFactoryTest, ValuesThatAreNotUnderstoodAreRefusedWithTheirKey) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"[setting]\nportBackend=usb\n", "[setting] portBackend=usb: expected direct | device"},
+      {"[setting]\nsimClock=fast\n", "simClock=fast"},
+      {"[simulator]\npart=16F84A\nport=LPT4\n", "port=LPT4: expected LPT1-LPT3 or COM1-COM4"},
+      {"[simulator]\npart=16F84A\naccessNs=-1\n", "accessNs=-1"},
+      {"[simulator]\npart=16F84A\naccessNs=1us\n", "accessNs=1us"},
+      {"[simulator]\npart=16F84A\nreadStepNs=0\n", "readStepNs=0: expected at least 1"},
+      {"[simulator]\npart=16F84A\nnoChip=maybe\n", "noChip=maybe"},
+      {"[simulator]\npart=16F84A\nundriven=middle\n", "undriven=middle"},
+      {"[simulator]\npart=16F84A\nnoiseRate=1.5\n", "noiseRate=1.5: expected a number from 0 to 1"},
+      {"[simulator]\npart=16F84A\nnoiseRate=0.1x\n", "noiseRate=0.1x"},
+      {"[simulator]\npart=16F84A\nstuckCell=nowhere\n", "stuckCell=nowhere"},
+      {"[simulator]\npart=12F675\n", "simulated chip \"12F675\""},
+      {"[setting]\nselectDevice=5\n", "simulated chip \"\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Make(c.text), nullptr);
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST_F(BackendFactoryTest, ChipFaultsAreHandedToTheChip) {
+  auto settings = ReadPortBackendSettings(
+      Ini("[simulator]\npart=16F877A\ncodeProtected=yes\nstuckCell=program:0x10=0x0000\n"
+          "powerLossAfterCycles=3\nnoiseRate=0.25\nnoiseSeed=42\naccessNs=500\n"),
+      {}, &error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_TRUE(settings->chip.codeProtected);
+  ASSERT_EQ(settings->chip.stuckCells.size(), 1u);
+  EXPECT_EQ(settings->chip.stuckCells[0].address, 0x10u);
+  EXPECT_EQ(settings->chip.powerLossAfterCycles, 3);
+  EXPECT_DOUBLE_EQ(settings->faults.flipRate, 0.25);
+  EXPECT_EQ(settings->faults.seed, 42u);
+  EXPECT_EQ(settings->accessNs, 500);
+}
+
+TEST_F(BackendFactoryTest, TraceFilesRecordTheRun) {
+  const std::filesystem::path text = dir / "port.trace";
+  const std::filesystem::path vcd = dir / "lines.vcd";
+  {
+    auto backend = Make("[simulator]\npart=16F84A\ntraceFile=" + text.string() +
+                        "\nvcdFile=" + vcd.string() + "\n");
+    ASSERT_NE(backend, nullptr) << error;
+    backend->Io().Out(0x378, 0x34);
+    backend->Io().Out(0x378, 0x08);
+  }
+  std::ifstream textIn(text);
+  std::stringstream textContent;
+  textContent << textIn.rdbuf();
+  EXPECT_EQ(textContent.str(), "# time_ns access address value\n0 W 378 34\n1000 W 378 08\n");
+  std::ifstream vcdIn(vcd);
+  std::stringstream vcdContent;
+  vcdContent << vcdIn.rdbuf();
+  EXPECT_NE(vcdContent.str().find("$enddefinitions $end\n#0\n"), std::string::npos);
+  EXPECT_NE(vcdContent.str().find("#1000\n"), std::string::npos);
+
+  EXPECT_EQ(Make("[simulator]\npart=16F84A\ntraceFile=" + (dir / "missing" / "t").string() + "\n"),
+            nullptr);
+  EXPECT_NE(error.find("cannot create trace file"), std::string::npos) << error;
+}
+
+}  // namespace
