@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "image/MemoryImage.h"
+#include "tests/dumpedit/PlainRichEdit.h"
+#include "ui/config/ConfigDispatch.h"
+#include "ui/config/RawConfigEntry.h"
+
+namespace {
+
+TEST(ConfigDispatch, DevTypeIsComparedUnsigned) {
+  const std::pair<int32_t, ConfigEditorKind> cases[] = {
+      {0, ConfigEditorKind::kConf84},          {1, ConfigEditorKind::kConf84},
+      {2, ConfigEditorKind::kConf628},         {3, ConfigEditorKind::kConf628},
+      {4, ConfigEditorKind::kConf8XX},         {5, ConfigEditorKind::kConf8788},
+      {6, ConfigEditorKind::kConf8XXA},        {7, ConfigEditorKind::kConfEtc},
+      {100, ConfigEditorKind::kConfEtc},       {-1, ConfigEditorKind::kConfEtc},
+      {INT32_MIN, ConfigEditorKind::kConfEtc},
+  };
+  for (const auto& [devType, kind] : cases) EXPECT_EQ(ConfigEditorFor(devType), kind) << devType;
+}
+
+TEST(RawConfigEntry, OpensWithoutLeadingZeros) {
+  EXPECT_EQ(RawEntryText(0x0000), "0");
+  EXPECT_EQ(RawEntryText(0x3F72), "3F72");
+  EXPECT_EQ(RawEntryText(0x00A0), "A0");
+}
+
+TEST(RawConfigEntry, AcceptsAtMostFourDigitsUpTo3FFF) {
+  const std::pair<const char*, uint16_t> accepted[] = {
+      {"3FFF", 0x3FFF}, {"FFF", 0x0FFF},  {"0", 0x0000}, {"", 0x0000},
+      {"0000", 0x0000}, {"3F72", 0x3F72}, {"1", 0x0001}, {"ABC", 0x0ABC},
+  };
+  for (const auto& [text, value] : accepted) {
+    const std::optional<uint16_t> parsed = ParseRawEntry(text);
+    ASSERT_TRUE(parsed.has_value()) << text;
+    EXPECT_EQ(*parsed, value) << text;
+  }
+  for (const char* refused :
+       {"4000", "12345", "3G", "3:FF", "FFFF", "-1", " 3FF", "3ff", "0x3F", "00000"})
+    EXPECT_FALSE(ParseRawEntry(refused).has_value()) << refused;
+}
+
+TEST(RawConfigEntry, TheOpeningTextStoresTheSameWord) {
+  for (unsigned word = 0; word <= 0x3FFF; ++word) {
+    const std::optional<uint16_t> parsed = ParseRawEntry(RawEntryText(static_cast<uint16_t>(word)));
+    ASSERT_TRUE(parsed.has_value()) << word;
+    ASSERT_EQ(*parsed, word);
+  }
+}
+
+MemoryImage ImageOf(int32_t devType, uint16_t first, uint16_t second) {
+  MemoryImage image;
+  image.AddDevice({"part", 0, 1024, 64, 0x2000, 0x2007, 0x2100, devType, 0, 0, 0});
+  image.SetCurrentDevice(0);
+  image.config[0] = first;
+  image.config[1] = second;
+  return image;
+}
+
+TEST(ConfirmedConfigDisplay, DigitsTurnRedAndTheHKeepsItsColour) {
+  struct Row {
+    int32_t devType;
+    uint16_t first, second;
+    const char* text;
+    int red;
+  };
+  for (const Row& row : {Row{5, 0x3F72, 0x0003, "3F72 0003H", 9}, Row{0, 0x3FF1, 0, "3FF1H", 4},
+                         Row{-1, 0x0abc, 0, "0ABCH", 4}}) {
+    PlainRichEdit display;
+    ShowConfirmedConfig(ImageOf(row.devType, row.first, row.second), display);
+    EXPECT_EQ(display.Text(), row.text);
+    for (int i = 0; i < display.TextLength(); ++i)
+      EXPECT_EQ(display.ColorAt(i) == kConfirmedColor, i < row.red) << row.text << " at " << i;
+    EXPECT_FALSE(display.ColouredWithFontSwitching());
+  }
+}
+
+}  // namespace

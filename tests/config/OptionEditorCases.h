@@ -1,0 +1,132 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/config/OptionEditorModel.h"
+#include "ui/config/OptionTables.h"
+
+// Option-editor cases: the words an editor opens on, the items its lists then show, the
+// selections the user changes in order, and the words the set button then stores.
+namespace configcases {
+
+struct Shown {
+  int listId;
+  std::string item;
+};
+struct Change {
+  int listId;
+  int index;
+};
+
+struct Case {
+  const char* name;
+  int32_t devType;
+  ConfigWords opened;
+  std::vector<Shown> shown;
+  std::vector<Change> changes;
+  ConfigWords stored;
+};
+
+inline const OptionEditorTable& TableFor(int32_t devType) {
+  switch (devType) {
+    case 0:
+    case 1:
+      return Conf84Table();
+    case 2:
+    case 3:
+      return Conf628Table();
+    case 4:
+      return Conf8XXTable();
+    case 5:
+      return Conf8788Table();
+    default:
+      return Conf8XXATable();
+  }
+}
+
+// The rows as the editor of `devType` has them once its lists are filled.
+inline std::vector<OptionRow> RowsFor(int32_t devType) {
+  std::vector<OptionRow> rows = TableFor(devType).rows;
+  if (devType == 2)
+    for (OptionRow& row : rows)
+      if (row.listId == kCodeProtectListId) row = Conf628CodeProtectForDevType2();
+  return rows;
+}
+
+inline std::vector<Case> All() {
+  return {
+      {"84 on 3FFF",
+       0,
+       {0x3FFF, 0},
+       {{1027, "RC(11)"}, {1026, "有効(1)"}, {1025, "無効(1)"}, {1020, "オフ(1)"}},
+       {},
+       {0x3FFF, 0}},
+      {"84 code protection on clears bits 13-4", 1, {0x3FFF, 0}, {}, {{1020, 0}}, {0x000F, 0}},
+      {"84 code protection on and off again",
+       0,
+       {0x3FFF, 0},
+       {},
+       {{1020, 0}, {1020, 1}},
+       {0x3FFF, 0}},
+      {"84 reads protection from bit 4 alone",
+       0,
+       {0x3FEF, 0},
+       {{1020, "オン(0)"}},
+       {{1027, 0}},
+       {0x000C, 0}},
+      {"84 leaves bits 15-14 alone", 0, {0xFFFF, 0}, {}, {{1026, 0}}, {0xFFFB, 0}},
+      {"628 devType 2 on 3FFF",
+       2,
+       {0x3FFF, 0},
+       {{1020, "オフ(11)"}, {1027, "RC(ER) CLKOUT(111)"}},
+       {{1020, 1}},
+       {0x17FF, 0}},
+      {"628 devType 2 protection 10", 2, {0x3FFF, 0}, {}, {{1020, 2}}, {0x2BFF, 0}},
+      {"628 devType 2 leaves bit 9 alone", 2, {0x0000, 0}, {}, {{1020, 3}}, {0x3C00, 0}},
+      {"628 devType 3 protection on",
+       3,
+       {0x3FFF, 0},
+       {{1020, "オフ(1)"}},
+       {{1020, 0}},
+       {0x1FFF, 0}},
+      {"628 oscillator EC", 3, {0x3FEF, 0}, {{1027, "EC (011)"}}, {{1027, 4}}, {0x3FFC, 0}},
+      {"628 options by bit",
+       3,
+       {0x3FFF, 0},
+       {},
+       {{1024, 0}, {1023, 0}, {1022, 0}, {1021, 0}},
+       {0x3E1F, 0}},
+      {"8XX reads protection from bits 5-4",
+       4,
+       {0x3FCF, 0},
+       {{1020, "オン(00)"}},
+       {{1026, 1}},
+       {0x0FCF, 0}},
+      {"8XX protection writes both groups", 4, {0x3FFF, 0}, {}, {{1020, 1}}, {0x1FDF, 0}},
+      {"8XX flash write bit 9", 4, {0x3FFF, 0}, {}, {{1016, 0}}, {0x3DFF, 0}},
+      {"8XXA flash write leaves 5-4 and 12", 6, {0x3FFF, 0}, {}, {{1016, 0}}, {0x39FF, 0}},
+      {"8XXA debugger on clears bit 11",
+       6,
+       {0x3FFF, 0},
+       {{1029, "無効(1)"}},
+       {{1029, 0}},
+       {0x37FF, 0}},
+      {"8788 second word only",
+       5,
+       {0x3FFF, 0x3FFF},
+       {{1032, "有効(1)"}, {1031, "有効(1)"}},
+       {{1032, 0}},
+       {0x3FFF, 0x3FFE}},
+      {"8788 first word options",
+       5,
+       {0x3FFF, 0x3FFF},
+       {{1027, "EXTRC CLKO(111)"}},
+       {{1027, 3}, {1016, 1}, {1030, 0}},
+       {0x2BEF, 0x3FFF}},
+      {"8788 second word keeps bits 15-2", 5, {0x3FFF, 0x0000}, {}, {{1031, 1}}, {0x3FFF, 0x0002}},
+  };
+}
+
+}  // namespace configcases

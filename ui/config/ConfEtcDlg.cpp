@@ -1,0 +1,49 @@
+#include "ui/config/ConfEtcDlg.h"
+
+#include "ui/config/OptionEditorTemplate.h"
+#include "ui/config/RawConfigEntry.h"
+#include "ui/platform/Platform.h"
+
+namespace {
+
+DialogTemplate ConfEtcTemplate() {
+  DialogTemplate t;
+  t.id = CConfEtcDlg::kTemplateId;
+  t.title = kConfigEditorTitle;
+  t.fontName = "ＭＳ ゴシック";
+  t.pointSize = 10;
+  t.width = 151;
+  t.height = 89;
+  t.style = DialogStyle::SystemMenu;
+  t.controls = {
+      {kNoId, ControlKind::Label, "バイナリ:", 19, 25, 39, 13,
+       ControlStyle::RightText | ControlStyle::CenterVertical},
+      {CConfEtcDlg::kEntryId, ControlKind::UpperCaseEdit, "", 62, 26, 36, 16, ControlStyle::Border},
+      {1019, ControlKind::Label, "H", 107, 26, 21, 14, ControlStyle::CenterVertical},
+      {kIdOk, ControlKind::DefPushButton, kSetButtonText, 48, 58, 50, 14, ControlStyle::None},
+  };
+  return t;
+}
+
+}  // namespace
+
+CConfEtcDlg::CConfEtcDlg() : Dialog(ConfEtcTemplate()) {
+  BindText(kEntryId, &entryText_);
+  OnClicked(kIdOk, [this] { OnSet(); });
+}
+
+void CConfEtcDlg::SetTarget(uint16_t& word) {
+  target_ = &word;
+  entryText_ = RawEntryText(word);
+}
+
+void CConfEtcDlg::OnSet() {
+  UpdateData(true);
+  const std::optional<uint16_t> value = ParseRawEntry(entryText_);
+  if (!value) {
+    ui::ShowMessageBox(kRawEntryRefused);
+    return;
+  }
+  if (target_) *target_ = *value;
+  EndDialog(kIdOk);
+}

@@ -1,0 +1,42 @@
+#include "ui/config/OptionEditorTemplate.h"
+
+namespace {
+
+constexpr int kLabelX[] = {7, 175};
+constexpr int kListX[] = {73, 241};
+constexpr int kRowHeight = 13;
+constexpr int kOpenedListHeight = 100;  // the closed box and its opened list
+constexpr int kDisplayWidth = 28, kDisplayHeight = 14;
+constexpr int kButtonWidth = 50, kButtonHeight = 14;
+
+}  // namespace
+
+DialogTemplate BuildOptionEditorTemplate(const OptionEditorTable& table) {
+  DialogTemplate result;
+  result.id = table.templateId;
+  result.title = kConfigEditorTitle;
+  result.fontName = "ＭＳ Ｐゴシック";
+  result.pointSize = 9;
+  result.width = table.width;
+  result.height = table.height;
+  result.style = DialogStyle::SystemMenu;
+
+  for (const OptionRow& row : table.rows) {
+    const int column = row.column == 0 ? 0 : 1;
+    result.controls.push_back({kNoId, ControlKind::Label, row.label, kLabelX[column], row.y,
+                               kListX[column] - kLabelX[column] - 2, kRowHeight,
+                               ControlStyle::CenterVertical});
+    result.controls.push_back({row.listId, ControlKind::DropList, "", kListX[column], row.y,
+                               table.listWidth, kOpenedListHeight, ControlStyle::VScroll});
+  }
+  for (const WordDisplay& display : table.displays) {
+    result.controls.push_back({kNoId, ControlKind::Label, display.label, display.labelX,
+                               display.labelY, display.labelWidth, display.labelHeight,
+                               ControlStyle::RightText | ControlStyle::CenterVertical});
+    result.controls.push_back({display.staticId, ControlKind::Label, "0000h", display.x, display.y,
+                               kDisplayWidth, kDisplayHeight, ControlStyle::CenterVertical});
+  }
+  result.controls.push_back({kIdOk, ControlKind::DefPushButton, kSetButtonText, table.buttonX,
+                             table.buttonY, kButtonWidth, kButtonHeight, ControlStyle::None});
+  return result;
+}
