@@ -36,10 +36,10 @@ int64_t Words(const MemoryImage& image) {
 void Report(benchmark::State& state, const MemoryImage& image) {
   const int64_t words = Words(image);
   state.SetComplexityN(words);
-  // A rate of words per nanosecond, inverted: nanoseconds per word.
-  state.counters["ns_per_word"] = benchmark::Counter(
-      static_cast<double>(words) * 1e-9,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // A rate of words per second, inverted: the time per word.
+  state.counters["time_per_word"] =
+      benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 
 std::string HexText(const MemoryImage& image) {

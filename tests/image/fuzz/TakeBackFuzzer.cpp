@@ -1,6 +1,6 @@
 // Any bytes as edited view text, taken back under a device whose sizes the first byte chooses:
 // no read may go beyond the text, and program and user-ID words never exceed 0x3FFF when the
-// text holds only hexadecimal digits.
+// text holds nothing but hexadecimal digits.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const TakeBackResult& r : {program, bytes, userId})
     if (r.taken < 0 || r.taken > r.expected) std::abort();
 
-  if (text.find_first_not_of("0123456789ABCDEF\r\n :H") == std::string::npos) {
+  if (text.find_first_not_of("0123456789ABCDEF") == std::string::npos) {
     for (int i = 0; i < program.taken; ++i)
       if (image.program[static_cast<size_t>(i)] > 0x3FFF) std::abort();
     for (int j = 0; j < userId.taken; ++j)
