@@ -10,7 +10,7 @@
 // therefore take the virtual time they would take on the real port, in far less real time.
 class VirtualClock : public TimeSource {
  public:
-  static constexpr int64_t kDefaultReadStepNs = 100;
+  static constexpr int64_t kDefaultReadStepNs = 1000;
 
   explicit VirtualClock(int64_t readStepNs = kDefaultReadStepNs, int64_t startNs = 0);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "port/DeviceFiles.h"
+#include "port/VirtualClock.h"
 #include "sim/LineFaults.h"
 #include "sim/chip/ChipOptions.h"
 
@@ -32,7 +33,7 @@ struct PortBackendOverrides {
 //   port          the port the programmer hangs on (default: the setting "port", or LPT1)
 //   memoryFile    the chip's memory between runs (default: none, memory only)
 //   accessNs      virtual nanoseconds per port access (default 1000)
-//   readStepNs    virtual nanoseconds per read of the virtual clock (default 100)
+//   readStepNs    virtual nanoseconds per read of the virtual clock (default 1000)
 //   noChip        1: an empty socket
 //   undriven      high | low: PGD level while nobody drives it (default high)
 //   noiseRate     chance per sample that the data input reads inverted, 0 to 1 (default 0)
@@ -48,7 +49,7 @@ struct PortBackendSettings {
   std::string simPart;
   std::string simPort = "LPT1";
   int64_t accessNs = 1000;
-  int64_t readStepNs = 100;
+  int64_t readStepNs = VirtualClock::kDefaultReadStepNs;
   LineFaults faults;
   SimChipOptions chip;
   std::filesystem::path traceFile;
