@@ -50,6 +50,7 @@ void PicChip::Drive(const PinLevels& pins, int64_t ns) {
   ns = std::max(ns, lastNs_);
   lastNs_ = ns;
   CheckPowerLoss(ns);
+  SettleFinishedCycle(ns);
   if (pins.vdd != last_.vdd || pins.vpp != last_.vpp) {
     OnSupply(pins, ns);
   } else if (state_ == State::kProgramming && pins.clock != last_.clock) {
@@ -62,6 +63,7 @@ std::optional<bool> PicChip::DataOut(int64_t ns) {
   ns = std::max(ns, lastNs_);
   lastNs_ = ns;
   CheckPowerLoss(ns);
+  SettleFinishedCycle(ns);
   if (state_ != State::kProgramming) return std::nullopt;
   return shifter_.Out(ns);
 }
@@ -304,6 +306,11 @@ void PicChip::SettleCycle(int64_t ns) {
   if (!pending_) return;
   ApplyCycle(ns - pending_->startNs >= pending_->minNs ? CycleOutcome::kCompleted
                                                        : CycleOutcome::kTooShort);
+}
+
+// A cycle that has run its time is done, whatever comes after it.
+void PicChip::SettleFinishedCycle(int64_t ns) {
+  if (pending_ && ns - pending_->startNs >= pending_->minNs) SettleCycle(ns);
 }
 
 void PicChip::ApplyCycle(CycleOutcome outcome) {

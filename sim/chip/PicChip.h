@@ -70,6 +70,7 @@ class PicChip : public SimChip {
   void StartCycle(CycleKind kind, int64_t minNs, int64_t ns);
   void StartRuleCycle(const CycleRule& codeRule, const CycleRule& dataRule, int64_t ns);
   void SettleCycle(int64_t ns);
+  void SettleFinishedCycle(int64_t ns);
   void ApplyCycle(CycleOutcome outcome);
   bool RunsUserCodeAtPowerUp() const;
   uint16_t ReadCodeSpace(uint32_t pc) const;

@@ -19,7 +19,11 @@ class TestProgrammer {
 
   int64_t Now() const { return now_; }
   void Wait(int64_t ns) { now_ += ns; }
-  void WaitMs(double ms) { now_ += static_cast<int64_t>(ms * kMs); }
+  // A long wait ends with the lines held as they are, which the chip sees.
+  void WaitMs(double ms) {
+    now_ += static_cast<int64_t>(ms * kMs);
+    chip_.Drive(pins_, now_);
+  }
 
   void Set(const PinLevels& pins) {
     pins_ = pins;
