@@ -1,0 +1,71 @@
+#include "cli/CliContext.h"
+
+#include <utility>
+
+#include "app/DeviceDatabase.h"
+
+namespace {
+
+std::string_view WithoutPicPrefix(std::string_view name) {
+  if (name.size() >= 3 && (name[0] == 'P' || name[0] == 'p') &&
+      (name[1] == 'I' || name[1] == 'i') && (name[2] == 'C' || name[2] == 'c')) {
+    name.remove_prefix(3);
+  }
+  return name;
+}
+
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameDeviceName(std::string_view devName, std::string_view query) {
+  devName = WithoutPicPrefix(devName);
+  query = WithoutPicPrefix(query);
+  if (query.empty() || devName.size() != query.size()) return false;
+  for (size_t i = 0; i < query.size(); ++i) {
+    if (LowerAscii(devName[i]) != LowerAscii(query[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CliContext::CliContext(std::filesystem::path iniPath, std::ostream& out, std::ostream& err)
+    : ini_(std::move(iniPath)), out_(out), err_(err) {}
+
+void CliContext::Error(std::string_view message) {
+  err_ << "tesvo-cli: " << message << '\n';
+}
+
+const DeviceList& CliContext::Devices() {
+  if (!devices_) {
+    devices_ = ReadDeviceRows(ini_);
+    if (devices_->empty()) {
+      Error(ini_.Path().string() +
+            ": no device rows (the file is missing or unreadable, or [device0] has no devName)");
+    }
+  }
+  return *devices_;
+}
+
+std::optional<int32_t> CliContext::FindDevice(std::string_view name) {
+  const DeviceList& devices = Devices();
+  if (devices.empty()) {
+    missingDeviceExit_ = CliExit::kFileFailed;
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < devices.size(); ++i) {
+    if (SameDeviceName(devices[i].devName, name)) return static_cast<int32_t>(i);
+  }
+  missingDeviceExit_ = CliExit::kUsage;
+  Error("no device \"" + std::string(name) + "\" in " + ini_.Path().string() +
+        "; \"tesvo-cli devices\" lists the names");
+  return std::nullopt;
+}
+
+MemoryImage CliContext::BlankImageFor(int32_t index) {
+  MemoryImage image;
+  for (const DeviceInfo& device : Devices()) image.AddDevice(device);
+  image.SetCurrentDevice(index);
+  return image;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "app/DeviceInfo.h"
+#include "app/IniFile.h"
+#include "image/MemoryImage.h"
+
+// Exit statuses of tesvo-cli.
+namespace CliExit {
+inline constexpr int kOk = 0;
+inline constexpr int kOutsideDevice = 1;  // the HEX file loaded, but words fell outside the device
+inline constexpr int kFileFailed = 2;     // a file did not load or could not be written
+inline constexpr int kUsage = 64;         // wrong usage, an unknown device name included
+}  // namespace CliExit
+
+// What every command works with: the settings file named by --ini, its device rows, and the
+// two output streams. Errors go to `err` as one plain line each, starting "tesvo-cli: ".
+class CliContext {
+ public:
+  CliContext(std::filesystem::path iniPath, std::ostream& out, std::ostream& err);
+
+  const IniFile& Ini() const { return ini_; }
+  std::ostream& Out() { return out_; }
+  void Error(std::string_view message);
+
+  // The device rows of the settings file, read on first use. Empty, with the reason already
+  // reported, when the file holds none.
+  const DeviceList& Devices();
+
+  // The row a --device argument names: devName compared without case, the leading "PIC" on
+  // either side optional ("16f877a" finds PIC16F877A); the first such row. Nothing, with the
+  // reason reported, when there is none; `ExitCodeOfMissingDevice` then tells the status.
+  std::optional<int32_t> FindDevice(std::string_view name);
+  int ExitCodeOfMissingDevice() const { return missingDeviceExit_; }
+
+  // A blank image that holds every device row, with row `index` current.
+  MemoryImage BlankImageFor(int32_t index);
+
+ private:
+  IniFile ini_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::optional<DeviceList> devices_;
+  int missingDeviceExit_ = CliExit::kUsage;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "cli/CliCommands.h"
+
+// tesvo-cli devices: one line per device row of the settings file.
+void AddDevicesCommand(CliCommands& commands);

@@ -1,0 +1,29 @@
+#include "cli/HexLoading.h"
+
+#include <string>
+
+#include "image/HexFile.h"
+
+namespace {
+
+std::string WhereReadingStopped(const std::filesystem::path& path, const HexFile& hex) {
+  std::string where = path.string();
+  if (hex.StopLine() > 0) where += ": line " + std::to_string(hex.StopLine());
+  if (hex.StopColumn() > 0) where += ", column " + std::to_string(hex.StopColumn());
+  return where + ": " + hex.StopReason();
+}
+
+}  // namespace
+
+int LoadHexFile(CliContext& context, const std::filesystem::path& path, MemoryImage& image) {
+  HexFile hex;
+  const int result = hex.ReadHexFile(path, image);
+  if (result == HexResult::kOk) return CliExit::kOk;
+  if (result == HexResult::kOutsideDevice) {
+    context.Error("warning: " + WhereReadingStopped(path, hex) + "; words outside " +
+                  image.Current().devName + " were dropped (is the device right?)");
+    return CliExit::kOutsideDevice;
+  }
+  context.Error(WhereReadingStopped(path, hex) + "; nothing was loaded");
+  return CliExit::kFileFailed;
+}

@@ -1,0 +1,47 @@
+// tesvo-cli: the device list, HEX dumps and HEX conversion of Tesvo from the command line.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <string>
+
+#include "app/SettingsPath.h"
+#include "cli/CliCommands.h"
+#include "cli/CliContext.h"
+#include "cli/ConvertCommand.h"
+#include "cli/DevicesCommand.h"
+#include "cli/DumpCommand.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"tesvo-cli: Tesvo's device list, HEX dumps and HEX conversion", "tesvo-cli"};
+  app.require_subcommand(1);
+  app.fallthrough();
+  app.footer(
+      "Exit status: 0 success; 1 the HEX file loaded but words fell outside the device; 2 a file "
+      "did not load or could not be written; 64 wrong usage.");
+
+  std::string iniPath;
+  app.add_option("--ini", iniPath, "settings file (default: tesvo.ini beside tesvo-cli)");
+
+  CliCommands commands(app);
+  AddDevicesCommand(commands);
+  AddDumpCommand(commands);
+  AddConvertCommand(commands);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e);
+    return status == 0 ? CliExit::kOk : CliExit::kUsage;
+  }
+
+  if (iniPath.empty()) {
+    const SettingsPath settings = SettingsPathOfThisProgram();
+    if (!settings.ok()) {
+      std::cerr << "tesvo-cli: " << settings.error << '\n';
+      return CliExit::kFileFailed;
+    }
+    iniPath = settings.path.string();
+  }
+  CliContext context(iniPath, std::cout, std::cerr);
+  return commands.RunChosen(context);
+}
