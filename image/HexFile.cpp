@@ -82,14 +82,10 @@ void PutByte(std::ostream& out, uint32_t byte, int32_t& sum) {
 
 }  // namespace
 
-int HexFile::TakeChar(std::istream& in) {
-  const int c = in.rdbuf() ? in.rdbuf()->sbumpc() : kEnd;
+int HexFile::TakeChar(std::streambuf& in) {
+  const int c = in.sbumpc();
   if (c != kEnd) ++column_;
   return c;
-}
-
-int HexFile::PeekChar(std::istream& in) {
-  return in.rdbuf() ? in.rdbuf()->sgetc() : kEnd;
 }
 
 int HexFile::Stop(int result, int column, std::string reason) {
@@ -100,6 +96,11 @@ int HexFile::Stop(int result, int column, std::string reason) {
 }
 
 uint8_t HexFile::ReadHexByte(std::istream& in) {
+  std::stringbuf empty;
+  return ReadByte(in.rdbuf() ? *in.rdbuf() : empty);
+}
+
+uint8_t HexFile::ReadByte(std::streambuf& in) {
   int digits[2] = {0, 0};
   for (int& digit : digits) {
     if (error_ != 0) break;
@@ -124,12 +125,13 @@ uint8_t HexFile::ReadHexByte(std::istream& in) {
 
 int HexFile::ReadHex(std::istream& in, MemoryImage& image) {
   MemoryImage scratch = image;
-  const int result = ReadRecords(in, scratch);
+  std::stringbuf empty;
+  const int result = ReadRecords(in.rdbuf() ? *in.rdbuf() : empty, scratch);
   if (result == HexResult::kOk || result == HexResult::kOutsideDevice) image = scratch;
   return result;
 }
 
-int HexFile::ReadRecords(std::istream& in, MemoryImage& image) {
+int HexFile::ReadRecords(std::streambuf& in, MemoryImage& image) {
   error_ = 0;
   line_ = 0;
   stopLine_ = 0;
@@ -146,17 +148,17 @@ int HexFile::ReadRecords(std::istream& in, MemoryImage& image) {
       return Stop(HexResult::kNoRecordMark, 1,
                   "the line begins with " + Describe(mark) + " instead of the record mark ':'");
     sum_ = 0;
-    const int count = ReadHexByte(in);
+    const int count = ReadByte(in);
     if (error_ != 0) return error_;
-    const int high = ReadHexByte(in);
-    const int low = ReadHexByte(in);
+    const int high = ReadByte(in);
+    const int low = ReadByte(in);
     if (error_ != 0) return error_;
     int64_t w = ((high << 8) | low) / 2;
-    const int type = ReadHexByte(in);
+    const int type = ReadByte(in);
     if (error_ != 0) return error_;
     for (int i = 0; i < count / 2; ++i, ++w) {
-      const uint8_t b0 = ReadHexByte(in);
-      const uint8_t b1 = ReadHexByte(in);
+      const uint8_t b0 = ReadByte(in);
+      const uint8_t b1 = ReadByte(in);
       if (error_ != 0) return error_;
       if (!Store(image, w, type, b0, b1) && !outside) {
         outside = true;
@@ -167,10 +169,10 @@ int HexFile::ReadRecords(std::istream& in, MemoryImage& image) {
       }
     }
     const int checksumColumn = column_ + 1;
-    ReadHexByte(in);
+    ReadByte(in);
     if (error_ != 0) return error_;
     // The line end is taken unseen: a CR LF pair, or any one character.
-    if (TakeChar(in) == '\r' && PeekChar(in) == '\n') TakeChar(in);
+    if (TakeChar(in) == '\r' && in.sgetc() == '\n') TakeChar(in);
     if ((sum_ & 0xFF) != 0)
       return Stop(HexResult::kBadChecksum, checksumColumn, "the record's checksum does not match");
     if (type == kTypeEnd) return outside ? HexResult::kOutsideDevice : HexResult::kOk;

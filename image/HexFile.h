@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <istream>
 #include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "image/MemoryImage.h"
@@ -66,9 +67,9 @@ class HexFile {
   const std::string& StopReason() const { return stopReason_; }
 
  private:
-  int ReadRecords(std::istream& in, MemoryImage& image);
-  int TakeChar(std::istream& in);
-  static int PeekChar(std::istream& in);
+  int ReadRecords(std::streambuf& in, MemoryImage& image);
+  uint8_t ReadByte(std::streambuf& in);
+  int TakeChar(std::streambuf& in);
   int Stop(int result, int column, std::string reason);
 
   int32_t sum_ = 0;
