@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/dialogs/CalibrationSteps.h"
+#include "ui/dialogs/PortChoices.h"
+#include "ui/dialogs/ProgressPercent.h"
+
+namespace {
+
+TEST(PortChoices, EveryBaseHasItsButtonAndNothingElseDoes) {
+  const std::pair<int, int> buttons[] = {{0x378, 1001}, {0x3BC, 1004}, {0x278, 1005}, {0x3F8, 1003},
+                                         {0x2F8, 1006}, {0x3E8, 1007}, {0x2E8, 1008}};
+  for (const auto& [base, button] : buttons) {
+    ASSERT_TRUE(PortChoiceFor(base).has_value()) << base;
+    EXPECT_EQ(PortChoiceFor(base)->buttonId, button);
+  }
+  for (int other : {0, 1, 2, 0x379, 0x10000 + 0x378, -1})
+    EXPECT_FALSE(PortChoiceFor(other)) << other;
+}
+
+TEST(PortChoices, LabelIsUpperCaseWithTheBaseAddress) {
+  EXPECT_EQ(PortLabelText("LPT1", 0x378, true), "LPT1(378H)");
+  EXPECT_EQ(PortLabelText("LPT2", 0x3BC, true), "LPT2(3BCH)");
+  EXPECT_EQ(PortLabelText("COM4", 0x2E8, true), "COM4(2E8H)");
+  EXPECT_EQ(PortLabelText("失敗", 0x3F8, false), "失敗");
+}
+
+TEST(ProgressPercent, RangeArithmetic) {
+  struct Row {
+    int32_t position, lower, upper, percent;
+  };
+  for (const Row& r :
+       {Row{0, 0, 100, 0}, Row{5, 0, 100, 5}, Row{100, 0, 100, 100}, Row{99, 0, 100, 99},
+        Row{150, 0, 100, 50}, Row{200, 0, 100, 0}, Row{-5, 0, 100, -5}, Row{-150, 0, 100, -50},
+        Row{30, 20, 40, 50}, Row{40, 20, 40, 100}, Row{7, 5, 5, 0}})
+    EXPECT_EQ(ProgressPercent(r.position, r.lower, r.upper), r.percent)
+        << r.position << " in " << r.lower << ".." << r.upper;
+  EXPECT_EQ(PercentText(100), "100%");
+  EXPECT_EQ(PercentText(5), "5%");
+  EXPECT_EQ(PercentText(-50), "-50%");
+}
+
+TEST(CalibrationPercent, DividesFirstInDoublePrecision) {
+  EXPECT_EQ(CalibrationPercent(29, 100), 28);
+  EXPECT_EQ(CalibrationPercent(0, 100), 0);
+  EXPECT_EQ(CalibrationPercent(1, 200), 0);
+  EXPECT_EQ(CalibrationPercent(19, 20), 95);
+  EXPECT_EQ(CalibrationPercent(1, 3), 33);
+}
+
+struct Recorded {
+  std::vector<int32_t> positions;
+  int reads = 0;
+  std::vector<uint32_t> pauses;
+  int cancelChecks = 0;
+};
+
+Recorded Calibrate(int32_t count, int cancelAtCheck = -1) {
+  Recorded r;
+  RunCalibrationSteps(count, {[&] { return ++r.cancelChecks == cancelAtCheck; },
+                              [&](int32_t percent) { r.positions.push_back(percent); },
+                              [&] { ++r.reads; }, [&](uint32_t ms) { r.pauses.push_back(ms); }});
+  return r;
+}
+
+std::vector<int32_t> Multiples(int times) {
+  std::vector<int32_t> out;
+  for (int32_t p = 0; p < 100; p += 5)
+    for (int t = 0; t < times; ++t) out.push_back(p);
+  return out;
+}
+
+TEST(CalibrationSteps, ReadsAtEveryMultipleOfFive) {
+  struct Row {
+    int32_t count;
+    int reads;
+    std::vector<int32_t> positions;
+  };
+  const Row rows[] = {{100, 20, Multiples(1)},
+                      {20, 20, Multiples(1)},
+                      {200, 40, Multiples(2)},
+                      {0, 0, {}},
+                      {-3, 0, {}},
+                      {1, 1, {0}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.count);
+    const Recorded r = Calibrate(row.count);
+    EXPECT_EQ(r.reads, row.reads);
+    EXPECT_EQ(r.positions, row.positions);
+    EXPECT_EQ(r.pauses, std::vector<uint32_t>(static_cast<size_t>(row.reads), 200u));
+    EXPECT_EQ(r.cancelChecks, row.count > 0 ? row.count : 0);
+  }
+  EXPECT_EQ(Calibrate(100).positions.back(), 95) << "the bar never reaches 100";
+}
+
+TEST(CalibrationSteps, CancelEndsAtTheNextStep) {
+  const Recorded r = Calibrate(20, 11);  // cancelled before step 10
+  EXPECT_EQ(r.reads, 10);
+  EXPECT_EQ(r.positions.back(), 45);
+  EXPECT_EQ(r.cancelChecks, 11);
+  EXPECT_EQ(Calibrate(20, 1).reads, 0);
+}
+
+}  // namespace

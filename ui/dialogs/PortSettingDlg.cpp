@@ -1,0 +1,53 @@
+#include "ui/dialogs/PortSettingDlg.h"
+
+#include "port/PortAccess.h"
+#include "ui/dialogs/PortChoices.h"
+
+namespace {
+
+DialogTemplate PortSettingTemplate() {
+  DialogTemplate t;
+  t.id = CPortSettingDlg::kTemplateId;
+  t.title = "ポートの設定";
+  t.fontName = "ＭＳ Ｐゴシック";
+  t.pointSize = 9;
+  t.width = 167;
+  t.height = 109;
+  t.style = DialogStyle::SystemMenu;
+  bool first = true;
+  for (const PortChoice& choice : kPortChoices) {
+    t.controls.push_back({choice.buttonId, ControlKind::RadioButton, choice.text, choice.x,
+                          choice.y, choice.width, 10,
+                          first ? ControlStyle::GroupStart : ControlStyle::None});
+    first = false;
+  }
+  t.controls.push_back({CPortSettingDlg::kSetButtonId, ControlKind::DefPushButton, "設定", 62, 88,
+                        34, 14, ControlStyle::None});
+  return t;
+}
+
+}  // namespace
+
+CPortSettingDlg::CPortSettingDlg() : Dialog(PortSettingTemplate()) {
+  OnClicked(kSetButtonId, [this] { OnSet(); });
+}
+
+bool CPortSettingDlg::OnInitDialog() {
+  Dialog::OnInitDialog();
+  for (const PortChoice& choice : kPortChoices)
+    if (Button* button = ButtonItem(choice.buttonId)) button->SetCheck(Button::kUnchecked);
+  if (port_ == nullptr) return true;
+  if (const std::optional<PortChoice> current = PortChoiceFor(port_->Current().base))
+    if (Button* button = ButtonItem(current->buttonId)) button->SetCheck(Button::kChecked);
+  return true;
+}
+
+void CPortSettingDlg::OnSet() {
+  for (const PortChoice& choice : kPortChoices) {
+    const Button* button = ButtonItem(choice.buttonId);
+    if (button && button->GetCheck() == Button::kChecked) {
+      EndDialog(choice.base);
+      return;
+    }
+  }
+}
