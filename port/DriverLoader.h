@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#if !defined(_WIN32)
+#include <functional>
+#endif
 
 // Secures the right to execute port instructions. On NT-family Windows: opens the iogate
 // device, or installs the driver as the service "IOGATE" from iogate.sys beside the program,
@@ -8,14 +12,51 @@
 // the seven ports' register ranges when the port backend needs them.
 class DriverLoader {
  public:
+  static constexpr std::size_t kImagePathBytes = 260;
+
   explicit DriverLoader(bool portGrantNeeded = true);
+#if !defined(_WIN32)
+  // Grants (turnOn 1) or drops (0) `count` port registers from `from`, in the manner of
+  // ioperm(2): 0 on success, -1 with errno set on refusal.
+  using PortRangeGrant = std::function<int(unsigned long from, unsigned long count, int turnOn)>;
+  DriverLoader(bool portGrantNeeded, PortRangeGrant grant);
+#endif
   virtual ~DriverLoader();
   DriverLoader(const DriverLoader&) = delete;
   DriverLoader& operator=(const DriverLoader&) = delete;
 
+  // True when port access is granted, or not needed. Nothing is granted after a false.
   bool OpenDriver();
+  // Stops and deletes the driver service (Windows), or drops the granted ranges (Linux).
   bool RemoveDriver();
+
+  // What to tell the user after OpenDriver returned false:
+  // "iogate.sysのインストールに失敗しました", on Linux followed by a line on why the kernel refused
+  // direct port access.
+  std::string FailureMessage() const;
 
  protected:
   bool portGrantNeeded_;
+
+#if defined(_WIN32)
+  bool BuildDriverPath();
+  bool InstallDriver();
+  bool StartDriver();
+  bool StopDriver();
+
+  void* deviceHandle;  // HANDLE on "\\.\IOGATE"; never closed: the grant lasts the process
+  char imagePath[kImagePathBytes];
+  bool isNT;
+#else
+  bool DropGrantedRanges();
+
+  PortRangeGrant grant_;
+  std::size_t grantedRanges_ = 0;  // the leading ranges of the port table this process holds
+  int refusal_ = 0;                // errno of the last refused grant, 0 if none
+#endif
 };
+
+// The driver image beside the program: `modulePath` cut after its last backslash, followed by
+// "iogate.sys". False, with `imagePath` left empty, when `modulePath` has no backslash or the
+// result and its terminator do not fit in `imagePath`.
+bool ComposeDriverPath(const char* modulePath, char (&imagePath)[DriverLoader::kImagePathBytes]);

@@ -1,0 +1,69 @@
+#include "driver/Iogate.h"
+
+PVOID iogateAccessMap = NULL;
+
+static const WCHAR deviceNameText[] = L"\\Device\\iogate";
+static const WCHAR linkNameText[] = L"\\DosDevices\\iogate";
+
+NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driverObject, PUNICODE_STRING registryPath) {
+  UNICODE_STRING deviceName;
+  UNICODE_STRING linkName;
+  PDEVICE_OBJECT deviceObject = NULL;
+  NTSTATUS status;
+  PUCHAR map;
+  ULONG i;
+
+  (void)registryPath;
+
+  map = (PUCHAR)MmAllocateNonCachedMemory(IOGATE_MAP_BYTES);
+  if (map == NULL) {
+    return STATUS_INSUFFICIENT_RESOURCES;
+  }
+  /* A clear bit opens its port; the map comes uninitialised. */
+  for (i = 0; i < IOGATE_MAP_BYTES; ++i) {
+    map[i] = 0;
+  }
+
+  RtlInitUnicodeString(&deviceName, deviceNameText);
+  RtlInitUnicodeString(&linkName, linkNameText);
+
+  status =
+      IoCreateDevice(driverObject, 0, &deviceName, FILE_DEVICE_UNKNOWN, 0, FALSE, &deviceObject);
+  if (!NT_SUCCESS(status)) {
+    MmFreeNonCachedMemory(map, IOGATE_MAP_BYTES);
+    return status;
+  }
+
+  /* Before the link exists, so that no user-mode name ever reaches an open device. */
+  status = IogateRestrictAccess(deviceObject);
+  if (!NT_SUCCESS(status)) {
+    IoDeleteDevice(deviceObject);
+    MmFreeNonCachedMemory(map, IOGATE_MAP_BYTES);
+    return status;
+  }
+
+  status = IoCreateSymbolicLink(&linkName, &deviceName);
+  if (!NT_SUCCESS(status)) {
+    IoDeleteDevice(deviceObject);
+    MmFreeNonCachedMemory(map, IOGATE_MAP_BYTES);
+    return status;
+  }
+
+  iogateAccessMap = map;
+  driverObject->MajorFunction[IRP_MJ_CREATE] = IogateCreate;
+  driverObject->DriverUnload = IogateUnload;
+  return STATUS_SUCCESS;
+}
+
+/* A process that was granted access keeps it: its permission map number stays set. */
+VOID NTAPI IogateUnload(PDRIVER_OBJECT driverObject) {
+  UNICODE_STRING linkName;
+
+  if (iogateAccessMap != NULL) {
+    MmFreeNonCachedMemory(iogateAccessMap, IOGATE_MAP_BYTES);
+    iogateAccessMap = NULL;
+  }
+  RtlInitUnicodeString(&linkName, linkNameText);
+  IoDeleteSymbolicLink(&linkName);
+  IoDeleteDevice(driverObject->DeviceObject);
+}

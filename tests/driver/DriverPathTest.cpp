@@ -1,0 +1,47 @@
+// The driver image path beside the program, shared by the Windows DriverLoader.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "port/DriverLoader.h"
+
+namespace {
+
+struct PathCase {
+  std::string modulePath;
+  bool fits;
+  std::string imagePath;
+};
+
+class DriverPath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(DriverPath, IsIogateSysInTheProgramsFolder) {
+  const PathCase& c = GetParam();
+  char imagePath[DriverLoader::kImagePathBytes];
+  std::fill(std::begin(imagePath), std::end(imagePath), 'x');
+
+  EXPECT_EQ(ComposeDriverPath(c.modulePath.c_str(), imagePath), c.fits);
+  EXPECT_EQ(std::string(imagePath), c.imagePath);
+}
+
+// A folder of n bytes plus its backslash, "iogate.sys" and the terminator take n + 12 bytes.
+std::string Folder(size_t bytes) {
+  return "C:" + std::string(bytes - 2, 'd');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverPath,
+    ::testing::Values(PathCase{"C:\\Program Files\\Tesvo\\tesvo.exe", true,
+                               "C:\\Program Files\\Tesvo\\iogate.sys"},
+                      PathCase{"\\\\server\\share\\tesvo.exe", true,
+                               "\\\\server\\share\\iogate.sys"},
+                      PathCase{"C:\\tesvo.exe", true, "C:\\iogate.sys"},
+                      PathCase{"tesvo.exe", false, ""}, PathCase{"C:/tools/tesvo.exe", false, ""},
+                      PathCase{Folder(248) + "\\t.exe", true, Folder(248) + "\\iogate.sys"},
+                      PathCase{Folder(249) + "\\t.exe", false, ""},
+                      PathCase{Folder(300) + "\\t.exe", false, ""}));
+
+}  // namespace

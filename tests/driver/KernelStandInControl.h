@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/driver/KernelStandIn.h"
+
+// The tests' side of the kernel stand-in: the journal of the calls the driver made, the
+// routines made to fail, and what is still allocated.
+namespace kernel_standin {
+
+// Forgets every call, failure and object; the next objects are numbered from 1 again.
+void Reset();
+
+// From now on every call of `routine` fails with `status` (an allocation returns NULL).
+void Fail(std::string_view routine, NTSTATUS status);
+
+// The process IoGetCurrentProcess returns: "process<id>" in the journal.
+void SetCurrentProcess(int id);
+
+// One line per recorded call, e.g. "IoDeleteDevice(device1)".
+const std::vector<std::string>& Journal();
+
+struct Leftovers {
+  int memoryBlocks = 0;
+  int devices = 0;
+  int symbolicLinks = 0;
+  int handles = 0;
+  bool operator==(const Leftovers&) const = default;
+};
+Leftovers Live();
+
+}  // namespace kernel_standin
