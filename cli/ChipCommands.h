@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cli/CliCommands.h"
+
+// Exit statuses of the chip commands, beside those of CliExit.
+namespace ChipExit {
+inline constexpr int kPortFailed = 3;  // the port backend or the port could not be had
+inline constexpr int kNoDevice = 4;    // the chip's device ID matches no device row
+inline constexpr int kAreaFailed = 5;  // an area did not read back as written or expected
+}  // namespace ChipExit
+
+// The commands that work on the chip in the programmer, in the order the window runs them:
+//   id                  read the device ID and name the matching rows
+//   write FILE          erase, then program, data and configuration, each verified
+//   write FILE --only A one area (program, data or config) on a chip that was not erased
+//   verify FILE         compare program, data and configuration with the file
+//   read FILE           read the chip into a blank image and save it as a HEX file
+//   erase               erase the whole chip
+// Options: --port NAME (default: the port of tesvo.ini), --device NAME or auto (default
+// auto), --sim PART and --sim-file FILE (a simulated chip in the socket of that port).
+void AddChipCommands(CliCommands& commands);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/DeviceInfo.h"
+#include "icsp/CProgrammer.h"
+
+inline constexpr int kDetectionAttempts = 50;
+
+// The first row whose devid is not 0 and equals `devid`.
+std::optional<int32_t> MatchDeviceId(const DeviceList& devices, uint16_t devid);
+
+struct Detection {
+  std::optional<int32_t> index;  // the matching row, if an attempt found one
+  uint16_t devid = 0;            // what the last attempt read
+  int attempts = 0;
+};
+
+// Reads the device ID up to `attempts` times in a row, stopping at the first read that
+// matches a row: a disturbed read is simply tried again.
+Detection DetectDevice(CProgrammer& programmer, const DeviceList& devices,
+                       int attempts = kDetectionAttempts);
