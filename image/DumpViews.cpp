@@ -1,5 +1,6 @@
 #include "image/DumpViews.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 

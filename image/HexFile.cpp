@@ -1,5 +1,6 @@
 #include "image/HexFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string_view>

@@ -54,6 +54,12 @@ TEST(HexWriter, BlankImageGivesTheFullFile) {
     EXPECT_EQ(lines[record].substr(3, 4), address) << record;
     EXPECT_EQ(lines[record].substr(9, 32), lines[0].substr(9, 32)) << record;
   }
+  for (int record = 0; record < 8; ++record) {
+    char address[8];
+    std::snprintf(address, sizeof address, "%04X", 0x4200 + record * 16);
+    EXPECT_EQ(lines[128 + record].substr(3, 4), address) << record;
+    EXPECT_EQ(lines[128 + record].substr(9, 32), lines[128].substr(9, 32)) << record;
+  }
 }
 
 TEST(HexWriter, RecordsFollowTheDevice) {
