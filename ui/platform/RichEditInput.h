@@ -9,6 +9,9 @@ namespace VirtualKey {
 inline constexpr int kBack = 0x08;
 inline constexpr int kTab = 0x09;
 inline constexpr int kReturn = 0x0D;
+inline constexpr int kShift = 0x10;
+inline constexpr int kControl = 0x11;
+inline constexpr int kAlt = 0x12;
 inline constexpr int kEscape = 0x1B;
 inline constexpr int kPageUp = 0x21;
 inline constexpr int kPageDown = 0x22;

@@ -33,6 +33,12 @@ int VirtualKeyOf(int qtKey) {
       return VirtualKey::kReturn;
     case Qt::Key_Escape:
       return VirtualKey::kEscape;
+    case Qt::Key_Shift:
+      return VirtualKey::kShift;
+    case Qt::Key_Control:
+      return VirtualKey::kControl;
+    case Qt::Key_Alt:
+      return VirtualKey::kAlt;
     case Qt::Key_PageUp:
       return VirtualKey::kPageUp;
     case Qt::Key_PageDown:

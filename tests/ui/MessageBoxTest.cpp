@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "tests/ui/LayerTestDialogs.h"
+#include "ui/platform/Platform.h"
+#include "ui/qt/QtFileFilter.h"
+#include "ui/qt/testing/ModalAnswerer.h"
+
+namespace {
+constexpr const char* kHexFilter = "Hexファイル(*.hex)|*.hex|すべてのファイル(*.*)|*.*||";
+
+TEST(MessageBox, ReturnsTheButtonPressed) {
+  ModalAnswerer answerer;
+  answerer.Ok();
+  answerer.Cancel();
+  answerer.Cancel();
+  EXPECT_EQ(ui::ShowMessageBox("書込みますがよろしいですか?", ui::MessageButtons::OkCancel), kIdOk);
+  EXPECT_EQ(ui::ShowMessageBox("書込みますがよろしいですか?", ui::MessageButtons::OkCancel),
+            kIdCancel);
+  EXPECT_EQ(ui::ShowMessageBox("消去完了!"), kIdOk) << "Escape on a lone OK is OK";
+  ASSERT_EQ(answerer.Seen().size(), 3u);
+  EXPECT_EQ(answerer.Seen()[0].title, "Tesvo");
+  EXPECT_EQ(answerer.MessageTexts()[2], "消去完了!");
+  EXPECT_FALSE(answerer.Seen()[0].unexpected);
+}
+
+TEST(MessageBox, CarriesTheExclamationIconAndJapaneseButtons) {
+  ModalAnswerer answerer;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString ok, cancel;
+  answerer.Reply({kIdOk, {}, {}});
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      icon = box->icon();
+      ok = box->button(QMessageBox::Ok)->text();
+      cancel = box->button(QMessageBox::Cancel)->text();
+    }
+  });
+  probe.start(1);
+  ui::ShowMessageBox("消去しますがよろしいですか", ui::MessageButtons::OkCancel, "題");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(cancel.toStdString(), "キャンセル");
+  EXPECT_FALSE(ok.isEmpty());
+  EXPECT_EQ(answerer.Seen().at(0).title, "題");
+}
+
+TEST(MessageBox, UnexpectedModalIsCancelledAndRecorded) {
+  ModalAnswerer answerer;
+  EXPECT_EQ(ui::ShowMessageBox("?", ui::MessageButtons::OkCancel), kIdCancel);
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_TRUE(answerer.Seen()[0].unexpected);
+}
+
+TEST(FileDialogs, FilterEntriesBecomeNameFiltersAndStarDotStarMatchesAll) {
+  const QStringList filters = QtNameFilters(kHexFilter);
+  ASSERT_EQ(filters.size(), 2);
+  EXPECT_EQ(filters[0].toStdString(), "Hexファイル(*.hex) (*.hex)");
+  EXPECT_EQ(filters[1].toStdString(), "すべてのファイル(*.*) (*)");
+  EXPECT_TRUE(QtNameFilters("").isEmpty());
+}
+
+TEST(FileDialogs, OpenReturnsTheChosenFileAndCancelReturnsNothing) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("blink.hex"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(":00000001FF\r\n");
+  file.close();
+  ModalAnswerer answerer;
+  answerer.ChooseFile(path.toStdString());
+  answerer.ChooseFile("");
+  EXPECT_EQ(ui::OpenFileDialog(nullptr, kHexFilter, ""), path.toStdString());
+  EXPECT_EQ(ui::OpenFileDialog(nullptr, kHexFilter, ""), std::nullopt);
+  EXPECT_EQ(answerer.Seen().at(0).kind, ModalSeen::Kind::FileDialog);
+}
+
+TEST(FileDialogs, SaveAddsTheDefaultExtension) {
+  QTemporaryDir dir;
+  ModalAnswerer answerer;
+  answerer.ChooseFile(dir.filePath(QStringLiteral("out")).toStdString());
+  EXPECT_EQ(ui::SaveFileDialog(nullptr, kHexFilter, ".hex"),
+            dir.filePath(QStringLiteral("out.hex")).toStdString());
+}
+
+TEST(Platform, TickCounterAdvancesWithSleepAndWaitCursorNests) {
+  const uint32_t start = ui::TickCount();
+  ui::Sleep(20);
+  EXPECT_GE(ui::TickCount() - start, 19u);
+  ui::BeginWaitCursor();
+  {
+    ui::WaitCursor inner;
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << "still the outer one";
+  ui::EndWaitCursor();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Platform, ShellOpenResolvesAgainstTheCurrentDirectory) {
+  std::string opened;
+  ui::SetShellOpener([&](const std::string& path) { opened = path; });
+  ui::ShellOpen("Help.txt");
+  ui::SetShellOpener({});
+  EXPECT_EQ(opened, QDir::current().absoluteFilePath(QStringLiteral("Help.txt")).toStdString());
+}
+}  // namespace
