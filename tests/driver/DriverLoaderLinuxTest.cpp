@@ -90,6 +90,7 @@ TEST(DriverLoaderLinux, BackendsWithoutPortInstructionsAreReadyWithoutAsking) {
 }
 
 struct Refusal {
+  const char* name;
   int grantNumber;
   int error;
   const char* detail;  // part of the line after the common message
@@ -120,11 +121,13 @@ TEST_P(DriverLoaderRefused, GrantsNothingAndSaysWhy) {
   EXPECT_TRUE(kernel.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachKindOfPort, DriverLoaderRefused,
-                         ::testing::Values(Refusal{0, ENOSYS, std::strerror(ENOSYS)},
-                                           Refusal{3, EPERM, "CAP_SYS_RAWIO"},
-                                           Refusal{6, EACCES, "CAP_SYS_RAWIO"},
-                                           Refusal{2, EINVAL, std::strerror(EINVAL)}));
+INSTANTIATE_TEST_SUITE_P(
+    AtEachKindOfPort, DriverLoaderRefused,
+    ::testing::Values(Refusal{"NoIopermAtLpt1", 0, ENOSYS, std::strerror(ENOSYS)},
+                      Refusal{"NotPermittedAtCom1", 3, EPERM, "CAP_SYS_RAWIO"},
+                      Refusal{"NoAccessAtCom4", 6, EACCES, "CAP_SYS_RAWIO"},
+                      Refusal{"InvalidAtLpt3", 2, EINVAL, std::strerror(EINVAL)}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 TEST(DriverLoaderLinux, ARefusedDropIsReportedAfterTryingEveryRange) {
   FakeKernel kernel;

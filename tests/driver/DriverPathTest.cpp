@@ -11,6 +11,7 @@
 namespace {
 
 struct PathCase {
+  const char* name;
   std::string modulePath;
   bool fits;
   std::string imagePath;
@@ -34,14 +35,17 @@ std::string Folder(size_t bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DriverPath,
-    ::testing::Values(PathCase{"C:\\Program Files\\Tesvo\\tesvo.exe", true,
+    ::testing::Values(PathCase{"ProgramFolder", "C:\\Program Files\\Tesvo\\tesvo.exe", true,
                                "C:\\Program Files\\Tesvo\\iogate.sys"},
-                      PathCase{"\\\\server\\share\\tesvo.exe", true,
+                      PathCase{"NetworkShare", "\\\\server\\share\\tesvo.exe", true,
                                "\\\\server\\share\\iogate.sys"},
-                      PathCase{"C:\\tesvo.exe", true, "C:\\iogate.sys"},
-                      PathCase{"tesvo.exe", false, ""}, PathCase{"C:/tools/tesvo.exe", false, ""},
-                      PathCase{Folder(248) + "\\t.exe", true, Folder(248) + "\\iogate.sys"},
-                      PathCase{Folder(249) + "\\t.exe", false, ""},
-                      PathCase{Folder(300) + "\\t.exe", false, ""}));
+                      PathCase{"DriveRoot", "C:\\tesvo.exe", true, "C:\\iogate.sys"},
+                      PathCase{"NoBackslash", "tesvo.exe", false, ""},
+                      PathCase{"OnlySlashes", "C:/tools/tesvo.exe", false, ""},
+                      PathCase{"FillsAllBytes", Folder(248) + "\\t.exe", true,
+                               Folder(248) + "\\iogate.sys"},
+                      PathCase{"OneByteTooLong", Folder(249) + "\\t.exe", false, ""},
+                      PathCase{"ProgramPathTooLong", Folder(300) + "\\t.exe", false, ""}),
+    [](const ::testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 }  // namespace
