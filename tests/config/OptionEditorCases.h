@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,10 @@ struct Case {
   std::vector<Change> changes;
   ConfigWords stored;
 };
+
+inline void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 inline const OptionEditorTable& TableFor(int32_t devType) {
   switch (devType) {

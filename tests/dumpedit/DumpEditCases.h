@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct Case {
   std::vector<Check> checks = {};
   std::vector<Red> red = {};  // every red character, and only those
 };
+
+inline void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 inline std::vector<uint16_t> Blank(size_t n, uint16_t value) {
   return std::vector<uint16_t>(n, value);
