@@ -96,6 +96,10 @@ struct Refusal {
   const char* detail;  // part of the line after the common message
 };
 
+void PrintTo(const Refusal& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class DriverLoaderRefused : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(DriverLoaderRefused, GrantsNothingAndSaysWhy) {

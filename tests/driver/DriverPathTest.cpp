@@ -17,6 +17,10 @@ struct PathCase {
   std::string imagePath;
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class DriverPath : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(DriverPath, IsIogateSysInTheProgramsFolder) {

@@ -87,6 +87,10 @@ struct FailedLoad {
   Journal journal;
 };
 
+void PrintTo(const FailedLoad& c, std::ostream* out) {
+  *out << c.routine;
+}
+
 class IogateFailedLoad : public IogateDriver, public ::testing::WithParamInterface<FailedLoad> {};
 
 // Only the entry routine can fail; whatever it made before the failure is gone again.
