@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/ScratchFolder.h"
+#include "tests/cli/RunCli.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kHex = TESVO_CLI_HEX;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class CliTest : public testing::Test {
+ protected:
+  CliRun Run(const std::vector<std::string>& args) { return RunCli(args, folder.Path()); }
+  fs::path Hex(const std::string& name) const { return kHex / (name + ".hex"); }
+  fs::path Write(const std::string& name, const std::string& text) {
+    ScratchFolder::Write(folder / name, text);
+    return folder / name;
+  }
+
+  ScratchFolder folder;
+};
+
+TEST_F(CliTest, DevicesListsEveryRowOfTheShippedFileFromAnyFolder) {
+  const CliRun run = Run({"devices"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], " 0  PIC16F84     devid=0    progSize=1024  dataSize=64   devType=1");
+  EXPECT_EQ(lines[17], "17  PIC16F877A   devid=113  progSize=8192  dataSize=256  devType=6");
+}
+
+TEST_F(CliTest, DevicesReadsTheFileNamedByIni) {
+  const fs::path ini = Write("mine.ini",
+                             "[device0]\ndevName=Alpha\ndevid=7\nprogSize=9000\n"
+                             "[device1]\ndevName=Beta\ndevType=5\n[device3]\ndevName=Lost\n");
+  const CliRun run = Run({"devices", "--ini", ini.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            " 0  Alpha        devid=7    progSize=8192  dataSize=0    devType=0\n"
+            " 1  Beta         devid=0    progSize=0     dataSize=0    devType=5\n");
+}
+
+TEST_F(CliTest, SettingsFileWithoutDevicesIsAFileFailure) {
+  for (const std::string& ini :
+       {std::string("missing.ini"), Write("empty.ini", "[device0]\n").string()}) {
+    const CliRun run = Run({"--ini", ini, "devices"});
+    EXPECT_EQ(run.status, 2) << ini;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(ini), std::string::npos) << run.err;
+
+    const CliRun dump =
+        Run({"dump", Hex("filled877a").string(), "--device", "16F877A", "--ini", ini});
+    EXPECT_EQ(dump.status, 2) << dump.err;
+  }
+}
+
+TEST_F(CliTest, DumpPrintsTheFourViewsAsTheWindowShowsThem) {
+  const CliRun run = Run({"dump", Hex("filled877a").string(), "--device", "16F877A"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  // 8192 program words in 1024 lines, 256 data bytes in 32 lines, with titles, headings and
+  // blank lines between the views.
+  ASSERT_EQ(lines.size(), 2 + 1024 + 1 + 2 + 32 + 1 + 2 + 1 + 1 + 1 + 1u);
+  EXPECT_EQ(lines[0], "プログラムエリア");
+  EXPECT_EQ(lines[1], "         +00  +01  +02  +03  +04  +05  +06  +07  ASCII");
+  EXPECT_EQ(lines[2], "0000H : 3041 00A0 2802 3FFF 3FFF 3FFF 3FFF 3FFF  0A..(.?.?.?.?.?.");
+  EXPECT_EQ(lines[2 + 21], "00a8H : 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF  ?.?.?.?.?.?.?.?.");
+  EXPECT_EQ(lines[2 + 1023], "1ff8H : 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF  ?.?.?.?.?.?.?.?.");
+  EXPECT_EQ(lines[1027], "データエリア");
+  EXPECT_EQ(lines[1028], "        +0 +1 +2 +3 +4 +5 +6 +7  ASCII");
+  EXPECT_EQ(lines[1029], "0000H : 41 42 07 FF FF FF FF FF  AB......");
+  EXPECT_EQ(lines[1062], "ユーザーID");
+  EXPECT_EQ(lines[1063], "         +00  +01  +02  +03  ASCII");
+  EXPECT_EQ(lines[1064], "2000H : 0001 0002 0003 0004  ........");
+  EXPECT_EQ(lines[1066], "コンフィグワード");
+  EXPECT_EQ(lines[1067], "3F72H");
+}
+
+TEST_F(CliTest, DumpShowsTwoConfigurationWordsForFamilyFive) {
+  const CliRun run = Run({"dump", Hex("twoconfig88").string(), "--device", "PIC16F88"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.out).back(), "3F10 3FFCH");
+}
+
+TEST_F(CliTest, DeviceNamesIgnoreCaseAndTheLeadingPic) {
+  for (const char* name : {"16F877A", "16f877a", "PIC16F877A", "pic16F877a"}) {
+    const CliRun run = Run({"dump", Hex("filled877a").string(), "--device", name});
+    EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+  }
+  for (const char* name : {"PIC", "", "F877A", "16F877AX", "18F452"}) {
+    const CliRun run = Run({"dump", Hex("filled877a").string(), "--device", name});
+    EXPECT_EQ(run.status, 64) << name;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("no device"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(CliTest, WordsOutsideTheDeviceGiveTheSizeWarning) {
+  const CliRun run = Run({"dump", Hex("beyond84a").string(), "--device", "16F84A"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("0x400"), std::string::npos) << run.err;
+  EXPECT_EQ(Lines(run.out)[2], "0000H : 0000 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF  ..?.?.?.?.?.?.?.");
+}
+
+TEST_F(CliTest, FaultyFilesSayWhereAndWhyReadingStopped) {
+  const struct {
+    const char* text;
+    const char* where;
+    const char* why;
+  } cases[] = {
+      {":020000000000FE\n:02000000ff3f00\n:00000001FF\n", "line 2, column 10", "hexadecimal"},
+      {":020000000000FE\n:020000000000FF\n:00000001FF\n", "line 2", "checksum"},
+      {":020000000000FE\n", "line 2", "end record"},
+      {":020000000000FE\n\n:00000001FF\n", "line 2", "record mark"},
+      {":0200000000", "line 1", "ends inside"},
+  };
+  for (const auto& c : cases) {
+    const fs::path hex = Write("faulty.hex", c.text);
+    const CliRun run = Run({"dump", hex.string(), "--device", "16F84A"});
+    EXPECT_EQ(run.status, 2) << c.text;
+    EXPECT_EQ(run.out, "") << c.text;
+    EXPECT_NE(run.err.find("faulty.hex: " + std::string(c.where)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+  }
+  const CliRun missing = Run({"dump", "absent.hex", "--device", "16F84A"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("absent.hex"), std::string::npos) << missing.err;
+}
+
+TEST_F(CliTest, ConvertSavesAsTheWindowSaves) {
+  // A program word 0xFFFF shows as FFFF and is saved as the view takes it back: 3FFF.
+  const fs::path in = Write("in.hex", ":02000000FFFF00\r\n:02400E00723FFF\n:00000001FF\n");
+  const CliRun run = Run({"convert", in.string(), "out.hex", "--device", "PIC16F84A"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string saved = ScratchFolder::Read(folder / "out.hex");
+  const std::vector<std::string> lines = Lines(saved);
+  ASSERT_EQ(lines.size(), 128 + 8 + 1 + 1 + 1u);
+  EXPECT_EQ(lines[0], ":10000000FF3FFF3FFF3FFF3FFF3FFF3FFF3FFF3F00\r");
+  EXPECT_EQ(lines[128], ":10420000FF00FF00FF00FF00FF00FF00FF00FF00B6\r");
+  EXPECT_EQ(lines[136], ":02400E00723FFF\r");
+  EXPECT_EQ(lines[137], ":084000007F007F007F007F00BC\r");
+  EXPECT_EQ(lines[138], ":00000001FF\r");
+
+  // What the window saved, it opens and saves again unchanged.
+  const CliRun again = Run({"convert", "out.hex", "again.hex", "--device", "16F84A"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(ScratchFolder::Read(folder / "again.hex"), saved);
+}
+
+TEST_F(CliTest, ConvertWritesDespiteTheSizeWarning) {
+  const CliRun run = Run({"convert", Hex("beyond84a").string(), "out.hex", "--device", "16F84A"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(fs::exists(folder / "out.hex"));
+}
+
+TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas) {
+  const fs::path out = Write("out.hex", "keep me");
+  const fs::path bad = Write("bad.hex", ":00000001ff\n");
+  CliRun run = Run({"convert", bad.string(), out.string(), "--device", "16F84A"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(ScratchFolder::Read(out), "keep me");
+
+  run =
+      Run({"convert", Hex("filled877a").string(), "no/such/folder/out.hex", "--device", "16F877A"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
+
+  fs::create_directory(folder / "taken.hex");
+  run = Run({"convert", Hex("filled877a").string(), "taken.hex", "--device", "16F877A"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(fs::is_directory(folder / "taken.hex"));
+}
+
+TEST_F(CliTest, WrongUsageGives64AndHelpGivesZero) {
+  const std::vector<std::vector<std::string>> wrong = {
+      {},
+      {"frobnicate"},
+      {"dump"},
+      {"dump", "x.hex"},
+      {"dump", "--device", "16F84A"},
+      {"convert", "x.hex", "--device", "16F84A"},
+      {"devices", "--bogus"},
+      {"devices", "extra"},
+      {"--ini"},
+  };
+  for (const auto& args : wrong) {
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, 64) << testing::PrintToString(args);
+    EXPECT_FALSE(run.err.empty());
+  }
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"dump", "--help"}}) {
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Usage"), std::string::npos) << run.out;
+  }
+}
+
+}  // namespace
