@@ -5,6 +5,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
+# wine32 (the Wine test of the driver installation) comes from the i386 architecture.
+dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
+
 want=$(grep -v -E '^\s*(#|$)' "$here/packages.txt")
 missing=()
 for p in $want; do
