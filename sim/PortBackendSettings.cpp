@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -48,13 +49,17 @@ class Reader {
     return fallback;
   }
 
-  int64_t Count(const char* section, const char* key, int64_t fallback) {
+  // A whole number from `least` to `most`, so that no clock sum can overflow.
+  int64_t Count(const char* section, const char* key, int64_t fallback, int64_t least,
+                int64_t most) {
     const std::string value = Text(section, key);
     if (value.empty()) return fallback;
     int64_t number = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (ec != std::errc() || end != value.data() + value.size() || number < 0) {
-      Fail(section, key, value, "a whole number, 0 or more");
+    if (ec != std::errc() || end != value.data() + value.size() || number < least ||
+        number > most) {
+      Fail(section, key, value,
+           "a whole number from " + std::to_string(least) + " to " + std::to_string(most));
       return fallback;
     }
     return number;
@@ -134,13 +139,13 @@ std::optional<PortBackendSettings> ReadPortBackendSettings(const IniFile& ini,
              FindStandardPort(selected) != nullptr) {
     settings.simPort = selected;
   }
-  settings.accessNs = read.Count(sim, "accessNs", settings.accessNs);
-  settings.readStepNs = read.Count(sim, "readStepNs", settings.readStepNs);
-  if (settings.readStepNs == 0) read.Fail(sim, "readStepNs", "0", "at least 1");
+  constexpr int64_t kSecondNs = 1'000'000'000;
+  settings.accessNs = read.Count(sim, "accessNs", settings.accessNs, 0, kSecondNs);
+  settings.readStepNs = read.Count(sim, "readStepNs", settings.readStepNs, 1, kSecondNs);
   settings.faults.chipAbsent = read.Flag(sim, "noChip", false);
   settings.faults.undrivenHigh = read.Choice(sim, "undriven", kLevels, 1) == 1;
   settings.faults.flipRate = read.Rate(sim, "noiseRate");
-  settings.faults.seed = static_cast<uint32_t>(read.Count(sim, "noiseSeed", 1));
+  settings.faults.seed = static_cast<uint32_t>(read.Count(sim, "noiseSeed", 1, 0, UINT32_MAX));
   settings.traceFile = read.Text(sim, "traceFile");
   settings.vcdFile = read.Text(sim, "vcdFile");
 
