@@ -58,6 +58,7 @@ bool PortBackend::MakeSimulator(const PortBackendSettings& settings, std::string
     port = std::make_unique<SimPortIo>(*time_);
   }
 
+  const int64_t originNs = port->NowNs();
   if (!settings.faults.chipAbsent) {
     std::string why;
     chip_ = MakeSimChip(settings.simPart, settings.chip, &why);
@@ -73,12 +74,12 @@ bool PortBackend::MakeSimulator(const PortBackendSettings& settings, std::string
 
   if (!settings.traceFile.empty()) {
     if (!OpenTrace(settings.traceFile, traceFile_, error)) return false;
-    textTrace_ = std::make_unique<TextTraceWriter>(traceFile_);
+    textTrace_ = std::make_unique<TextTraceWriter>(traceFile_, originNs);
     port->AddTraceSink(textTrace_.get());
   }
   if (!settings.vcdFile.empty()) {
     if (!OpenTrace(settings.vcdFile, vcdFile_, error)) return false;
-    vcdTrace_ = std::make_unique<VcdWriter>(vcdFile_);
+    vcdTrace_ = std::make_unique<VcdWriter>(vcdFile_, originNs);
     port->AddTraceSink(vcdTrace_.get());
   }
   simulator_ = port.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
 #include "sim/TraceSink.h"
@@ -8,13 +9,15 @@
 //
 //   <time in ns, decimal> <W or R> <address, 3 hex digits> <value, 2 hex digits>
 //
-// for example "1000 W 378 34": 1 µs after the start, 0x34 was written to 0x378. Hex digits
-// are upper case; the file opens with one comment line that starts with "#".
+// for example "1000 W 378 34": 1 µs after the start, 0x34 was written to 0x378. Times count
+// from `originNs` of the simulation's clock. Hex digits are upper case; the file opens with
+// one comment line that starts with "#".
 class TextTraceWriter : public TraceSink {
  public:
-  explicit TextTraceWriter(std::ostream& out);
+  explicit TextTraceWriter(std::ostream& out, int64_t originNs = 0);
   void OnAccess(const RegisterAccess& access) override;
 
  private:
   std::ostream& out_;
+  int64_t originNs_;
 };

@@ -19,7 +19,7 @@ char Level(bool high) {
 
 }  // namespace
 
-VcdWriter::VcdWriter(std::ostream& out) : out_(out) {
+VcdWriter::VcdWriter(std::ostream& out, int64_t originNs) : out_(out), originNs_(originNs) {
   levels_.fill('x');
   out_ << "$version Tesvo simulated programmer $end\n"
           "$timescale 1ns $end\n"
@@ -31,12 +31,8 @@ VcdWriter::VcdWriter(std::ostream& out) : out_(out) {
 }
 
 void VcdWriter::OnLines(const LineSample& sample) {
-  if (!started_) {
-    started_ = true;
-    originNs_ = sample.ns;
-  }
-  // The real clock can hand two samples the same time; the dump's time never goes back.
-  const int64_t ns = std::max(sample.ns - originNs_, lastNs_ < 0 ? 0 : lastNs_);
+  // The dump's time never goes back, whatever order the samples were stamped in.
+  const int64_t ns = std::max<int64_t>(sample.ns - originNs_, std::max<int64_t>(lastNs_, 0));
   Emit(ns, kClock, Level(sample.pins.clock));
   Emit(ns, kDataOut, sample.pins.dataDriven ? Level(sample.pins.data) : 'z');
   if (sample.dataIn) Emit(ns, kDataIn, Level(*sample.dataIn));

@@ -8,11 +8,12 @@
 
 // Writes the programmer's lines as a Value Change Dump that logic-analyser viewers (PulseView,
 // GTKWave) open: one-bit signals clock, data_out, data_in, vpp and vdd in the scope
-// "programmer", time in nanoseconds from the first sample. data_out is z while the
+// "programmer", time in nanoseconds from `originNs` of the simulation's clock. data_out is z
+// while the
 // programmer releases the data line; data_in is x until the first read of the input bit.
 class VcdWriter : public TraceSink {
  public:
-  explicit VcdWriter(std::ostream& out);
+  explicit VcdWriter(std::ostream& out, int64_t originNs = 0);
   void OnLines(const LineSample& sample) override;
 
  private:
@@ -20,8 +21,7 @@ class VcdWriter : public TraceSink {
   void Emit(int64_t ns, Signal signal, char level);
 
   std::ostream& out_;
-  bool started_ = false;
-  int64_t originNs_ = 0;
+  int64_t originNs_;
   int64_t lastNs_ = -1;
   std::array<char, kSignalCount> levels_{};
 };

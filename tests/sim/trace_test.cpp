@@ -40,12 +40,12 @@ TEST(TraceTest, MemoryTraceKeepsAccessesAndLineChanges) {
   EXPECT_TRUE(trace.Lines().empty());
 }
 
-TEST(TraceTest, TextTraceHasOneAccessPerLine) {
+TEST(TraceTest, TextTraceHasOneAccessPerLineFromTheOrigin) {
   std::ostringstream text;
-  TextTraceWriter writer(text);
-  writer.OnAccess({0, 0x378, 0x34, true});
-  writer.OnAccess({1000, 0x379, 0x7F, false});
-  writer.OnAccess({12345678901, 0x2FC, 0x0B, true});
+  TextTraceWriter writer(text, 500);
+  writer.OnAccess({500, 0x378, 0x34, true});
+  writer.OnAccess({1500, 0x379, 0x7F, false});
+  writer.OnAccess({12345679401, 0x2FC, 0x0B, true});
   EXPECT_EQ(text.str(),
             "# time_ns access address value\n"
             "0 W 378 34\n"
@@ -53,9 +53,9 @@ TEST(TraceTest, TextTraceHasOneAccessPerLine) {
             "12345678901 W 2FC 0B\n");
 }
 
-TEST(TraceTest, VcdDumpsChangesFromTheFirstSample) {
+TEST(TraceTest, VcdDumpsChangesFromTheOrigin) {
   std::ostringstream vcd;
-  VcdWriter writer(vcd);
+  VcdWriter writer(vcd, 3000);
   PinLevels rest{.vpp = false, .vdd = false, .clock = false, .data = true, .dataDriven = false};
   PinLevels frame{.vpp = true, .vdd = true, .clock = true, .data = false, .dataDriven = true};
   writer.OnLines({5000, rest, std::nullopt});
@@ -73,8 +73,8 @@ TEST(TraceTest, VcdDumpsChangesFromTheFirstSample) {
             "$var wire 1 v vdd $end\n"
             "$upscope $end\n"
             "$enddefinitions $end\n"
-            "#0\n0c\nzd\n0p\n0v\n"
-            "#2000\n1c\n0d\n1p\n1v\n1i\n"
+            "#2000\n0c\nzd\n0p\n0v\n"
+            "#4000\n1c\n0d\n1p\n1v\n1i\n"
             "0c\nzd\n0p\n0v\n");
 }
 
