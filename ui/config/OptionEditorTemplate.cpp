@@ -24,7 +24,7 @@ DialogTemplate BuildOptionEditorTemplate(const OptionEditorTable& table) {
   for (const OptionRow& row : table.rows) {
     const int column = row.column == 0 ? 0 : 1;
     result.controls.push_back({kNoId, ControlKind::Label, row.label, kLabelX[column], row.y,
-                               kListX[column] - kLabelX[column] - 2, kRowHeight,
+                               kListX[column] - kLabelX[column], kRowHeight,
                                ControlStyle::CenterVertical});
     result.controls.push_back({row.listId, ControlKind::DropList, "", kListX[column], row.y,
                                table.listWidth, kOpenedListHeight, ControlStyle::VScroll});
