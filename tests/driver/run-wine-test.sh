@@ -20,6 +20,8 @@ for file in iogate.sys driver-loader-wine-test.exe; do
   fi
 done
 
+# Wine keeps per-user state under HOME; a bare CI environment may have none.
+export HOME=${HOME:-$work}
 export WINEARCH=win32
 export WINEPREFIX=$work/prefix
 export WINEDEBUG=-all
