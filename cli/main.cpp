@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SettingsPath.h"
+#include "cli/ChipCommands.h"
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
 #include "cli/ConvertCommand.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   AddDevicesCommand(commands);
   AddDumpCommand(commands);
   AddConvertCommand(commands);
+  AddChipCommands(commands);
 
   try {
     app.parse(argc, argv);

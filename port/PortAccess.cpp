@@ -1,13 +1,29 @@
 #include "port/PortAccess.h"
 
 #include <string>
+#include <utility>
 
 using namespace port_regs;
 
 PortAccess::PortAccess(PortIo& io, TimeSource& clock, Alert& alert)
     : PrecisionTimer(clock), DriverLoader(io.NeedsPortGrant()), io_(io), alert_(alert) {
+  SecurePortAccess();
+}
+
+#if !defined(_WIN32)
+PortAccess::PortAccess(PortIo& io, TimeSource& clock, Alert& alert,
+                       DriverLoader::PortRangeGrant grant)
+    : PrecisionTimer(clock),
+      DriverLoader(io.NeedsPortGrant(), std::move(grant)),
+      io_(io),
+      alert_(alert) {
+  SecurePortAccess();
+}
+#endif
+
+void PortAccess::SecurePortAccess() {
   if (!OpenDriver()) {
-    alert_.Show(kDriverFailedMessage);
+    alert_.Show(FailureMessage());
     ready = false;
   }
 }

@@ -17,12 +17,15 @@
 // destroying it returns the lines to their shutdown state and gives the right back.
 class PortAccess : public PrecisionTimer, public DriverLoader {
  public:
-  static constexpr std::string_view kDriverFailedMessage = "iogate.sysのインストールに失敗しました";
   static constexpr std::string_view kPortFailedSuffix = "ポートを初期化できませんでした";
 
   // Opens no port and touches no register. A failed driver start is reported on `alert` and
   // leaves Ready() false.
   PortAccess(PortIo& io, TimeSource& clock, Alert& alert);
+#if !defined(_WIN32)
+  // The same with the kernel's port grant replaced, as DriverLoader allows.
+  PortAccess(PortIo& io, TimeSource& clock, Alert& alert, DriverLoader::PortRangeGrant grant);
+#endif
   ~PortAccess() override;
 
   // Both close the open port first, whatever the lookup gives. A name must match a row
@@ -34,14 +37,28 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   bool SelectPortByBase(uint16_t base);
 
   // Stored unchecked: the clock-phase time in microseconds.
-  void SetClkCycleTime(int32_t microseconds) { clkCycleTime = microseconds; }
-  int32_t ClkCycleTime() const { return clkCycleTime; }
+  void SetClkCycleTime(int32_t microseconds) {
+    clkCycleTime = microseconds;
+  }
+  int32_t ClkCycleTime() const {
+    return clkCycleTime;
+  }
 
-  const PortEntry& Current() const { return ports[static_cast<size_t>(current)]; }
-  int CurrentRow() const { return current; }
-  bool PortOpen() const { return io_.Claimed(); }
-  bool Ready() const { return ready; }
-  PortKind Kind() const { return kind; }
+  const PortEntry& Current() const {
+    return ports[static_cast<size_t>(current)];
+  }
+  int CurrentRow() const {
+    return current;
+  }
+  bool PortOpen() const {
+    return io_.Claimed();
+  }
+  bool Ready() const {
+    return ready;
+  }
+  PortKind Kind() const {
+    return kind;
+  }
 
   // Register primitives of the open port.
   void WriteOutput(uint8_t pattern) {
@@ -60,6 +77,7 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
  private:
   static constexpr int kNotFound = -1;
 
+  void SecurePortAccess();
   bool Select(int row);
   void SetKindValues();
   void PutLinesAtRest();

@@ -54,7 +54,7 @@ class RecordingPortIo : public PortIo {
     claimed_ = false;
   }
   bool Claimed() const override { return claimed_; }
-  bool NeedsPortGrant() const override { return false; }
+  bool NeedsPortGrant() const override { return needsGrant; }
 
   uint8_t In(uint16_t address) override {
     const uint8_t value = dataIn ? dataIn(address) : registers[address];
@@ -87,6 +87,7 @@ class RecordingPortIo : public PortIo {
   std::vector<std::string> claims;
   int releases = 0;
   bool claimSucceeds = true;
+  bool needsGrant = false;
   std::string refusedName;
   uint16_t claimedBase = 0;
 
