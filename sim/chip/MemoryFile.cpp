@@ -122,6 +122,11 @@ bool LoadMemoryFile(const std::filesystem::path& file, const PartSpec& part, Chi
                     std::string* error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return Fail(error, file, 0, "cannot be opened");
+  return ReadMemoryFile(in, file, part, memory, error);
+}
+
+bool ReadMemoryFile(std::istream& in, const std::filesystem::path& file, const PartSpec& part,
+                    ChipMemory& memory, std::string* error) {
   Reader reader(file, in, error);
   if (!reader.Expect(kMagic)) return false;
   if (!reader.Expect("part " + std::string(part.name))) {

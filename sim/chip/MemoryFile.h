@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <string>
 
 #include "sim/chip/ChipMemory.h"
@@ -24,6 +25,10 @@
 // Fills `memory` from the file. On failure `memory` is left as it was and `error` explains.
 bool LoadMemoryFile(const std::filesystem::path& file, const PartSpec& part, ChipMemory& memory,
                     std::string* error);
+
+// The same from a stream; `name` is the file name that messages give.
+bool ReadMemoryFile(std::istream& in, const std::filesystem::path& name, const PartSpec& part,
+                    ChipMemory& memory, std::string* error);
 
 // Writes the file through a temporary file beside it, so that a failed write leaves the
 // previous file whole.
