@@ -2,7 +2,7 @@
 
 namespace {
 
-// A CR that ends the text without a LF is taken as trailing blank space.
+// Stray CRs at the ends of a line (a text that ends in a lone CR) count as blanks.
 constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
