@@ -1,0 +1,234 @@
+// tesvo-cli's chip commands run as a program, on simulated chips kept in memory files.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "image/HexFile.h"
+#include "image/MemoryImage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A folder of its own with a copy of the shipped tesvo.ini, plus `simulatorLines` in a
+// [simulator] section.
+class CliRig {
+ public:
+  explicit CliRig(const std::string& simulatorLines = "") {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name =
+        std::string("tesvo-chip-cli-") + test->test_suite_name() + "-" + test->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    dir_ = fs::temp_directory_path() / name;
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::copy_file(TESVO_SOURCE_DIR "/tesvo.ini", Ini());
+    if (!simulatorLines.empty()) {
+      std::ofstream ini(Ini(), std::ios::app);
+      ini << "\n[simulator]\n" << simulatorLines;
+    }
+  }
+  ~CliRig() { fs::remove_all(dir_); }
+
+  fs::path Ini() const { return dir_ / "tesvo.ini"; }
+  fs::path File(const std::string& name) const { return dir_ / name; }
+
+  CliRun operator()(const std::string& arguments) const {
+    const fs::path out = dir_ / "stdout.txt";
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string command = std::string("'") + TESVO_CLI + "' " + arguments + " --ini '" +
+                                Ini().string() + "' >'" + out.string() + "' 2>'" + err.string() +
+                                "'";
+    const int raw = std::system(command.c_str());
+    CliRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = Slurp(out);
+    run.err = Slurp(err);
+    return run;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+std::string Fixture(const std::string& part) {
+  return std::string(TESVO_TEST_DATA) + "/data/" + part + ".hex";
+}
+
+MemoryImage Loaded(const std::string& path, const std::string& devName) {
+  MemoryImage image;
+  DeviceInfo row;
+  row.devName = devName;
+  row.progSize = 8192;
+  row.dataSize = 256;
+  row.userIdBase = 0x2000;
+  row.configBase = 0x2007;
+  row.dataBase = 0x2100;
+  row.devType = devName == "PIC16F88" ? 5 : 0;
+  image.AddDevice(row);
+  image.SetCurrentDevice(0);
+  HexFile hex;
+  EXPECT_EQ(hex.ReadHexFile(path, image), 0) << path;
+  return image;
+}
+
+struct PartCase {
+  const char* fixture;
+  const char* devName;
+};
+
+class ChipCommandsPart : public testing::TestWithParam<std::tuple<PartCase, const char*>> {};
+
+// write (auto-detected where the part has an ID), verify, read back, erase, verify again.
+TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
+  const auto [part, port] = GetParam();
+  CliRig cli;
+  const std::string sim = std::string(" --sim ") + part.devName + " --sim-file '" +
+                          cli.File("chip.bin").string() + "' --port " + port;
+  const std::string device = std::string(" --device ") +
+                             (std::string(part.devName) == "PIC16F84A" ? "auto" : part.devName);
+  const std::string hex = "'" + Fixture(part.fixture) + "'";
+
+  CliRun run = cli("write " + hex + sim + device);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("書き込み完了!  ", 0), 0u) << run.out;
+  EXPECT_NE(run.err.find("program 100%"), std::string::npos) << run.err;
+
+  run = cli("verify " + hex + sim + device);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "べりファイ完了\n");
+
+  run = cli("read '" + cli.File("back.hex").string() + "'" + sim + device);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "読み込み完了\n");
+  const MemoryImage written = Loaded(Fixture(part.fixture), part.devName);
+  const MemoryImage back = Loaded(cli.File("back.hex").string(), part.devName);
+  EXPECT_EQ(back.program, written.program);
+  EXPECT_EQ(back.data, written.data);
+  EXPECT_EQ(back.userId, written.userId);
+  EXPECT_EQ(back.config, written.config);
+
+  run = cli("erase" + sim + device);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "消去完了!\n");
+  run = cli("verify " + hex + sim + device);
+  EXPECT_EQ(run.status, 5);
+  EXPECT_NE(run.err.find("プログラム領域べりファイ失敗\nアドレス:0000H"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out, "べりファイ完了\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ChipCommandsPart,
+                         testing::Combine(testing::Values(PartCase{"16f84a", "PIC16F84A"},
+                                                          PartCase{"16f628", "PIC16F628"},
+                                                          PartCase{"16f628a", "PIC16F628A"},
+                                                          PartCase{"16f877", "PIC16F877"},
+                                                          PartCase{"16f88", "PIC16F88"},
+                                                          PartCase{"16f877a", "PIC16F877A"}),
+                                          testing::Values("LPT1", "COM2")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).fixture) + "_" +
+                                  std::get<1>(info.param);
+                         });
+
+TEST(ChipCommands, IdNamesTheMatchingRow) {
+  CliRig cli;
+  const CliRun run = cli("id --sim 16F877A");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "devid 113 (0x071)\nPIC16F877A\n");
+}
+
+// Single-area writes in mode 1 on an erased chip, then the whole chip verifies.
+TEST(ChipCommands, SingleAreaWritesOnAnErasedChip) {
+  CliRig cli;
+  const std::string sim = " --sim 16F88 --sim-file '" + cli.File("chip.bin").string() + "'";
+  const std::string hex = "'" + Fixture("16f88") + "'";
+  CliRun run = cli("write " + hex + " --only program" + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("プログラム領域書き込み完了!  ", 0), 0u) << run.out;
+  run = cli("write " + hex + " --only data" + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "データ領域書き込み完了!\n");
+  run = cli("write " + hex + " --only config" + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "コンフィグ領域書き込み完了!\n");
+  run = cli("verify " + hex + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  run = cli("write " + hex + " --only eeprom" + sim);
+  EXPECT_EQ(run.status, 64);
+}
+
+TEST(ChipCommands, EmptySocketFailsEveryCommand) {
+  CliRig cli("noChip=1\n");
+  const std::string hex = "'" + Fixture("16f877a") + "'";
+  CliRun run = cli("id --sim 16F877A");
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.out, "devid 511 (0x1FF)\n");
+  run = cli("write " + hex + " --sim 16F877A");
+  EXPECT_EQ(run.status, 4) << "auto-detection finds no chip";
+  EXPECT_NE(run.err.find("      失敗!\n手動で設定してください"), std::string::npos) << run.err;
+  run = cli("write " + hex + " --sim 16F877A --device 16F877A");
+  EXPECT_EQ(run.status, 5);
+  EXPECT_NE(run.err.find("プログラム領域書き込み失敗!\nアドレス:0000H"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("データ領域書き込み失敗!\nアドレス:0000H"), std::string::npos);
+  EXPECT_NE(run.err.find("コンフィグ領域書き込み失敗!"), std::string::npos);
+  EXPECT_EQ(run.out, "");
+  run = cli("verify " + hex + " --sim 16F877A --device 16F877A");
+  EXPECT_EQ(run.status, 5);
+}
+
+TEST(ChipCommands, NoisyLineFailsTheWrite) {
+  CliRig cli("noiseRate=0.01\nnoiseSeed=7\n");
+  const CliRun run = cli("write '" + Fixture("16f877") + "' --sim 16F877 --device 16F877");
+  EXPECT_EQ(run.status, 5) << run.err;
+}
+
+TEST(ChipCommands, ProtectedChipFailsVerifyUntilWrittenAgain) {
+  CliRig cli("codeProtected=1\n");
+  const std::string hex = "'" + Fixture("16f628a") + "'";
+  const std::string sim = " --sim 16F628A --sim-file '" + cli.File("chip.bin").string() + "'";
+  CliRun run = cli("verify " + hex + sim);
+  EXPECT_EQ(run.status, 5) << run.err;
+  run = cli("write " + hex + " --only program" + sim);
+  EXPECT_EQ(run.status, 5) << run.err;
+  EXPECT_NE(run.err.find("プログラム領域書き込み失敗!\nアドレス:0000H"), std::string::npos)
+      << run.err;
+}
+
+TEST(ChipCommands, UsageAndSetupFailuresHaveTheirStatuses) {
+  CliRig cli;
+  const std::string hex = "'" + Fixture("16f877a") + "'";
+  EXPECT_EQ(cli("write " + hex + " --sim 16F877A --device 16F999").status, 64);
+  EXPECT_EQ(cli("write '" + cli.File("missing.hex").string() + "' --sim 16F877A").status, 2);
+  EXPECT_EQ(cli("id --sim 16F877A --port LPT9").status, 3);
+  EXPECT_EQ(cli("id --sim 16F999").status, 3);
+  EXPECT_EQ(cli("read --sim 16F877A").status, 64) << "read needs a file";
+  const CliRun unwritable =
+      cli("read '" + cli.File("no/such/dir/out.hex").string() + "' --sim 16F877A");
+  EXPECT_EQ(unwritable.status, 2) << unwritable.err;
+}
+
+}  // namespace
