@@ -60,14 +60,9 @@ bool DevicePortIo::OpenParallel() {
     Fail("open", fd_);
     return false;
   }
-  // PPEXCL only counts when it comes before PPCLAIM.
-  if (!Call(PPEXCL, nullptr, "PPEXCL") || !Call(PPCLAIM, nullptr, "PPCLAIM")) return false;
-  int forward = 0;  // a port left in reverse mode would not drive the data lines
-  if (!Call(PPDATADIR, &forward, "PPDATADIR")) {
-    layer_.Ioctl(fd_, PPRELEASE, nullptr);
-    return false;
-  }
-  return true;
+  // PPEXCL only counts when it comes before PPCLAIM. The claim puts the port in the state of
+  // a fresh ppdev device, data lines driving; the control register is left to it.
+  return Call(PPEXCL, nullptr, "PPEXCL") && Call(PPCLAIM, nullptr, "PPCLAIM");
 }
 
 bool DevicePortIo::OpenSerial() {

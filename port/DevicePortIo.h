@@ -34,7 +34,7 @@ class DevicePortIo : public PortIo {
   DevicePortIo& operator=(const DevicePortIo&) = delete;
 
   // Opens the port's device file for this program alone: PPEXCL and PPCLAIM on a parallel
-  // port (with the data lines switched to output), TIOCEXCL on a tty.
+  // port, TIOCEXCL on a tty.
   bool Claim(std::string_view portName, uint16_t base) override;
   void Release() override;
   bool Claimed() const override { return fd_ >= 0; }

@@ -17,8 +17,6 @@ const char* RequestName(unsigned long request) {
       return "PPCLAIM";
     case PPRELEASE:
       return "PPRELEASE";
-    case PPDATADIR:
-      return "PPDATADIR";
     case PPWDATA:
       return "PPWDATA";
     case PPRDATA:
@@ -74,8 +72,7 @@ int FakeIoctlLayer::Ioctl(int fd, unsigned long request, void* arg) {
   auto* number = static_cast<int*>(arg);
   int value = 0;
   if (name == "PPWDATA" || name == "PPWCONTROL") value = *byte;
-  if (name == "PPDATADIR" || name == "TIOCMSET" || name == "TIOCMBIS" || name == "TIOCMBIC")
-    value = *number;
+  if (name == "TIOCMSET" || name == "TIOCMBIS" || name == "TIOCMBIC") value = *number;
   calls.push_back({name, fd, value});
   if (openFds.count(fd) == 0) return -EBADF;
   if (auto found = failErrno.find(name); found != failErrno.end()) return -found->second;
@@ -86,8 +83,6 @@ int FakeIoctlLayer::Ioctl(int fd, unsigned long request, void* arg) {
     parportClaimed = true;
   } else if (name == "PPRELEASE") {
     parportClaimed = false;
-  } else if (name == "PPDATADIR") {
-    dataDirection = *number;
   } else if (name == "PPWDATA") {
     data = *byte;
   } else if (name == "PPRDATA") {

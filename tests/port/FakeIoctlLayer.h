@@ -37,7 +37,6 @@ class FakeIoctlLayer : public IoctlLayer {
   uint8_t data = 0;
   uint8_t control = 0;
   uint8_t status = 0x7F;  // ppdev hands over the raw register
-  int dataDirection = -1;
   bool parportClaimed = false;
   bool parportExclusive = false;
   int modemLines = 0;  // TIOCM_* bits

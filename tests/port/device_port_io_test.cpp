@@ -21,15 +21,16 @@ class DevicePortIoTest : public testing::Test {
   DevicePortIo io{layer, DeviceFiles()};
 };
 
-TEST_F(DevicePortIoTest, ParallelClaimIsExclusiveAndDrivesTheDataLines) {
+TEST_F(DevicePortIoTest, ParallelClaimIsExclusive) {
   ASSERT_TRUE(io.Claim("LPT1", 0x378));
   EXPECT_TRUE(io.Claimed());
   EXPECT_FALSE(io.NeedsPortGrant());
   EXPECT_EQ(layer.openedPath, "/dev/parport0");
   EXPECT_EQ(layer.openedFlags & O_ACCMODE, O_RDWR);
   // PPEXCL must come before PPCLAIM or the kernel shares the port anyway.
-  EXPECT_EQ(layer.Names(), (Names{"open", "PPEXCL", "PPCLAIM", "PPDATADIR"}));
-  EXPECT_EQ(layer.dataDirection, 0);
+  EXPECT_EQ(layer.Names(), (Names{"open", "PPEXCL", "PPCLAIM"}));
+  EXPECT_TRUE(layer.parportExclusive);
+  EXPECT_TRUE(layer.parportClaimed);
 
   io.Release();
   EXPECT_FALSE(io.Claimed());
@@ -64,7 +65,6 @@ TEST_F(DevicePortIoTest, FailedClaimsLeaveNothingOpenAndSayWhy) {
       {"LPT1", 0x378, "open", EACCES, "/dev/parport0: open failed: Permission denied"},
       {"LPT1", 0x378, "PPEXCL", EBUSY, "PPEXCL failed: Device or resource busy"},
       {"LPT1", 0x378, "PPCLAIM", ENXIO, "PPCLAIM failed"},
-      {"LPT1", 0x378, "PPDATADIR", EIO, "PPDATADIR failed"},
       {"COM1", 0x3F8, "open", ENOENT, "/dev/ttyS0: open failed: No such file or directory"},
       {"COM1", 0x3F8, "TIOCEXCL", ENOTTY, "TIOCEXCL failed"},
       {"COM1", 0x3F8, "TIOCMGET", EIO, "TIOCMGET failed"},
