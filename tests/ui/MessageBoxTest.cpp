@@ -33,7 +33,7 @@ TEST(MessageBox, CarriesTheExclamationIconAndJapaneseButtons) {
   ModalAnswerer answerer;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString ok, cancel;
-  answerer.Reply({kIdOk, {}, {}});
+  answerer.Ok();
   QTimer probe;
   QObject::connect(&probe, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -34,12 +34,13 @@ struct ModalAnswerer::State {
 
     ModalSeen record;
     record.title = FromQt(modal->windowTitle());
-    ModalReply reply{kIdCancel, {}, {}};
+    ModalReply reply{kIdCancel, {}, {}, {}};
     record.unexpected = replies.empty();
     if (!replies.empty()) {
       reply = std::move(replies.front());
       replies.pop_front();
     }
+    if (reply.whileShown) reply.whileShown();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       record.kind = ModalSeen::Kind::MessageBox;
       record.text = FromQt(box->text());

@@ -22,6 +22,8 @@ struct ModalReply {
   // Template dialogs: runs on the dialog before the button is pressed (set controls, read
   // them, take a screenshot).
   std::function<void(Dialog&)> before;
+  // Any modal window: runs first, while it is up (to look at the windows underneath).
+  std::function<void()> whileShown;
 };
 
 struct ModalSeen {
@@ -43,9 +45,9 @@ class ModalAnswerer {
   ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
   void Reply(ModalReply reply);
-  void Ok() { Reply({kIdOk, {}, {}}); }
-  void Cancel() { Reply({kIdCancel, {}, {}}); }
-  void ChooseFile(const std::string& path) { Reply({kIdOk, path, {}}); }
+  void Ok() { Reply({kIdOk, {}, {}, {}}); }
+  void Cancel() { Reply({kIdCancel, {}, {}, {}}); }
+  void ChooseFile(const std::string& path) { Reply({kIdOk, path, {}, {}}); }
 
   const std::vector<ModalSeen>& Seen() const;
   // The texts of the message boxes seen, in order.

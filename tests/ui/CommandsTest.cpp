@@ -1,0 +1,189 @@
+#include <regex>
+
+#include "sim/chip/ChipOptions.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/main/MainIds.h"
+
+namespace {
+using namespace main_ids;
+using Commands = MainWindowFixture;
+
+struct CommandCase {
+  const char* name;
+  int button;
+  const char* question;  // nullptr: no confirmation
+};
+const CommandCase kCommands[] = {
+    {"read", kRead, "読み込みますがよろしいですか?"},
+    {"write all", kWrite, "書込みますがよろしいですか?"},
+    {"verify", kVerify, nullptr},
+    {"program write", kProgWrite, "書込みますがよろしいですか?"},
+    {"data write", kDataWrite, "書込みますがよろしいですか?"},
+    {"config write", kConfWrite, "書込みますがよろしいですか?"},
+    {"erase", kErase, "消去しますがよろしいですか"},
+};
+
+TEST_F(Commands, EveryCommandRefusesWithoutAnOpenPort) {
+  SetSetting("port", "LPT9");
+  Start();
+  answerer.Clear();
+  for (const CommandCase& c : kCommands) {
+    answerer.Ok();
+    Click(c.button);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ポートが初期化できていません！"}) << c.name;
+    EXPECT_EQ(answerer.PendingReplies(), 0u) << c.name;
+    answerer.Clear();
+  }
+}
+
+TEST_F(Commands, CancelAtEveryConfirmationDoesNothing) {
+  Start();
+  dlg->Image().program[0] = 0x1234;
+  const std::string shown = dlg->ProgramViewText();
+  for (const CommandCase& c : kCommands) {
+    if (!c.question) continue;
+    answerer.Cancel();
+    Click(c.button);
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.question}) << c.name;
+    EXPECT_FALSE(answerer.Seen().back().unexpected) << c.name;
+    EXPECT_EQ(dlg->Image().program[0], 0x1234) << c.name << ": nothing taken back or read";
+    EXPECT_EQ(dlg->ProgramViewText(), shown) << c.name;
+    EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+    answerer.Clear();
+  }
+}
+
+TEST_F(Commands, WriteAllThenVerifyThenReadBackGivesTheImage) {
+  Start();
+  for (int i = 0; i < 16; ++i) dlg->Image().program[i] = static_cast<uint16_t>(0x2800 + i);
+  dlg->Image().data[3] = 0x41;
+  dlg->Image().userId[1] = 0x0005;
+  dlg->Image().config[0] = 0x3F32;
+  dlg->RefreshAllViews();
+
+  answerer.Ok();
+  answerer.Ok();
+  Click(kWrite);
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_TRUE(std::regex_match(Messages()[1], std::regex("書き込み完了!  [0-9]+秒")))
+      << Messages()[1];
+  EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+  answerer.Clear();
+
+  answerer.Ok();
+  Click(kVerify);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"べりファイ完了"});
+  answerer.Clear();
+
+  const MemoryImage written = dlg->Image();
+  for (uint16_t& word : dlg->Image().program) word = 0;
+  dlg->Image().config[0] = 0;
+  answerer.Ok();
+  answerer.Ok();
+  Click(kRead);
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"読み込みますがよろしいですか?", "読み込み完了"}));
+  EXPECT_EQ(dlg->Image().program, written.program);
+  EXPECT_EQ(dlg->Image().data, written.data);
+  EXPECT_EQ(dlg->Image().userId, written.userId);
+  EXPECT_EQ(dlg->Image().config[0], 0x3F32);
+  EXPECT_EQ(FirstLine(dlg->ProgramViewText()),
+            "0000H : 2800 2801 2802 2803 2804 2805 2806 2807  (.(.(.(.(.(.(.(.");
+  EXPECT_EQ(TextOf(kConfigDisplay), "3F32H");
+  EXPECT_EQ(TextOf(kUserIdView), "2000H : 007F 0005 007F 007F  ........");
+}
+
+TEST_F(Commands, FailingProgramAreaNamesItsFirstAddressAndTheOtherAreasStillWrite) {
+  MakeBackend("PIC16F877A", [](PortBackendSettings& s) {
+    std::string error;
+    ASSERT_TRUE(ApplySimChipOption(s.chip, "stuckCell", "program:0x1A3=0x0000", &error)) << error;
+  });
+  Start();
+  dlg->Image().data[0] = 0x12;
+  dlg->RefreshAllViews();
+  OkNotingCaption();
+  OkNotingCaption();
+  Click(kWrite);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"書込みますがよろしいですか?",
+                                                  "プログラム領域書き込み失敗!\nアドレス:01a3H"}));
+  ASSERT_EQ(CaptionsAtMessages().size(), 2u);
+  EXPECT_EQ(CaptionsAtMessages()[0], "Tesvo for Windows");
+  EXPECT_EQ(CaptionsAtMessages()[1], "書き込み中(プログラム)");
+  EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+  answerer.Clear();
+
+  answerer.Ok();
+  answerer.Ok();
+  Click(kVerify);
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"プログラム領域べりファイ失敗", "べりファイ完了"}))
+      << "data and configuration were written all the same";
+}
+
+TEST_F(Commands, SingleAreaWritesReportTheirOwnCompletion) {
+  Start();
+  struct Case {
+    int button;
+    std::regex done;
+  };
+  const Case cases[] = {
+      {kProgWrite, std::regex("プログラム領域書き込み完了!  [0-9]+秒")},
+      {kDataWrite, std::regex("データ領域書き込み完了!")},
+      {kConfWrite, std::regex("コンフィグ領域書き込み完了!")},
+  };
+  for (const Case& c : cases) {
+    answerer.Ok();
+    answerer.Ok();
+    Click(c.button);
+    ASSERT_EQ(Messages().size(), 2u) << c.button;
+    EXPECT_EQ(Messages()[0], "書込みますがよろしいですか?");
+    EXPECT_TRUE(std::regex_match(Messages()[1], c.done)) << Messages()[1];
+    answerer.Clear();
+  }
+}
+
+TEST_F(Commands, VerifyComparesTheImageNotTheEditedView) {
+  Start();
+  answerer.Ok();
+  answerer.Ok();
+  Click(kWrite);
+  answerer.Clear();
+  // An edit typed into the view but never written: verify does not take it back.
+  RichEdit* view = dlg->RichEditItem(kProgramView);
+  view->SetSelection({8, 9});
+  view->ReplaceSelection("0");
+  answerer.Ok();
+  Click(kVerify);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"べりファイ完了"});
+  answerer.Clear();
+  // A difference in the image itself: one message per failing area, completion last.
+  dlg->Image().program[5] = 0x0000;
+  dlg->Image().data[0] = 0x00;
+  dlg->Image().config[0] = 0x0000;
+  for (int i = 0; i < 4; ++i) answerer.Ok();
+  Click(kVerify);
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"プログラム領域べりファイ失敗", "データ領域べりファイ失敗",
+                                      "コンフィグべりファイ失敗", "べりファイ完了"}));
+}
+
+TEST_F(Commands, EraseBlanksTheChipAndLeavesTheViews) {
+  Start();
+  dlg->Image().program[0] = 0x0123;
+  dlg->RefreshAllViews();
+  answerer.Ok();
+  answerer.Ok();
+  Click(kProgWrite);
+  answerer.Clear();
+  answerer.Ok();
+  answerer.Ok();
+  Click(kErase);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"消去しますがよろしいですか", "消去完了!"}));
+  EXPECT_EQ(FirstLine(dlg->ProgramViewText()).substr(0, 12), "0000H : 0123");
+  answerer.Clear();
+  answerer.Ok();
+  answerer.Ok();
+  Click(kVerify);
+  EXPECT_EQ(Messages().front(), "プログラム領域べりファイ失敗") << "the chip is blank now";
+}
+}  // namespace

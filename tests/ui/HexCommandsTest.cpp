@@ -1,0 +1,122 @@
+#include <fstream>
+#include <sstream>
+
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/main/MainIds.h"
+
+namespace {
+using namespace main_ids;
+using HexCommands = MainWindowFixture;
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::filesystem::path Write(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// Program words 0 and 1 (0x2805, 0x3FFF), the configuration word 0x3F32 and data byte 0 0x41.
+constexpr const char* kGoodHex =
+    ":020000040000FA\r\n"
+    ":040000000528FF3F91\r\n"
+    ":02400E00323F3F\r\n"
+    ":0242000041007B\r\n"
+    ":00000001FF\r\n";
+
+TEST_F(HexCommands, OpenRefreshesTheViewsFromTheFile) {
+  Start();
+  answerer.ChooseFile(Write(Folder() / "good.hex", kGoodHex).string());
+  Click(kHexOpen);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FirstLine(dlg->ProgramViewText()).substr(0, 17), "0000H : 2805 3FFF");
+  EXPECT_EQ(TextOf(kConfigDisplay), "3F32H");
+  EXPECT_EQ(FirstLine(TextOf(kDataView)).substr(0, 10), "0000H : 41");
+}
+
+TEST_F(HexCommands, FaultyFilesShowFailureAndLeaveImageAndViews) {
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"lower-case digit", ":040000000528ff3f91\r\n:00000001FF\r\n"},
+      {"no end record", ":040000000528FF3F91\r\n"},
+      {"bad checksum", ":040000000528FF3F00\r\n:00000001FF\r\n"},
+      {"blank line", ":040000000528FF3F91\r\n\r\n:00000001FF\r\n"},
+  };
+  Start();
+  const std::string shown = dlg->ProgramViewText();
+  const MemoryImage before = dlg->Image();
+  for (const Case& c : cases) {
+    answerer.ChooseFile(Write(Folder() / "bad.hex", c.text).string());
+    answerer.Ok();
+    Click(kHexOpen);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"失敗"}) << c.name;
+    EXPECT_EQ(dlg->ProgramViewText(), shown) << c.name;
+    EXPECT_EQ(dlg->Image().program, before.program) << c.name;
+    answerer.Clear();
+  }
+}
+
+TEST_F(HexCommands, WordsOutsideTheDeviceLoadTheRestAndWarnAfterTheRefresh) {
+  SetSetting("selectDevice", std::to_string(k16F84));  // 1024 words, one configuration word
+  Start();
+  // A second configuration word at 0x4010 belongs to no area of the 16F84.
+  answerer.ChooseFile(
+      Write(Folder() / "big.hex", ":040000000528FF3F91\r\n:024010000A3F65\r\n:00000001FF\r\n")
+          .string());
+  answerer.Ok();
+  Click(kHexOpen);
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{
+                "サイズが大きすぎます。\nデバイス設定が間違っている可能性があります。"});
+  EXPECT_EQ(FirstLine(dlg->ProgramViewText()).substr(0, 12), "0000H : 2805");
+}
+
+TEST_F(HexCommands, CancelledDialogsChangeNothing) {
+  Start();
+  dlg->RichEditItem(kProgramView)->SetSelection({8, 9});
+  dlg->RichEditItem(kProgramView)->ReplaceSelection("0");
+  answerer.ChooseFile("");
+  Click(kHexOpen);
+  answerer.ChooseFile("");
+  Click(kHexSave);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(dlg->Image().program[0], 0x3FFF) << "a cancelled save takes nothing back";
+}
+
+TEST_F(HexCommands, SaveTakesTheViewsBackAndWritesEveryArea) {
+  SetSetting("selectDevice", std::to_string(k16F84));
+  Start();
+  RichEdit* view = dlg->RichEditItem(kProgramView);
+  view->SetSelection({8, 9});
+  view->ReplaceSelection("8");  // "8FFF": the first digit above 3 counts as 3
+  const std::filesystem::path out = Folder() / "saved";
+  answerer.ChooseFile(out.string());
+  Click(kHexSave);
+  EXPECT_TRUE(Messages().empty());
+  const std::string text = Slurp(Folder() / "saved.hex");
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), ":10000000FF3FFF3FFF3FFF3FFF3FFF3FFF3FFF3F00");
+  EXPECT_NE(text.find(":02400E00FF3F72\r\n"), std::string::npos);
+  EXPECT_NE(text.find(":084000007F007F007F007F00BC\r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 13), ":00000001FF\r\n");
+  EXPECT_EQ(dlg->Image().program[0], 0x3FFF);
+  EXPECT_EQ(FirstLine(dlg->ProgramViewText()).substr(0, 12), "0000H : 3FFF")
+      << "refreshed after saving";
+}
+
+TEST_F(HexCommands, FailedSaveSaysSo) {
+  Start();
+  // No file can be created in /proc, whoever runs the test.
+  answerer.ChooseFile("/proc/tesvo-save-test.hex");
+  answerer.Ok();
+  Click(kHexSave);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"失敗"});
+  EXPECT_EQ(FirstLine(dlg->ProgramViewText()).substr(0, 12), "0000H : 3FFF") << "views refreshed";
+}
+}  // namespace

@@ -1,0 +1,143 @@
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/main/MainIds.h"
+#include "ui/main/MainTemplates.h"
+#include "ui/platform/Platform.h"
+#include "ui/qt/testing/Screenshot.h"
+
+namespace {
+using namespace main_ids;
+using MainWindow = MainWindowFixture;
+
+QWidget* Window(const Dialog& dialog) {
+  return static_cast<QWidget*>(dialog.NativeHandle());
+}
+
+TEST_F(MainWindow, ShowsEveryControlOfTheTemplateWithItsText) {
+  Start();
+  SaveScreenshotIfAsked(*dlg, "main-window");
+  EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+  struct Case {
+    int id;
+    const char* text;
+  };
+  const Case buttons[] = {
+      {kHexOpen, "HEX 開く"},
+      {kHexSave, "HEX 保存"},
+      {kRead, "リード"},
+      {kWrite, "ライト"},
+      {kVerify, "verify"},
+      {kProgWrite, "Prog書き込み"},
+      {kDataWrite, "Data書き込み"},
+      {kConfWrite, "Conf書き込み"},
+      {kErase, "消去"},
+      {kAdjust, "調整"},
+      {kHelp, "HELP"},
+      {kPortSetting, "設定"},
+      {kAutoDetect, "自動"},
+      {kConfigSetting, "設定"},
+  };
+  for (const Case& c : buttons) {
+    ASSERT_NE(dlg->ButtonItem(c.id), nullptr) << c.id;
+    EXPECT_EQ(dlg->ButtonItem(c.id)->Text(), c.text);
+    EXPECT_TRUE(dlg->ButtonItem(c.id)->IsEnabled()) << "no command is ever disabled";
+  }
+  for (int view : {kProgramView, kDataView, kUserIdView, kConfigDisplay}) {
+    EXPECT_NE(dlg->RichEditItem(view), nullptr) << view;
+  }
+  EXPECT_NE(dlg->ComboItem(kDeviceCombo), nullptr);
+
+  QStringList labels;
+  for (const QLabel* label : Window(*dlg)->findChildren<QLabel*>()) labels << label->text();
+  for (const char* header :
+       {"         +00  +01  +02  +03  +04  +05  +06  +07  ASCII",
+        "        +0 +1 +2 +3 +4 +5 +6 +7  ASCII", "         +00  +01  +02  +03  ASCII"}) {
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(header))) << header;
+  }
+  EXPECT_EQ(TextOf(kBlankText), "") << "the template text Static never shows";
+  EXPECT_FALSE(labels.contains(QStringLiteral("Static")));
+}
+
+TEST_F(MainWindow, TenButtonsCarryTheirTooltipsAndTheOthersNone) {
+  Start();
+  int withTip = 0;
+  for (const auto& [id, text] : MainTooltips()) {
+    ++withTip;
+    bool found = false;
+    for (const QPushButton* button : Window(*dlg)->findChildren<QPushButton*>()) {
+      if (button->toolTip().toStdString() == text) found = true;
+    }
+    EXPECT_TRUE(found) << text;
+  }
+  EXPECT_EQ(withTip, 10);
+  int untipped = 0;
+  for (const QPushButton* button : Window(*dlg)->findChildren<QPushButton*>()) {
+    if (button->toolTip().isEmpty()) ++untipped;
+  }
+  EXPECT_EQ(untipped, 4) << "HELP, both 設定 and 自動";
+}
+
+TEST_F(MainWindow, InitialisationFillsTheViewsFromTheBlankImage) {
+  Start();
+  EXPECT_EQ(FirstLine(dlg->ProgramViewText()),
+            "0000H : 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF  ?.?.?.?.?.?.?.?.");
+  EXPECT_EQ(LineOf(dlg->ProgramViewText(), 21),
+            "00a8H : 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF  ?.?.?.?.?.?.?.?.");
+  EXPECT_EQ(dlg->RichEditItem(kProgramView)->LineCount(), 1024) << "8192 words of the 16F877A";
+  EXPECT_EQ(FirstLine(TextOf(kDataView)), "0000H : FF FF FF FF FF FF FF FF  ........");
+  EXPECT_EQ(TextOf(kUserIdView), "2000H : 007F 007F 007F 007F  ........");
+  EXPECT_EQ(TextOf(kConfigDisplay), "3FFFH");
+  EXPECT_EQ(TextOf(kPortLabel), "LPT1(378H)");
+  EXPECT_EQ(TextOf(kProgramView), dlg->ProgramViewText());
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainWindow, VersionBoxOpensFromTheSystemMenuCommand) {
+  Start();
+  const QList<QAction*> actions = Window(*dlg)->actions();
+  ASSERT_EQ(actions.size(), 2);
+  EXPECT_TRUE(actions[0]->isSeparator());
+  EXPECT_EQ(actions[1]->text().toStdString(), "Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+  EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QStringLiteral("Alt+A")));
+
+  answerer.Reply({kIdOk, {}, [](Dialog& box) { SaveScreenshotIfAsked(box, "version-box"); }, {}});
+  actions[1]->trigger();
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_EQ(answerer.Seen()[0].templateId, kVersionDialog);
+  EXPECT_EQ(answerer.Seen()[0].title, "Tesvoのﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_NE(answerer.Seen()[0].text.find("Tesvo for Windows Version 1.20"), std::string::npos);
+  EXPECT_FALSE(answerer.Seen()[0].unexpected);
+}
+
+TEST_F(MainWindow, SystemCommandsDifferingInTheLowFourBitsOpenTheVersionBoxToo) {
+  Start();
+  answerer.Ok();
+  dlg->OnSysCommand(0x001F);
+  dlg->OnSysCommand(0x0020);
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_EQ(answerer.Seen()[0].templateId, kVersionDialog);
+}
+
+TEST_F(MainWindow, HelpOpensHelpTxtOfTheCurrentFolder) {
+  Start();
+  std::vector<std::string> opened;
+  ui::SetShellOpener([&](const std::string& path) { opened.push_back(path); });
+  Click(kHelp);
+  ui::SetShellOpener({});
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QDir::current().absoluteFilePath(QStringLiteral("Help.txt")).toStdString());
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainWindow, EnterAndEscapeLeaveTheWindowOpen) {
+  Start();
+  QTest::keyClick(Window(*dlg), Qt::Key_Escape);
+  QTest::keyClick(Window(*dlg), Qt::Key_Return);
+  EXPECT_TRUE(Window(*dlg)->isVisible());
+  EXPECT_TRUE(Messages().empty());
+}
+}  // namespace

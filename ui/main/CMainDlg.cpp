@@ -1,0 +1,131 @@
+#include "ui/main/CMainDlg.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "app/DeviceDatabase.h"
+#include "app/ProgramSettings.h"
+#include "ui/main/CVersionInfoDlg.h"
+#include "ui/main/MainIds.h"
+#include "ui/main/MainTemplates.h"
+#include "ui/main/MainTexts.h"
+#include "ui/platform/Platform.h"
+
+using namespace main_ids;
+
+CMainDlg::CMainDlg(IniFile& settings, PortIo& io, TimeSource& clock)
+    : Dialog(MainDialogTemplate()), settings_(settings), programmer_(io, clock, alert_) {
+  BindText(kDataView, &dataText_);
+  BindText(kProgramView, &programText_);
+  BindText(kUserIdView, &userIdText_);
+  BindText(kBlankText, &blankText_);
+  programEdit_.SetViewKind(CDumpEdit::kProgramWords);
+  dataEdit_.SetViewKind(CDumpEdit::kDataBytes);
+  userIdEdit_.SetViewKind(CDumpEdit::kUserIdWords);
+  RegisterHandlers();
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::RegisterHandlers() {
+  OnClicked(kHexOpen, [this] { OnHexOpen(); });
+  OnClicked(kHexSave, [this] { OnHexSave(); });
+  OnClicked(kRead, [this] { OnRead(); });
+  OnClicked(kWrite, [this] { OnWrite(); });
+  OnClicked(kVerify, [this] { OnVerify(); });
+  OnClicked(kProgWrite, [this] { OnProgWrite(); });
+  OnClicked(kDataWrite, [this] { OnDataWrite(); });
+  OnClicked(kConfWrite, [this] { OnConfWrite(); });
+  OnClicked(kErase, [this] { OnErase(); });
+  OnClicked(kAdjust, [this] { OnAdjust(); });
+  OnClicked(kHelp, [this] { OnHelp(); });
+  OnClicked(kPortSetting, [this] { OnPortSetting(); });
+  OnClicked(kAutoDetect, [this] { OnAutoDetect(); });
+  OnClicked(kConfigSetting, [this] { OnConfigSetting(); });
+  OnSelChange(kDeviceCombo, [this] { OnDeviceSelChange(); });
+}
+
+bool CMainDlg::OnInitDialog() {
+  Dialog::OnInitDialog();
+  AppendSystemMenuItem(kVersionCommand, std::string(main_texts::kVersionMenuItem));
+  SetAppIcon();
+  for (const auto& [id, text] : MainTooltips()) AddTooltip(id, std::string(text));
+
+  if (programmer_.port.Ready() && LoadSettings()) {
+    FillDeviceCombo();
+    AttachInput(kProgramView, &programEdit_);
+    AttachInput(kDataView, &dataEdit_);
+    AttachInput(kUserIdView, &userIdEdit_);
+    RefreshAllViews();
+    return true;
+  }
+  PostClose();
+  return true;
+}
+
+bool CMainDlg::LoadSettings() {
+  const ProgramSettings values = ReadProgramSettings(settings_);
+  settingsRead_ = true;
+  portText_ = values.port;
+  std::string label;
+  if (programmer_.port.SelectPortByName(portText_)) {
+    char base[16];
+    std::snprintf(base, sizeof base, "(%03xH)",
+                  static_cast<unsigned>(programmer_.port.Current().base));
+    portText_ += base;
+    std::transform(portText_.begin(), portText_.end(), portText_.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    label = portText_;
+  } else {
+    label = std::string(programmer_.port.Current().name);
+  }
+  if (Control* portLabel = Item(kPortLabel)) portLabel->SetText(label);
+
+  clkCycleTime_ = values.clkCycleTime;
+  programmer_.port.SetClkCycleTime(clkCycleTime_);
+  cleanningNum_ = values.cleanningNum;
+
+  if (LoadDevices(settings_, image_) == 0) {
+    ui::ShowMessageBox(std::string(kNoDevicesMessage));
+    return false;
+  }
+  SelectStartupDevice(image_, values.selectDevice);
+  return true;
+}
+
+void CMainDlg::OnClose() {
+  CloseSettings save;
+  // A start-up that never read the settings has selected no port of the user's: the file
+  // keeps the port it names.
+  if (settingsRead_) {
+    const PortEntry& port = programmer_.port.Current();
+    save.port = PortToSave(port.name, port.base);
+  }
+  if (comboFilled_) {
+    if (ComboBox* combo = ComboItem(kDeviceCombo)) save.selectDevice = combo->GetCurSel();
+  }
+  SaveCloseSettings(settings_, save);
+  EndDialog(kIdCancel);
+}
+
+void CMainDlg::OnSysCommand(int command) {
+  if ((command & 0xFFF0) == kVersionCommand) {
+    CVersionInfoDlg box;
+    box.DoModal(this);
+  }
+}
+
+void CMainDlg::OnHelp() {
+  ui::ShellOpen(std::string(main_texts::kHelpFile));
+}
+
+bool CMainDlg::PortReady() {
+  if (programmer_.port.PortOpen()) return true;
+  ui::ShowMessageBox(std::string(main_texts::kPortNotOpen));
+  return false;
+}
+
+bool CMainDlg::Confirm(std::string_view question) {
+  return ui::ShowMessageBox(std::string(question), ui::MessageButtons::OkCancel) == kIdOk;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/IniFile.h"
+#include "icsp/CProgrammer.h"
+#include "image/HexFile.h"
+#include "image/MemoryImage.h"
+#include "port/PortIo.h"
+#include "port/TimeSource.h"
+#include "ui/dumpedit/DumpEdit.h"
+#include "ui/main/MessageBoxAlert.h"
+#include "ui/platform/Dialog.h"
+
+// The program's main window: the memory image with the device list, the programmer on its
+// port, the HEX reader and writer, the three dump views with their editors, and the command
+// buttons. Everything the window owns lives as long as the window object.
+class CMainDlg : public Dialog {
+ public:
+  // `settings` is tesvo.ini; `io` and `clock` are the port backend the programmer drives.
+  CMainDlg(IniFile& settings, PortIo& io, TimeSource& clock);
+  ~CMainDlg() override;
+
+  // Start-up (reads the setting section and the devices); true when a device was loaded.
+  bool LoadSettings();
+
+  // The views (program, data, configuration word, user ID) from the image.
+  void RefreshProgramView();
+  void RefreshDataView();
+  void RefreshConfigDisplay();
+  void RefreshUserIdView();
+  void RefreshAllViews();
+  // The edited view texts back into the image; false when a text lost the dump layout (the
+  // cells before the fault are stored).
+  bool TakeProgramView();
+  bool TakeDataView();
+  bool TakeUserIdView();
+
+  // The area writes of the commands: wait cursor, caption, take-back, write and verify.
+  bool WriteProgramArea(int32_t mode);
+  bool WriteDataArea(int32_t mode);
+  bool WriteConfigArea(int32_t mode);
+
+  void FillDeviceCombo();
+  int DetectDevice();
+
+  // Command handlers (button clicks).
+  void OnHexOpen();
+  void OnHexSave();
+  void OnRead();
+  void OnWrite();
+  void OnVerify();
+  void OnProgWrite();
+  void OnDataWrite();
+  void OnConfWrite();
+  void OnErase();
+  void OnAdjust();
+  void OnHelp();
+  void OnPortSetting();
+  void OnAutoDetect();
+  void OnConfigSetting();
+  void OnDeviceSelChange();
+  // The version item of the system menu (any command that is 0x0010 but for its low bits).
+  void OnSysCommand(int command) override;
+
+  MemoryImage& Image() { return image_; }
+  CProgrammer& Programmer() { return programmer_; }
+  int32_t CleanningNum() const { return cleanningNum_; }
+  int32_t ClkCycleTime() const { return clkCycleTime_; }
+  const std::string& ProgramViewText() const { return programText_; }
+  const std::string& DataViewText() const { return dataText_; }
+  const std::string& UserIdViewText() const { return userIdText_; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnClose() override;
+  // Enter and Escape leave the main window open: closing goes through OnClose alone, which
+  // saves the settings.
+  void OnOK() override {}
+  void OnCancel() override {}
+
+ private:
+  void RegisterHandlers();
+  bool PortReady();
+  bool Confirm(std::string_view question);
+  void ShowViewUnreadable();
+
+  IniFile& settings_;
+
+  std::string dataText_;
+  std::string programText_;
+  std::string blankText_;
+  MemoryImage image_;
+  HexFile hexFile_;
+  MessageBoxAlert alert_;
+  CProgrammer programmer_;
+  bool comboFilled_ = false;
+  CDumpEdit programEdit_;
+  CDumpEdit dataEdit_;
+  CDumpEdit userIdEdit_;
+  std::string userIdText_;
+
+  std::string portText_;
+  int32_t clkCycleTime_ = 0;
+  int32_t cleanningNum_ = 0;
+  bool settingsRead_ = false;
+};

@@ -1,0 +1,41 @@
+// Opening and saving Intel HEX files.
+#include <filesystem>
+
+#include "ui/main/CMainDlg.h"
+#include "ui/main/MainTexts.h"
+#include "ui/platform/Platform.h"
+
+namespace t = main_texts;
+
+void CMainDlg::OnHexOpen() {
+  const auto path = ui::OpenFileDialog(this, std::string(t::kHexFilter), "");
+  if (!path) return;
+  // A file that fails to read leaves the image and the views as they were.
+  const int result = hexFile_.ReadHexFile(std::filesystem::u8path(*path), image_);
+  if (result == HexResult::kCannotOpen) {
+    ui::ShowMessageBox(std::string(t::kCannotOpenFile));
+    return;
+  }
+  if (result != HexResult::kOk && result != HexResult::kOutsideDevice) {
+    ui::ShowMessageBox(std::string(t::kFailed));
+    return;
+  }
+  RefreshAllViews();
+  if (result == HexResult::kOutsideDevice) ui::ShowMessageBox(std::string(t::kSizeTooLarge));
+}
+
+void CMainDlg::OnHexSave() {
+  const auto path =
+      ui::SaveFileDialog(this, std::string(t::kHexFilter), std::string(t::kHexExtension));
+  if (!path) return;
+  if (!TakeProgramView() || !TakeDataView() || !TakeUserIdView()) {
+    // Nothing is written from a view that could not be read in full.
+    ShowViewUnreadable();
+    RefreshAllViews();
+    return;
+  }
+  // Written beside the target and renamed over it: a failed save leaves the old file intact.
+  const bool saved = hexFile_.WriteHexFile(std::filesystem::u8path(*path), image_);
+  RefreshAllViews();
+  if (!saved) ui::ShowMessageBox(std::string(t::kFailed));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "ui/platform/DialogTemplate.h"
+
+// Dialog 102, the main window.
+const DialogTemplate& MainDialogTemplate();
+// Dialog 100, the version-information box.
+const DialogTemplate& VersionDialogTemplate();
+
+// The buttons that carry a tooltip, in the order the tips are created, with their texts.
+const std::array<std::pair<int, std::string_view>, 10>& MainTooltips();
