@@ -26,10 +26,11 @@ struct SimChipOptions {
   // (whatever the memory file holds), as a protected part from the field would.
   bool codeProtected = false;
   std::vector<StuckCell> stuckCells;
-  // Power fails at this time (ns on the programmer's clock), once.
+  // Power fails at this time (ns on the programmer's clock), once: at the first call at or
+  // after it that finds the chip powered.
   std::optional<int64_t> powerLossAtNs;
-  // Power fails in the middle of the cycle that follows this many completed-or-started
-  // programming and erase cycles, once (0: during the very first cycle).
+  // Power fails, once, as the programming or erase cycle starts that follows this many
+  // started cycles (0: during the very first one).
   std::optional<int64_t> powerLossAfterCycles;
   // The revision bits of the device-ID word; the part's own when unset.
   std::optional<uint16_t> revision;

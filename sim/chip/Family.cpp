@@ -117,11 +117,17 @@ constexpr std::array kFamilies = {
                true},
 };
 
+constexpr bool InFamilyOrder() {
+  for (size_t i = 0; i < kFamilies.size(); ++i) {
+    if (static_cast<size_t>(kFamilies[i].family) != i) return false;
+  }
+  return true;
+}
+static_assert(InFamilyOrder(), "the table is indexed by ChipFamily");
+static_assert(kFamilies.size() == static_cast<size_t>(ChipFamily::kF8788) + 1);
+
 }  // namespace
 
 const FamilySpec& FamilyOf(ChipFamily family) {
-  for (const FamilySpec& spec : kFamilies) {
-    if (spec.family == family) return spec;
-  }
-  return kFamilies.front();
+  return kFamilies[static_cast<size_t>(family)];
 }

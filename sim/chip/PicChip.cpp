@@ -30,6 +30,22 @@ uint32_t NextPc(uint32_t pc) {
   return (pc & 0x2000) | ((pc + 1) & 0x1FFF);
 }
 
+// A cell whose cycle lost its power half-way: an erase has not begun to show, a write has
+// got only its low bits in (after its erase, for an erase/write cycle).
+uint16_t CutShort(CycleKind kind, const CellWrite& write, const ChipMemory& memory) {
+  const uint16_t old = memory.Get(write.area, write.address);
+  const uint16_t blank = ChipMemory::BlankValue(write.area);
+  const uint16_t notYetWritten = blank & ~(blank >> (write.area == ChipArea::kData ? 4 : 7));
+  switch (kind) {
+    case CycleKind::kEraseWrite:
+      return write.value | notYetWritten;
+    case CycleKind::kProgramOnly:
+      return old & (write.value | notYetWritten);
+    default:
+      return old;
+  }
+}
+
 }  // namespace
 
 PicChip::PicChip(const PartSpec& part, ChipMemory memory, SimChipOptions options)
@@ -51,6 +67,10 @@ void PicChip::Drive(const PinLevels& pins, int64_t ns) {
   lastNs_ = ns;
   CheckPowerLoss(ns);
   SettleFinishedCycle(ns);
+  if (state_ == State::kProgramming && pins.dataDriven) {
+    const std::optional<bool> chipLevel = shifter_.Out(ns);
+    if (chipLevel && *chipLevel != pins.data) ++stats_.dataClashes;
+  }
   if (pins.vdd != last_.vdd || pins.vpp != last_.vpp) {
     OnSupply(pins, ns);
   } else if (state_ == State::kProgramming && pins.clock != last_.clock) {
@@ -325,10 +345,8 @@ void PicChip::ApplyCycle(CycleOutcome outcome) {
       ++stats_.cyclesTooShort;
       break;
     case CycleOutcome::kInterrupted:
-      // Half-programmed cells: the bits both values clear are cleared, the rest not.
       for (const CellWrite& write : writes) {
-        memory_.Set(write.area, write.address,
-                    memory_.Get(write.area, write.address) & write.value);
+        memory_.Set(write.area, write.address, CutShort(pending_->kind, write, memory_));
       }
       ++stats_.cyclesInterrupted;
       break;

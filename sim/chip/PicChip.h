@@ -26,6 +26,8 @@ class PicChip : public SimChip {
     int64_t cyclesTooShort = 0;     // cut off before their minimum time: the cells kept their value
     int64_t cyclesInterrupted = 0;  // by a power loss
     int64_t entriesRefused = 0;     // programming-mode entries the chip did not take
+    // Pin changes at which the programmer drove the data line against the chip's level.
+    int64_t dataClashes = 0;
   };
 
   PicChip(const PartSpec& part, ChipMemory memory, SimChipOptions options);

@@ -68,8 +68,8 @@ TEST(PowerLoss, AfterNCyclesTheNextOneIsCutAndTheChipGoesQuiet) {
   EXPECT_EQ(chip->CurrentState(), State::kPowerLost);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 0), 0x0001);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 1), 0x0002);
-  // The cut cycle leaves a half-programmed cell: neither the old value nor the new one.
-  EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 2), 0x3C3C & 0x0FF0);
+  // The cut cycle leaves a half-programmed cell: only the low bits of the new value got in.
+  EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 2), 0x3C30);
   EXPECT_EQ(chip->Statistics().cyclesInterrupted, 1);
 
   EXPECT_EQ(p.ReadProgram(), 0);
@@ -82,6 +82,18 @@ TEST(PowerLoss, AfterNCyclesTheNextOneIsCutAndTheChipGoesQuiet) {
   EXPECT_EQ(chip->CurrentState(), State::kProgramming);
   WriteWords(p, {0x0005, 0x0006, 0x0007, 0x0008});
   EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 3), 0x0008) << "the fault happens once";
+}
+
+TEST(PowerLoss, AnEraseWriteCutShortIsErasedButOnlyPartlyWritten) {
+  SimChipOptions options;
+  options.powerLossAfterCycles = 0;
+  auto chip = Make("16F84A", options);
+  chip->Memory().Set(ChipArea::kData, 0, 0x00);
+  TestProgrammer p(*chip);
+  p.EnterVddFirst();
+  p.LoadData(0x35);
+  p.Command(kBeginEraseProgram);
+  EXPECT_EQ(chip->Memory().Get(ChipArea::kData, 0), 0xF5);
 }
 
 TEST(PowerLoss, AtATimeInTheMiddleOfAnEraseLeavesTheMemoryUnerased) {

@@ -96,7 +96,7 @@ TEST_F(MemoryFileTest, APowerLossSavesTheHalfWrittenCell) {
   p.EnterVddFirst();
   p.LoadProgram(0x0F0F);
   p.Command(kBeginProgramOnly);
-  EXPECT_NE(Text().find("0000 0F0F"), std::string::npos);
+  EXPECT_NE(Text().find("0000 3F8F"), std::string::npos);
 }
 
 TEST_F(MemoryFileTest, AFileOfAnotherPartIsRefusedAndKept) {

@@ -132,6 +132,26 @@ TEST(ChipFrames, ReadFrameDrivesTheLineFromTheSecondClockToTheFifteenth) {
   EXPECT_EQ(chip->DataOut(p.Now()), std::nullopt);
 }
 
+TEST(ChipFrames, DrivingTheLineAgainstTheChipIsCounted) {
+  auto chip = Make("16F877A");
+  chip->Memory().Set(ChipArea::kProgram, 0, 0x3FFF);
+  TestProgrammer p(*chip);
+  p.EnterVddFirst();
+  p.ReadProgram();
+  EXPECT_EQ(chip->Statistics().dataClashes, 0);
+  p.Command(0x04);
+  PinLevels pins{.vpp = true, .vdd = true, .data = false, .dataDriven = true};
+  for (int clock = 1; clock <= 16; ++clock) {
+    pins.clock = true;
+    p.Set(pins);
+    p.Wait(kUs);
+    pins.clock = false;
+    p.Set(pins);
+    p.Wait(kUs);
+  }
+  EXPECT_GT(chip->Statistics().dataClashes, 0);
+}
+
 TEST(ChipFrames, DataOutIsValidOnlyAfterTheOutputDelay) {
   auto chip = Make("16F877A");
   chip->Memory().Set(ChipArea::kProgram, 0, 0x0001);
