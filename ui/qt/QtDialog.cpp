@@ -155,6 +155,10 @@ struct Dialog::Impl {
       case ControlKind::GroupBox: {
         auto* box = new QGroupBox(ToQt(item.text), parent);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The title sits on the frame line, so the frame fills the box the template gives.
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
         box->setFocusPolicy(Qt::NoFocus);
         box->setGeometry(r.x, r.y, r.width, r.height);
         entry.widget = box;
@@ -218,6 +222,8 @@ struct Dialog::Impl {
         edit->setGeometry(r.x, r.y, r.width, r.height);
         edit->setReadOnly((style & ControlStyle::ReadOnly) != 0);
         if (!(style & ControlStyle::Border)) edit->setFrameStyle(QFrame::NoFrame);
+        // Without a horizontal scroll style the text never scrolls sideways.
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if ((style & ControlStyle::Multiline) && !(style & ControlStyle::VScroll)) {
           edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
