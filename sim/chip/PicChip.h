@@ -44,8 +44,8 @@ class PicChip : public SimChip {
   uint32_t AddressCounter() const { return pc_; }
   const Stats& Statistics() const { return stats_; }
 
-  // The cells as stored. Tests may change them between programming passes; the chip then
-  // saves them with its next change.
+  // The cells as stored. Tests may change them between programming passes; the memory file
+  // takes the changes when the chip next leaves programming mode, loses power or goes.
   ChipMemory& Memory() { return memory_; }
   const ChipMemory& Memory() const { return memory_; }
   // A location as the chip reads it out over ICSP in programming mode (protection applied).
