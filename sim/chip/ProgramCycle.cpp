@@ -160,15 +160,17 @@ class Planner {
   }
 
   void EraseProgram() {
-    for (uint32_t i = 0; i < part_.programWords; ++i) Put(ChipArea::kProgram, i, 0x3FFF);
+    for (uint32_t i = 0; i < part_.programWords; ++i)
+      Put(ChipArea::kProgram, i, ChipMemory::kBlankWord);
   }
   void EraseData() {
-    for (uint32_t i = 0; i < part_.dataBytes; ++i) Put(ChipArea::kData, i, 0xFF);
+    for (uint32_t i = 0; i < part_.dataBytes; ++i) Put(ChipArea::kData, i, ChipMemory::kBlankByte);
   }
   void EraseConfig() {
     for (uint32_t address = kConfigSpaceBase; address < kConfigSpaceBase + kConfigSpaceCells;
          ++address) {
-      if (IsWritableConfigCell(part_, address)) Put(ChipArea::kConfig, address, 0x3FFF);
+      if (IsWritableConfigCell(part_, address))
+        Put(ChipArea::kConfig, address, ChipMemory::kBlankWord);
     }
   }
 
