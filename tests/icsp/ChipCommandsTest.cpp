@@ -44,11 +44,15 @@ class CliRig {
     dir_ = fs::temp_directory_path() / name;
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    fs::copy_file(TESVO_SOURCE_DIR "/tesvo.ini", Ini());
-    if (!simulatorLines.empty()) {
-      std::ofstream ini(Ini(), std::ios::app);
-      ini << "\n[simulator]\n" << simulatorLines;
+    // The shipped file without its own [simulator] section, which would come first.
+    std::ifstream shipped(TESVO_SOURCE_DIR "/tesvo.ini", std::ios::binary);
+    std::ofstream ini(Ini(), std::ios::binary);
+    bool inSimulator = false;
+    for (std::string line; std::getline(shipped, line);) {
+      if (!line.empty() && line[0] == '[') inSimulator = line.rfind("[simulator]", 0) == 0;
+      if (!inSimulator) ini << line << '\n';
     }
+    ini << "\n[simulator]\n" << simulatorLines;
   }
   ~CliRig() { fs::remove_all(dir_); }
 
