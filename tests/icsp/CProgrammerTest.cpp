@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,26 @@ TEST(CProgrammer, ProgressCountsUpToTheTotalOfEachOperation) {
   }
   EXPECT_EQ(progress.calls.back().done, progress.calls.back().total);
   EXPECT_EQ(progress.calls.back().total, 2 * 4096);  // the write pass and the verify pass
+}
+
+// A row larger than the image never makes an operation reach past the image's cells.
+TEST(CProgrammer, RowsLargerThanTheImageStopAtItsCapacity) {
+  SimRig rig("PIC16F877A", "LPT1");
+  DeviceInfo row = ShippedRow("PIC16F877A");
+  row.progSize = 9000;
+  row.dataSize = 300;
+  rig.Use(row);
+  RecordingProgress progress;
+  rig.programmer->SetProgressListener(&progress);
+  rig.image.userId = {1, 2, 3, 4};
+  rig.programmer->ReadProgram(rig.image);
+  EXPECT_EQ(progress.calls.back().total, MemoryImage::kProgramCapacity);
+  progress.calls.clear();
+  rig.programmer->ReadData(rig.image);
+  EXPECT_EQ(progress.calls.back().total, MemoryImage::kDataCapacity);
+  EXPECT_EQ(rig.image.userId, (std::array<uint16_t, 4>{1, 2, 3, 4}));
+  EXPECT_TRUE(rig.programmer->WriteVerifyProgram(kVerifyOnly, rig.image));
+  EXPECT_TRUE(rig.programmer->WriteVerifyData(kVerifyOnly, rig.image));
 }
 
 }  // namespace
