@@ -15,7 +15,6 @@ class CConfEtcDlg : public Dialog {
   CConfEtcDlg();
 
   void SetTarget(uint16_t& word);
-  const std::string& entryText() const { return entryText_; }
 
  private:
   void OnSet();

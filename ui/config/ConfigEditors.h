@@ -20,10 +20,9 @@ class CConf628Dlg : public COptionEditorDlg {  // 16F627/628, devType 2 and 3
     devType_ = devType;
     if (devType == 2) RefillRow(Conf628CodeProtectForDevType2());
   }
-  int32_t devType() const { return devType_; }
 
  private:
-  int32_t devType_ = 3;
+  int32_t devType_ = 3;  // the family it was opened for
 };
 
 class CConf8XXDlg : public COptionEditorDlg {  // 16F87x, devType 4

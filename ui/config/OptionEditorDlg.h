@@ -19,8 +19,6 @@ class COptionEditorDlg : public Dialog {
 
   void SetTarget(uint16_t& word) { targets_[0] = &word; }
 
-  uint16_t workingCopy(int word = 0) const { return workingCopy_[static_cast<size_t>(word)]; }
-
  protected:
   void SetSecondTargetWord(uint16_t& word) { targets_[1] = &word; }
   // Replaces a row after the lists are filled: its list is emptied and refilled.
