@@ -274,6 +274,7 @@ inline std::vector<Case> All() {
       {"user-ID up and down do nothing", U, UserId(), "@0,10 ^ v", 0, 10},
       {"user-ID right at its last digit stays", U, UserId(), "@0,26 >", 0, 26},
       {"an unknown key does nothing", P, Program16(), "@0,20 del", 0, 20},
+      {"an empty dump never gets a cursor", D, "", "@0,3 '4 > @@0,0 '1", -1, -1},
       {"without a click there is no cursor", P, Program16(), "> 'A v", -1, -1, {{0, 8, "3FFF"}}},
   };
 }
