@@ -152,8 +152,21 @@ std::optional<PortBackendSettings> ReadPortBackendSettings(const IniFile& ini,
   read.ChipOption(settings.chip, "memoryFile", read.Text(sim, "memoryFile"));
   for (const char* key : kChipKeys) read.ChipOption(settings.chip, key, read.Text(sim, key));
 
+  // Files named in tesvo.ini are found beside it, whatever the current folder: the chip
+  // written from the window is the one tesvo-cli reads next.
+  const std::filesystem::path iniFolder = ini.Path().parent_path();
+  for (std::filesystem::path* file :
+       {&settings.chip.memoryFile, &settings.traceFile, &settings.vcdFile}) {
+    if (!file->empty() && file->is_relative()) *file = iniFolder / *file;
+  }
+
   if (overrides.simPart || overrides.simFile) settings.backend = PortBackendKind::kSimulator;
-  if (overrides.simPart) settings.simPart = *overrides.simPart;
+  if (overrides.simPart) {
+    // A chip named on the command line is a fresh one unless its memory file is named too:
+    // it must not take over the memory of the chip the settings put in the socket.
+    settings.simPart = *overrides.simPart;
+    settings.chip.memoryFile.clear();
+  }
   if (overrides.simFile) settings.chip.memoryFile = *overrides.simFile;
 
   if (!read.Ok()) return std::nullopt;

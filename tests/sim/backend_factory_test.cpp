@@ -183,3 +183,27 @@ TEST_F(BackendFactoryTest, TraceFilesRecordTheRun) {
 }
 
 }  // namespace
+
+TEST(BackendSettingsPaths, FilesNamedInTheSettingsLieBesideThemAndCommandLineFilesAsGiven) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ini_folder";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path iniPath = folder / "tesvo.ini";
+  std::ofstream(iniPath)
+      << "[simulator]\npart=16F84A\nmemoryFile=chip.mem\ntraceFile=/tmp/t.trace\n";
+  const IniFile ini(iniPath);
+  std::string error;
+
+  auto settings = ReadPortBackendSettings(ini, {}, &error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->chip.memoryFile, folder / "chip.mem");
+  EXPECT_EQ(settings->traceFile, std::filesystem::path("/tmp/t.trace"));
+
+  auto overridden = ReadPortBackendSettings(ini, {.simFile = "here.mem"}, &error);
+  ASSERT_TRUE(overridden) << error;
+  EXPECT_EQ(overridden->chip.memoryFile, std::filesystem::path("here.mem"));
+
+  auto freshChip = ReadPortBackendSettings(ini, {.simPart = "16F88"}, &error);
+  ASSERT_TRUE(freshChip) << error;
+  EXPECT_TRUE(freshChip->chip.memoryFile.empty());
+  std::filesystem::remove_all(folder);
+}
