@@ -64,8 +64,6 @@ const char* AreaName(ProgressArea area) {
       return "data";
     case ProgressArea::Config:
       return "config";
-    case ProgressArea::DeviceId:
-      return "device ID";
   }
   return "";
 }

@@ -3,7 +3,7 @@
 // Told how far a long device operation has got. Called on the programming path, so an
 // implementation must be quick and must not block; the programmer itself allocates nothing
 // to report.
-enum class ProgressArea { Erase, Program, Data, Config, DeviceId };
+enum class ProgressArea { Erase, Program, Data, Config };
 
 class ProgressListener {
  public:
