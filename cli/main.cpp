@@ -1,4 +1,4 @@
-// tesvo-cli: the device list, HEX dumps and HEX conversion of Tesvo from the command line.
+// tesvo-cli: Tesvo's device list, HEX dumps and conversion, and its chip commands.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -13,12 +13,14 @@
 #include "cli/DumpCommand.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"tesvo-cli: Tesvo's device list, HEX dumps and HEX conversion", "tesvo-cli"};
+  CLI::App app{"tesvo-cli: Tesvo's device list, HEX files and chip commands", "tesvo-cli"};
   app.require_subcommand(1);
   app.fallthrough();
   app.footer(
       "Exit status: 0 success; 1 the HEX file loaded but words fell outside the device; 2 a file "
-      "did not load or could not be written; 64 wrong usage.");
+      "did not load or could not be written; 3 the port could not be had; 4 the device ID "
+      "matches no device row; 5 an area did not read back as written or as the file says; "
+      "64 wrong usage.");
 
   std::string iniPath;
   app.add_option("--ini", iniPath, "settings file (default: tesvo.ini beside tesvo-cli)");
