@@ -58,7 +58,7 @@ std::map<std::string, std::vector<std::string>> CommentsAboveSections(const std:
   return comments;
 }
 
-TEST(ShippedIniTest, SettingSectionHoldsTheDefaults) {
+TEST(ShippedIniTest, SettingSectionStartsOnTheSimulatedChipOfTheSelectedRow) {
   const IniFile ini(kShipped);
   for (const char* key : {"port", "clkCycleTime", "cleanningNum", "selectDevice"}) {
     EXPECT_NE(ini.GetString(kSettingSection, key, "<missing>"), "<missing>") << key;
@@ -68,7 +68,15 @@ TEST(ShippedIniTest, SettingSectionHoldsTheDefaults) {
   EXPECT_EQ(settings.port, defaults.port);
   EXPECT_EQ(settings.clkCycleTime, defaults.clkCycleTime);
   EXPECT_EQ(settings.cleanningNum, defaults.cleanningNum);
-  EXPECT_EQ(settings.selectDevice, defaults.selectDevice);
+
+  // A first start shows the device whose simulated chip sits in the socket.
+  const DeviceList rows = ReadDeviceRows(ini);
+  ASSERT_GE(settings.selectDevice, 0);
+  ASSERT_LT(static_cast<size_t>(settings.selectDevice), rows.size());
+  EXPECT_EQ(ini.GetString(kSettingSection, "portBackend", ""), "simulator");
+  EXPECT_EQ("PIC" + ini.GetString("simulator", "part", ""),
+            rows[static_cast<size_t>(settings.selectDevice)].devName);
+  EXPECT_EQ(ini.GetString("simulator", "port", ""), settings.port);
 }
 
 TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
