@@ -112,8 +112,9 @@ TEST_F(HexCommands, SaveTakesTheViewsBackAndWritesEveryArea) {
 
 TEST_F(HexCommands, FailedSaveSaysSo) {
   Start();
-  // No file can be created in /proc, whoever runs the test.
-  answerer.ChooseFile("/proc/tesvo-save-test.hex");
+  // The folder of the chosen name is a plain file: nothing can be written there.
+  Write(Folder() / "plain", "not a folder");
+  answerer.ChooseFile((Folder() / "plain" / "x.hex").string());
   answerer.Ok();
   Click(kHexSave);
   EXPECT_EQ(Messages(), std::vector<std::string>{"失敗"});

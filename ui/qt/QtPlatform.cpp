@@ -1,3 +1,4 @@
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -29,11 +30,24 @@ QWidget* ModalParent(Dialog* owner) {
   return QApplication::activeWindow();
 }
 
+// File types by name only. The toolkit's own provider reads files to guess their type, which
+// blocks the window on a pipe or a device file in the folder shown.
+class NameOnlyIconProvider final : public QAbstractFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("Folder");
+    return info.suffix().isEmpty() ? QStringLiteral("File")
+                                   : info.suffix().toUpper() + QStringLiteral(" File");
+  }
+};
+
 std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
                                          const std::string& defaultExtension, bool save) {
   // The toolkit's own dialog: the same on every desktop, and answerable in tests.
   QFileDialog dialog(ModalParent(owner));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  NameOnlyIconProvider icons;
+  dialog.setIconProvider(&icons);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

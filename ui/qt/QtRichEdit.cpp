@@ -20,6 +20,15 @@ QString RangeText(const QString& widgetText) {
 QColor ToColor(RichEdit::Color color) {
   return QColor(color.r, color.g, color.b);
 }
+
+// True when every CR is followed by LF and every LF follows a CR.
+bool HasOnlyCrLfBreaks(const std::string& text) {
+  for (size_t i = text.find_first_of("\r\n"); i != std::string::npos;
+       i = text.find_first_of("\r\n", i + 2)) {
+    if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') return false;
+  }
+  return true;
+}
 }  // namespace
 
 int VirtualKeyOf(int qtKey) {
@@ -77,6 +86,7 @@ QtRichEdit::QtRichEdit(bool multiline, bool wantReturn, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   setTabChangesFocus(true);
+  connect(document(), &QTextDocument::contentsChange, this, [this] { textCacheValid_ = false; });
 }
 
 void QtRichEdit::SetText(const std::string& text) {
@@ -88,12 +98,20 @@ void QtRichEdit::SetText(const std::string& text) {
   setCurrentCharFormat(QTextCharFormat());
   setPlainText(value);
   setCurrentCharFormat(QTextCharFormat());
+  if (HasOnlyCrLfBreaks(text) && (multiline_ || text.find('\n') == std::string::npos)) {
+    textCache_ = text;  // exactly what Text() would build
+    textCacheValid_ = true;
+  }
 }
 
 std::string QtRichEdit::Text() const {
-  QString text = toPlainText();
-  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return FromQt(text);
+  if (!textCacheValid_) {
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    textCache_ = FromQt(text);
+    textCacheValid_ = true;
+  }
+  return textCache_;
 }
 
 int QtRichEdit::TextLength() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <string>
 
 #include "ui/platform/RichEdit.h"
 #include "ui/platform/RichEditInput.h"
@@ -52,6 +53,10 @@ class QtRichEdit final : public QPlainTextEdit, public RichEdit {
   bool multiline_;
   bool wantReturn_;
   RichEditInput* handler_ = nullptr;
+  // The window text as last built or set; the data exchange compares it often, and building
+  // it from the widget costs a pass over the whole document.
+  mutable std::string textCache_;
+  mutable bool textCacheValid_ = false;
 };
 
 // The virtual-key code of a Qt key (VirtualKey, or the upper-case letter or digit).

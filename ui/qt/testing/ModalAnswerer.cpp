@@ -20,11 +20,24 @@ struct ModalAnswerer::State {
   std::vector<ModalSeen> seen;
   QTimer timer;
   QPointer<QWidget> lastAnswered;
+  int pollsSinceAnswer = 0;
+  static constexpr int kPollsBeforeGivingUp = 400;  // two seconds
   int shots = 0;
 
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal == lastAnswered) return;
+    if (!modal || !modal->isVisible()) return;
+    if (modal == lastAnswered) {
+      // An answer the window did not take (a file dialog refusing the name, say) would
+      // leave the test waiting for ever: close it as unexpected.
+      if (++pollsSinceAnswer == kPollsBeforeGivingUp) {
+        seen.push_back({ModalSeen::Kind::Other, FromQt(modal->windowTitle()),
+                        "not closed by its answer", 0, true});
+        if (auto* plain = qobject_cast<QDialog*>(modal)) plain->reject();
+      }
+      return;
+    }
+    pollsSinceAnswer = 0;
     Dialog* dialog = DialogOfWidget(modal);
     // The program's main window runs modally too, but it is the thing under test.
     if (dialog && Application::Instance() && Application::Instance()->MainWindow() == dialog)

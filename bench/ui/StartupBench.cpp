@@ -1,0 +1,51 @@
+// Start-up to the first painted window, as whole programs: this executable started again as
+// the application (toolkit set-up, tesvo.ini with its device list, the simulated port, the
+// main window with its views) and as a minimal Qt dialog program. Both load the same
+// libraries, so the difference is the program's own start-up. The ratio counter is the
+// figure to watch (goal: at most 1.5).
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "bench/ui/StartupChild.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Wall time of one run of this executable as `which`; a failed run stops the benchmark.
+Clock::duration TimeChild(benchmark::State& state, const char* which) {
+  const std::string flag = std::string(kStartupChildFlag) + which;
+  const auto start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    execl("/proc/self/exe", "ui_bench", flag.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    state.SkipWithError("the start-up child failed");
+  }
+  return Clock::now() - start;
+}
+
+void BM_StartupToFirstPaintAgainstMinimalDialog(benchmark::State& state) {
+  Clock::duration program{}, minimal{};
+  for (auto _ : state) {
+    program += TimeChild(state, "main");
+    minimal += TimeChild(state, "minimal");
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["program_ms"] = std::chrono::duration<double, std::milli>(program).count() / n;
+  state.counters["minimal_ms"] = std::chrono::duration<double, std::milli>(minimal).count() / n;
+  state.counters["ratio"] = std::chrono::duration<double>(program).count() /
+                            std::chrono::duration<double>(minimal).count();
+}
+BENCHMARK(BM_StartupToFirstPaintAgainstMinimalDialog)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+}  // namespace
