@@ -42,9 +42,10 @@ TEST_F(ViewEditing, TypedDigitsTurnRedAndAreWrittenFromTheView) {
   for (int i = 0; i < 4; ++i) answerer.Ok();
   Click(kVerify);
   // Only the program area was written; it alone must match.
-  ASSERT_FALSE(Messages().empty());
-  EXPECT_EQ(Messages().back(), "べりファイ完了");
-  EXPECT_EQ(std::count(Messages().begin(), Messages().end(), "プログラム領域べりファイ失敗"), 0);
+  const std::vector<std::string> messages = Messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "べりファイ完了");
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "プログラム領域べりファイ失敗"), 0);
 }
 
 TEST_F(ViewEditing, RefreshDropsPendingEditsAndTheirColour) {
