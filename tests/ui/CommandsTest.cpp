@@ -1,4 +1,3 @@
-#include <regex>
 
 #include "sim/chip/ChipOptions.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -7,6 +6,17 @@
 namespace {
 using namespace main_ids;
 using Commands = MainWindowFixture;
+
+// A completion message: `prefix` alone, or followed by a decimal number of seconds and "秒".
+bool IsCompletion(const std::string& message, const std::string& prefix, bool withSeconds) {
+  if (!withSeconds) return message == prefix;
+  const std::string unit = "秒";
+  if (message.rfind(prefix, 0) != 0 || message.size() <= prefix.size() + unit.size()) return false;
+  if (message.compare(message.size() - unit.size(), unit.size(), unit) != 0) return false;
+  const std::string number =
+      message.substr(prefix.size(), message.size() - prefix.size() - unit.size());
+  return number.find_first_not_of("0123456789") == std::string::npos;
+}
 
 struct CommandCase {
   const char* name;
@@ -65,8 +75,7 @@ TEST_F(Commands, WriteAllThenVerifyThenReadBackGivesTheImage) {
   answerer.Ok();
   Click(kWrite);
   ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_TRUE(std::regex_match(Messages()[1], std::regex("書き込み完了!  [0-9]+秒")))
-      << Messages()[1];
+  EXPECT_TRUE(IsCompletion(Messages()[1], "書き込み完了!  ", true)) << Messages()[1];
   EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
   answerer.Clear();
 
@@ -124,12 +133,13 @@ TEST_F(Commands, SingleAreaWritesReportTheirOwnCompletion) {
   Start();
   struct Case {
     int button;
-    std::regex done;
+    const char* done;
+    bool withSeconds;
   };
   const Case cases[] = {
-      {kProgWrite, std::regex("プログラム領域書き込み完了!  [0-9]+秒")},
-      {kDataWrite, std::regex("データ領域書き込み完了!")},
-      {kConfWrite, std::regex("コンフィグ領域書き込み完了!")},
+      {kProgWrite, "プログラム領域書き込み完了!  ", true},
+      {kDataWrite, "データ領域書き込み完了!", false},
+      {kConfWrite, "コンフィグ領域書き込み完了!", false},
   };
   for (const Case& c : cases) {
     answerer.Ok();
@@ -137,7 +147,7 @@ TEST_F(Commands, SingleAreaWritesReportTheirOwnCompletion) {
     Click(c.button);
     ASSERT_EQ(Messages().size(), 2u) << c.button;
     EXPECT_EQ(Messages()[0], "書込みますがよろしいですか?");
-    EXPECT_TRUE(std::regex_match(Messages()[1], c.done)) << Messages()[1];
+    EXPECT_TRUE(IsCompletion(Messages()[1], c.done, c.withSeconds)) << Messages()[1];
     answerer.Clear();
   }
 }

@@ -1,4 +1,3 @@
-#include <regex>
 
 #include "tests/ui/LayerTestDialogs.h"
 
@@ -12,7 +11,16 @@ using StartupClose = MainWindowFixture;
 
 // The lines of the settings file other than port= and selectDevice= of [setting].
 std::string WithoutSavedKeys(const std::string& text) {
-  return std::regex_replace(text, std::regex("(^|\n)(port|selectDevice)=[^\r\n]*"), "$1");
+  std::string kept;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(start, end - start);
+    if (line.rfind("port=", 0) != 0 && line.rfind("selectDevice=", 0) != 0) kept += line;
+    start = end;
+  }
+  return kept;
 }
 
 TEST_F(StartupClose, PortLabelShowsTheBaseAddressInUpperCase) {
