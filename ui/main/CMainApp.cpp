@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
 #include "app/SettingsPath.h"
 #include "sim/PortBackend.h"
@@ -23,6 +24,13 @@ bool CMainApp::InitInstance() {
 
   std::string error;
   std::unique_ptr<PortBackend> backend = PortBackend::FromIni(settings, {}, &error);
+  if (!backend && ReadDeviceRows(settings).empty()) {
+    // A settings file without devices names no chip for the simulator either: an empty
+    // socket stands in, so that the window's own start-up reports the settings file.
+    PortBackendSettings emptySocket;
+    emptySocket.faults.chipAbsent = true;
+    backend = PortBackend::Make(emptySocket, &error);
+  }
   if (!backend) {
     ui::ShowMessageBox(error);
     return false;

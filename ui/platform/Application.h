@@ -5,9 +5,10 @@
 
 class Dialog;
 
-// The application object. Run sets up the toolkit (fonts, translations), then calls
-// InitInstance; when that returns, ExitInstance gives the exit code. There is no message loop
-// of its own: the program lives inside the modal run of its main window.
+// The application object. Run sets up the toolkit (fonts, translations) unless it is set up
+// already, then calls InitInstance; when that returns, ExitInstance gives the exit code.
+// There is no message loop of its own: the program lives inside the modal run of its main
+// window.
 class Application {
  public:
   explicit Application(std::string name);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <memory>
 
 #include "ui/platform/Application.h"
 #include "ui/qt/QtText.h"
@@ -23,9 +24,13 @@ Application* Application::Instance() {
 }
 
 int Application::Run(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // A toolkit already set up (a test driving the application) is used as it is.
+  std::unique_ptr<QApplication> own;
+  if (!QApplication::instance()) {
+    own = std::make_unique<QApplication>(argc, argv);
+    SetUpToolkit(*own);
+  }
   QApplication::setApplicationName(ToQt(name_));
-  SetUpToolkit(app);
   // The program lives inside its main window's modal run, started by InitInstance.
   InitInstance();
   return ExitInstance();

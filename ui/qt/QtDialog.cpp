@@ -499,11 +499,10 @@ void Dialog::OnSysCommand(int) {}
 void Dialog::OnDestroy() {}
 
 Dialog* DialogOfWidget(const QWidget* widget) {
-  for (const QWidget* w = widget; w; w = w->parentWidget()) {
-    const QVariant value = w->property(kDialogProperty);
-    if (value.isValid()) return reinterpret_cast<Dialog*>(value.value<quintptr>());
-  }
-  return nullptr;
+  if (!widget) return nullptr;
+  // The window the widget is in; a message box over a dialog is a window of its own.
+  const QVariant value = widget->window()->property(kDialogProperty);
+  return value.isValid() ? reinterpret_cast<Dialog*>(value.value<quintptr>()) : nullptr;
 }
 
 QWidget* WidgetOfDialog(const Dialog& dialog) {

@@ -1,0 +1,67 @@
+// The application object from start to exit, with tesvo.ini beside the test program.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+
+#include "app/IniFile.h"
+#include "app/SettingsPath.h"
+#include "tests/ui/LayerTestDialogs.h"
+#include "ui/main/CMainApp.h"
+#include "ui/qt/testing/ModalAnswerer.h"
+
+namespace {
+class ApplicationRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(std::filesystem::exists(RunningProgramPath().parent_path() / "tesvo.ini"))
+        << "a settings file of someone else's beside the test program";
+    beside = RunningProgramPath().parent_path() / "tesvo.ini";
+    elsewhere = std::filesystem::current_path();
+    ASSERT_TRUE(work.isValid());
+    std::filesystem::current_path(work.path().toStdString());  // not the program's folder
+  }
+  void TearDown() override {
+    if (!elsewhere.empty()) std::filesystem::current_path(elsewhere);
+    if (!beside.empty()) std::filesystem::remove(beside);
+  }
+  // Runs the application; the main window is closed once it has started.
+  int RunAndClose(CMainApp& app) {
+    QTimer::singleShot(200, [&app] {
+      if (app.MainWindow()) app.MainWindow()->PostClose();
+    });
+    char name[] = "tesvo";
+    char* argv[] = {name, nullptr};
+    return app.Run(1, argv);
+  }
+
+  std::filesystem::path beside;
+  std::filesystem::path elsewhere;
+  QTemporaryDir work;
+};
+
+TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgramAndSavesThemOnClose) {
+  std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
+  IniFile ini(beside);
+  ASSERT_TRUE(ini.WriteString("setting", "port", "LPT2"));
+  ASSERT_TRUE(ini.WriteString("setting", "selectDevice", "17"));
+  ModalAnswerer answerer;
+  CMainApp app;
+  EXPECT_EQ(RunAndClose(app), 0);
+  EXPECT_TRUE(answerer.Seen().empty());
+  EXPECT_EQ(ini.GetString("setting", "port", ""), "LPT2");
+  EXPECT_EQ(ini.GetInt("setting", "selectDevice", -1), 17);
+  EXPECT_FALSE(std::filesystem::exists(work.path().toStdString() + "/tesvo.ini"));
+  EXPECT_TRUE(app.SettingsFile().empty()) << "freed at exit";
+}
+
+TEST_F(ApplicationRun, SettingsWithoutDevicesReportTheFileAndEnd) {
+  IniFile ini(beside);
+  ASSERT_TRUE(ini.WriteString("setting", "port", "LPT1"));
+  ModalAnswerer answerer;
+  CMainApp app;
+  EXPECT_EQ(RunAndClose(app), 0);
+  EXPECT_EQ(answerer.MessageTexts(), std::vector<std::string>{"tesvo.iniファイルの初期化失敗！"});
+}
+}  // namespace
