@@ -41,27 +41,30 @@ class ApplicationRun : public testing::Test {
   QTemporaryDir work;
 };
 
-TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgramAndSavesThemOnClose) {
-  std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
-  IniFile ini(beside);
-  ASSERT_TRUE(ini.WriteString("setting", "port", "LPT2"));
-  ASSERT_TRUE(ini.WriteString("setting", "selectDevice", "17"));
-  ModalAnswerer answerer;
-  CMainApp app;
-  EXPECT_EQ(RunAndClose(app), 0);
-  EXPECT_TRUE(answerer.Seen().empty());
-  EXPECT_EQ(ini.GetString("setting", "port", ""), "LPT2");
-  EXPECT_EQ(ini.GetInt("setting", "selectDevice", -1), 17);
-  EXPECT_FALSE(std::filesystem::exists(work.path().toStdString() + "/tesvo.ini"));
-  EXPECT_TRUE(app.SettingsFile().empty()) << "freed at exit";
-}
-
-TEST_F(ApplicationRun, SettingsWithoutDevicesReportTheFileAndEnd) {
-  IniFile ini(beside);
-  ASSERT_TRUE(ini.WriteString("setting", "port", "LPT1"));
-  ModalAnswerer answerer;
-  CMainApp app;
-  EXPECT_EQ(RunAndClose(app), 0);
-  EXPECT_EQ(answerer.MessageTexts(), std::vector<std::string>{"tesvo.iniファイルの初期化失敗！"});
+// One test for both runs: they share the settings file beside the test program.
+TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
+  {
+    std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
+    IniFile ini(beside);
+    ASSERT_TRUE(ini.WriteString("setting", "port", "LPT2"));
+    // Outside the list: device 0 is current, and closing saves its index.
+    ASSERT_TRUE(ini.WriteString("setting", "selectDevice", "99"));
+    ModalAnswerer answerer;
+    CMainApp app;
+    EXPECT_EQ(RunAndClose(app), 0);
+    EXPECT_TRUE(answerer.Seen().empty());
+    EXPECT_EQ(ini.GetString("setting", "port", ""), "LPT2");
+    EXPECT_EQ(ini.GetInt("setting", "selectDevice", -1), 0);
+    EXPECT_FALSE(std::filesystem::exists(work.path().toStdString() + "/tesvo.ini"));
+    EXPECT_TRUE(app.SettingsFile().empty()) << "freed at exit";
+  }
+  // A settings file without devices: the window reports it and the run ends by itself.
+  std::filesystem::remove(beside);
+  IniFile bare(beside);
+  ASSERT_TRUE(bare.WriteString("setting", "port", "LPT1"));
+  ModalAnswerer noDevices;
+  CMainApp second;
+  EXPECT_EQ(RunAndClose(second), 0);
+  EXPECT_EQ(noDevices.MessageTexts(), std::vector<std::string>{"tesvo.iniファイルの初期化失敗！"});
 }
 }  // namespace
