@@ -1,6 +1,7 @@
 
 #include "sim/chip/ChipOptions.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "ui/main/ElapsedSeconds.h"
 #include "ui/main/MainIds.h"
 
 namespace {
@@ -195,5 +196,16 @@ TEST_F(Commands, EraseBlanksTheChipAndLeavesTheViews) {
   answerer.Ok();
   Click(kVerify);
   EXPECT_EQ(Messages().front(), "プログラム領域べりファイ失敗") << "the chip is blank now";
+}
+}  // namespace
+
+namespace {
+TEST(ElapsedSeconds, TruncatesAndSurvivesAWrapOfTheTickCounter) {
+  struct Case {
+    uint32_t start, end;
+    long seconds;
+  };
+  const Case cases[] = {{1000, 1999, 0}, {1000, 2000, 1}, {0xFFFFFC18u, 0x000003E8u, 2}, {5, 5, 0}};
+  for (const Case& c : cases) EXPECT_EQ(ElapsedSeconds(c.start, c.end), c.seconds) << c.start;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 // The seven programming commands of the main window.
 #include "ui/main/CMainDlg.h"
+#include "ui/main/ElapsedSeconds.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/MessageFormat.h"
 #include "ui/platform/Platform.h"
@@ -9,11 +10,6 @@ namespace t = main_texts;
 namespace {
 void Tell(std::string_view text) {
   ui::ShowMessageBox(std::string(text));
-}
-
-// Seconds between two tick counts; unsigned arithmetic keeps a wrap of the counter right.
-long ElapsedSeconds(uint32_t start, uint32_t end) {
-  return static_cast<long>((end - start) / 1000u);
 }
 
 // The writing caption and the wait cursor for the length of one area write.
