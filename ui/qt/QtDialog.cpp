@@ -142,6 +142,11 @@ struct Dialog::Impl {
                                       ? static_cast<QAbstractButton*>(new QRadioButton(parent))
                                       : static_cast<QAbstractButton*>(new QCheckBox(parent));
         if (item.kind == ControlKind::RadioButton) button->setAutoExclusive(false);
+        // The platform's check mark is 13 pixels with a 3-pixel gap; the template's widths
+        // count on that much room for the label.
+        button->setStyleSheet(QStringLiteral(
+            "QRadioButton, QCheckBox { spacing: 3px; }"
+            "QRadioButton::indicator, QCheckBox::indicator { width: 13px; height: 13px; }"));
         button->setGeometry(r.x, r.y, r.width, r.height);
         auto wrapper = std::make_unique<QtButton>(id, button, false);
         wrapper->SetText(item.text);
