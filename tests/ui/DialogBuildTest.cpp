@@ -191,6 +191,6 @@ TEST(DialogBuild, CaptionChangesWhileTheTemplateStays) {
   EXPECT_EQ(dlg.WindowText(), "sample");
   dlg.SetWindowText("書き込み中(プログラム)");
   EXPECT_EQ(WindowOf(dlg)->windowTitle().toStdString(), "書き込み中(プログラム)");
-  EXPECT_EQ(dlg.Template().id, 500);
+  EXPECT_EQ(dlg.Template().title, "sample") << "the template stays as it was";
 }
 }  // namespace

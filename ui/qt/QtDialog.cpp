@@ -40,10 +40,12 @@ struct ControlEntry {
 }  // namespace
 
 struct Dialog::Impl {
-  Impl(Dialog& owner, DialogTemplate t) : self(owner), dialogTemplate(std::move(t)) {}
+  Impl(Dialog& owner, DialogTemplate t)
+      : self(owner), dialogTemplate(std::move(t)), caption(dialogTemplate.title) {}
 
   Dialog& self;
   DialogTemplate dialogTemplate;
+  std::string caption;  // the template's title until the dialog sets another
   Dialog* owner = nullptr;
   std::unique_ptr<QtDialogWindow> window;
   std::map<int, ControlEntry> controls;
@@ -78,7 +80,7 @@ struct Dialog::Impl {
         QtDialogWindow::Hooks{[this] { self.OnClose(); }, [this] { self.OnCancel(); },
                               [this] { self.OnOK(); }});
     window->setProperty(kDialogProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&self)));
-    window->setWindowTitle(ToQt(dialogTemplate.title));
+    window->setWindowTitle(ToQt(caption));
     const QFont font = DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize);
     window->setFont(font);
     const DialogBaseUnits base = BaseUnitsOf(font);
@@ -392,12 +394,12 @@ const DialogTemplate& Dialog::Template() const {
 }
 
 void Dialog::SetWindowText(const std::string& text) {
-  impl_->dialogTemplate.title = text;
+  impl_->caption = text;
   if (impl_->window) impl_->window->setWindowTitle(ToQt(text));
 }
 
 std::string Dialog::WindowText() const {
-  return impl_->window ? FromQt(impl_->window->windowTitle()) : impl_->dialogTemplate.title;
+  return impl_->caption;
 }
 
 void Dialog::EnableWindow(bool on) {
