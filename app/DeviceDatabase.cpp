@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/IniSnapshot.h"
+
 namespace {
 
-DeviceInfo ReadDeviceRow(const IniFile& ini, const std::string& section, std::string name) {
+DeviceInfo ReadDeviceRow(const IniSnapshot& ini, const std::string& section, std::string name) {
   DeviceInfo device;
   device.devName = std::move(name);
   for (const DeviceIntegerKey& entry : kDeviceIntegerKeys) {
@@ -22,7 +24,9 @@ std::string DeviceSectionName(int32_t index) {
   return "device" + std::to_string(index);
 }
 
-DeviceList ReadDeviceRows(const IniFile& ini) {
+DeviceList ReadDeviceRows(const IniFile& file) {
+  // Eleven keys a row: the file is read once for all of them.
+  const IniSnapshot ini(file);
   DeviceList rows;
   for (int32_t index = 0; index < std::numeric_limits<int32_t>::max(); ++index) {
     const std::string section = DeviceSectionName(index);

@@ -4,26 +4,18 @@
 #include <utility>
 
 #include "app/FileContents.h"
-#include "app/IniNumber.h"
+#include "app/IniSnapshot.h"
 #include "app/IniText.h"
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 std::string IniFile::GetString(std::string_view section, std::string_view key,
                                std::string_view fallback) const {
-  const std::optional<std::string> text = ReadFileBytes(path_);
-  if (!text) return std::string(fallback);
-  std::optional<std::string> value = FindIniValue(*text, section, key, kMaxValueLength);
-  return value ? std::move(*value) : std::string(fallback);
+  return IniSnapshot(*this).GetString(section, key, fallback);
 }
 
 int32_t IniFile::GetInt(std::string_view section, std::string_view key, int32_t fallback) const {
-  const std::optional<std::string> text = ReadFileBytes(path_);
-  if (!text) return fallback;
-  const std::optional<std::string> value = FindIniValue(*text, section, key, kMaxValueLength);
-  // An empty value counts as missing, as it does for the Windows profile functions.
-  if (!value || value->empty()) return fallback;
-  return ParseIniInt(*value);
+  return IniSnapshot(*this).GetInt(section, key, fallback);
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

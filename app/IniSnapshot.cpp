@@ -1,0 +1,33 @@
+#include "app/IniSnapshot.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/FileContents.h"
+#include "app/IniNumber.h"
+#include "app/IniText.h"
+
+IniSnapshot::IniSnapshot(const IniFile& ini) {
+  std::optional<std::string> text = ReadFileBytes(ini.Path());
+  readable_ = text.has_value();
+  if (readable_) text_ = std::move(*text);
+}
+
+IniSnapshot::IniSnapshot(std::string text) : readable_(true), text_(std::move(text)) {}
+
+std::string IniSnapshot::GetString(std::string_view section, std::string_view key,
+                                   std::string_view fallback) const {
+  if (!readable_) return std::string(fallback);
+  std::optional<std::string> value = FindIniValue(text_, section, key, IniFile::kMaxValueLength);
+  return value ? std::move(*value) : std::string(fallback);
+}
+
+int32_t IniSnapshot::GetInt(std::string_view section, std::string_view key,
+                            int32_t fallback) const {
+  if (!readable_) return fallback;
+  const std::optional<std::string> value =
+      FindIniValue(text_, section, key, IniFile::kMaxValueLength);
+  // An empty value counts as missing, as it does for the Windows profile functions.
+  if (!value || value->empty()) return fallback;
+  return ParseIniInt(*value);
+}
