@@ -1,6 +1,6 @@
 // The simulated time of erase + write all + verify for five parts, against the least the chip
 // allows: the programming and erase cycles the algorithm runs, each at the device row's wait
-// (the longest cycle time of the part's specification), plus one port access time for every
+// (the longest cycle time of the part's datasheets), plus one port access time for every
 // port access. The ratio shows what the settle times and the wait polling add.
 
 #include <benchmark/benchmark.h>

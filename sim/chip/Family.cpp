@@ -16,7 +16,7 @@ constexpr int64_t Ms(double ms) {
 
 using K = CycleKind;
 
-// Minimum cycle times: the typical figure of the programming specification where one is
+// Minimum cycle times: the typical figure of the programming datasheet where one is
 // known, otherwise the shortest wait that the established programmers use (sim/CHIPS.md).
 constexpr std::array kFamilies = {
     FamilySpec{ChipFamily::kF84,

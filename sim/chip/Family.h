@@ -30,7 +30,7 @@ enum class ProtectionScheme {
   kBit13,         // CP in bit 13, protecting all of program memory
 };
 
-// What the parts of one programming specification have in common.
+// What the parts of one programming datasheet have in common.
 struct FamilySpec {
   ChipFamily family;
   std::string_view name;
@@ -54,7 +54,7 @@ struct FamilySpec {
 
 const FamilySpec& FamilyOf(ChipFamily family);
 
-// Command codes of the chips' programming specifications.
+// Command codes of the chips' programming datasheets.
 namespace icsp_code {
 inline constexpr uint8_t kLoadConfig = 0x00;
 inline constexpr uint8_t kEraseSetup1 = 0x01;

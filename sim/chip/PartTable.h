@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// The families of parts that share one programming specification.
+// The families of parts that share one programming datasheet.
 enum class ChipFamily { kF84, kF62x, kF62xA, kF87x, kF87xA, kF8788 };
 
 // One simulated part: what sets it apart from the other parts of its family.

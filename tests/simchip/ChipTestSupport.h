@@ -18,7 +18,7 @@ inline std::unique_ptr<PicChip> Make(std::string_view part, const SimChipOptions
   return chip;
 }
 
-// Command codes, named as in the programming specifications.
+// Command codes, named as in the programming datasheets.
 inline constexpr uint8_t kBeginEraseProgram = 0x08;
 inline constexpr uint8_t kBeginProgramOnly = 0x18;
 inline constexpr uint8_t kEndProgramming = 0x17;

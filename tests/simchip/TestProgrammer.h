@@ -7,8 +7,8 @@
 #include "sim/SimChip.h"
 
 // A programmer on the test bench: it wiggles the socket pins as the chips' programming
-// specifications draw them, with time moving on by itself, so that the chips are checked
-// against the specifications and not against the program's own frame code.
+// datasheets draw them, with time moving on by itself, so that the chips are checked
+// against the datasheets and not against the program's own frame code.
 class TestProgrammer {
  public:
   static constexpr int64_t kUs = 1000;
@@ -101,7 +101,7 @@ class TestProgrammer {
   // The levels seen after each of the 16 falling edges of the last read frame.
   const std::vector<std::optional<bool>>& ReadLevels() const { return levels_; }
 
-  // Shorthands for the commands of the specifications.
+  // Shorthands for the commands of the datasheets.
   void LoadConfig(uint16_t word) { Load(0x00, word); }
   void LoadProgram(uint16_t word) { Load(0x02, word); }
   void LoadData(uint16_t word) { Load(0x03, word); }

@@ -9,7 +9,7 @@ using simchip_test::kBeginProgramOnly;
 using simchip_test::kEndProgramming;
 using simchip_test::Make;
 
-// One programming cycle of a family as its programming specification gives it.
+// One programming cycle of a family as its programming datasheet gives it.
 struct CycleRecipe {
   const char* part;
   const char* what;

@@ -20,7 +20,7 @@ struct PartFacts {
   bool secondConfig;
 };
 
-// From the chips' data sheets and programming specifications.
+// From the chips' data sheets and programming datasheets.
 constexpr PartFacts kParts[] = {
     {"16F84", 0, 0, 1024, 64, 0x3FFF, 0x0000, false},
     {"16F84A", 0x0560, 5, 1024, 64, 0x3FFF, 0x0000, false},
