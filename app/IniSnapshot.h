@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ class IniSnapshot {
   int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) const;
 
  private:
+  // The text of `section`, remembered for the next look-up in the same section.
+  std::string_view SectionText(std::string_view section) const;
+
   bool readable_ = false;
   std::string text_;
+  // Offsets rather than a view, so that a copied snapshot stays valid.
+  mutable std::string lastSection_;
+  mutable size_t lastSectionBegin_ = 0;
+  mutable size_t lastSectionSize_ = 0;
 };

@@ -182,6 +182,24 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
   return std::string(CutUtf8(Unquote(raw), maxLength));
 }
 
+std::string_view FindIniSection(std::string_view text, std::string_view section) {
+  LineReader reader(text);
+  IniLine line;
+  while (reader.Next(line)) {
+    if (line.kind != LineKind::kSection || !EqualsNoCase(line.name, section)) continue;
+    const size_t begin = line.begin;
+    size_t end = text.size();
+    while (reader.Next(line)) {
+      if (line.kind == LineKind::kSection) {
+        end = line.begin;
+        break;
+      }
+    }
+    return text.substr(begin, end - begin);
+  }
+  return {};
+}
+
 std::optional<std::string> SetIniValue(std::string_view text, std::string_view section,
                                        std::string_view key, std::string_view value,
                                        size_t maxLength) {

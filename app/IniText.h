@@ -16,6 +16,11 @@
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
                                         std::string_view key, size_t maxLength);
 
+// The stretch of `text` that the first section named `section` spans, from its section line up
+// to the next section line; empty when the section is missing. FindIniValue on it gives what it
+// gives on the whole text, so a reader of many keys of one section scans the text only once.
+std::string_view FindIniSection(std::string_view text, std::string_view section);
+
 // `text` with key=value set in `section`: the key's line is rewritten in place, or a new key
 // line goes after the last key of the section, or a new section goes at the end. Every other
 // line stays byte for byte as it was, and new lines take the text's line-end style. A value

@@ -45,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = input;
 
   const std::optional<std::string> before = FindIniValue(text, section, key, kMax);
+  // Looking up in the section's own stretch of text finds the same as in the whole text.
+  Check(FindIniValue(FindIniSection(text, section), section, key, kMax) == before);
   if (before) {
     Check(before->size() <= kMax);
     const std::optional<std::string> cut = FindIniValue(text, section, key, 5);

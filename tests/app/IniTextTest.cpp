@@ -22,6 +22,9 @@ class IniReadTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(IniReadTest, FindsTheValueAsTheProfileFunctionsDo) {
   const ReadCase& c = GetParam();
   EXPECT_EQ(FindIniValue(c.text, c.section, c.key, kMax), c.expected) << c.what;
+  // A reader of many keys looks them up in the section's own stretch of text.
+  EXPECT_EQ(FindIniValue(FindIniSection(c.text, c.section), c.section, c.key, kMax), c.expected)
+      << c.what << " (in its section)";
 }
 
 INSTANTIATE_TEST_SUITE_P(
