@@ -4,25 +4,27 @@
 #include <cstdint>
 #include <string_view>
 
+#include "port/PortHardware.h"
+
 // The seven ports a programmer can hang on, plus the row that marks that none is selected.
 // The row order decides the kind: rows 0 to 2 are parallel, rows 3 to 6 serial.
 struct PortEntry {
-  uint16_t base;
+  uint16_t base = 0;
   std::string_view name;  // also the device name opened to claim the port
 };
 
 enum PortKind : int32_t { kParallelPort = 0, kSerialPort = 1 };
 
-inline constexpr std::array<PortEntry, 8> kPortTable{{
-    {0x378, "LPT1"},
-    {0x3BC, "LPT2"},
-    {0x278, "LPT3"},
-    {0x3F8, "COM1"},
-    {0x2F8, "COM2"},
-    {0x3E8, "COM3"},
-    {0x2E8, "COM4"},
-    {0, "失敗"},
-}};
+// The seven ports in the hardware's order, then the row "失敗" (base 0).
+constexpr std::array<PortEntry, 8> MakePortTable() {
+  std::array<PortEntry, 8> table{};
+  for (size_t row = 0; row < kStandardPorts.size(); ++row) {
+    table[row] = {kStandardPorts[row].base, kStandardPorts[row].name};
+  }
+  table[kStandardPorts.size()] = {0, "失敗"};
+  return table;
+}
+inline constexpr std::array<PortEntry, 8> kPortTable = MakePortTable();
 
 inline constexpr int kFirstSerialRow = 3;
 inline constexpr int kStartRow = 3;   // COM1, current before any selection
