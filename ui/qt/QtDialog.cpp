@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -152,6 +153,12 @@ struct Dialog::Impl {
         button->setGeometry(r.x, r.y, r.width, r.height);
         auto wrapper = std::make_unique<QtButton>(id, button, false);
         wrapper->SetText(item.text);
+        // The substitute faces run a little wider than the ones the templates were laid out
+        // for: let a label that would be cut grow to the right, within the dialog.
+        const int room = window->width() - r.x;
+        if (button->sizeHint().width() > r.width && room > r.width) {
+          button->resize(std::min(button->sizeHint().width(), room), r.height);
+        }
         QObject::connect(button, &QAbstractButton::clicked, window.get(),
                          [this, id] { Clicked(id); });
         entry.button = wrapper.get();
