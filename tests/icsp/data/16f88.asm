@@ -3,14 +3,5 @@
         processor 16f88
         __config 0x2007, 0x3FF1
         __config 0x2008, 0x3FFC
-        org 0
-start:  movlw 0x55
-        movwf 0x20
-        incf 0x20, f
-        goto start
-        org 0x3F
-        retlw 0x3C
-        org 0x2100
-        de 0x01, 0x02, 0x7F, 0xAB
-        __idlocs 0x1234
+        include "chip-test-body.inc"
         end
