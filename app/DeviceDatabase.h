@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/DeviceInfo.h"
 #include "app/IniFile.h"
+#include "image/DeviceInfo.h"
 #include "image/MemoryImage.h"
 
 // The device database: the sections device0, device1, … of the settings file, one part each.

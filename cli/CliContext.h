@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/DeviceInfo.h"
 #include "app/IniFile.h"
+#include "image/DeviceInfo.h"
 #include "image/MemoryImage.h"
 
 // Exit statuses of tesvo-cli.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/DeviceInfo.h"
 #include "icsp/CProgrammer.h"
+#include "image/DeviceInfo.h"
 
 inline constexpr int kDetectionAttempts = 50;
 

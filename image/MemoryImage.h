@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/DeviceInfo.h"
+#include "image/DeviceInfo.h"
 
 // The program's copy of one chip. The cell arrays have fixed capacities whatever device is
 // current; the part in use follows the current device and is clamped to the capacities, so no

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/DeviceInfo.h"
 #include "icsp/CProgrammer.h"
+#include "image/DeviceInfo.h"
 #include "image/MemoryImage.h"
 #include "port/VirtualClock.h"
 #include "sim/LineFaults.h"

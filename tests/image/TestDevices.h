@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/DeviceInfo.h"
+#include "image/DeviceInfo.h"
 #include "image/MemoryImage.h"
 
 // Device rows as tesvo.ini gives them, with the usual HEX addresses of the 14-bit parts.
