@@ -1,14 +1,46 @@
 #include "icsp/CProgrammer.h"
 
+#include <algorithm>
+
 #include "icsp/ProgressMeter.h"
 
 CProgrammer::CProgrammer(PortIo& io, TimeSource& clock, Alert& alert)
     : PrecisionTimer(clock), port(io, clock, alert) {}
 
-void CProgrammer::Cycle(uint8_t code, int32_t ms, bool end) {
-  Command(code);
-  Wait(ms);
-  if (end) Command(commands.CmdEndProgram);
+void CProgrammer::Run(const ProgrammingCycle& cycle, const DeviceInfo& device) {
+  Command(cycle.command == BeginCommand::kProgramOnly ? commands.CmdBeginProgramOnly
+                                                      : commands.CmdBeginEraseProgram);
+  Wait(WaitOf(device, cycle.wait));
+  if (cycle.endProgramming) Command(commands.CmdEndProgram);
+}
+
+const ProgrammingCycle& CProgrammer::CycleFor(const AreaWriting& area, int32_t mode) const {
+  if (mode != kWriteAfterErase) return area.alone;
+  if (area.afterEraseOnSerial && port.Kind() != kParallelPort) return *area.afterEraseOnSerial;
+  return area.afterErase;
+}
+
+// Each latch is loaded with an increment between its locations and programmed by one cycle;
+// the address then moves on to the next latch. Where the family erases before programming,
+// a row erase runs before the first latch of each erase unit.
+void CProgrammer::WriteLatchedPass(const AreaWriting& area, const ProgrammingCycle& cycle,
+                                   const DeviceInfo& device, std::span<const uint16_t> cells,
+                                   Load load, ProgressMeter& meter) {
+  const size_t latch = static_cast<size_t>(std::max(area.latchWords, 1));
+  const size_t eraseUnit = static_cast<size_t>(std::max(area.eraseWords, 1));
+  port.EnterProgramMode();
+  (this->*load)(0x3FFF);
+  for (size_t start = 0; start + latch <= cells.size(); start += latch) {
+    if (area.rowErase && start % eraseUnit == 0) Run(*area.rowErase, device);
+    for (size_t k = 0; k < latch; ++k) {
+      (this->*load)(cells[start + k]);
+      if (k + 1 < latch) Inc();
+      meter.Step();
+    }
+    Run(cycle, device);
+    if (start + latch < cells.size()) Inc();
+  }
+  port.ExitProgramMode();
 }
 
 void CProgrammer::Check(uint16_t read, uint16_t expected, int index, bool& result,

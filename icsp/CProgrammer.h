@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "app/Alert.h"
 #include "icsp/IcspCommands.h"
 #include "icsp/ProgressListener.h"
+#include "image/FamilyTraits.h"
 #include "image/MemoryImage.h"
 #include "port/PortAccess.h"
 #include "port/PortIo.h"
@@ -21,7 +23,8 @@ enum WriteMode : int32_t {
 };
 
 // The device operations: read, write and verify of program memory, data EEPROM and the
-// configuration area by device family (devType), whole-chip erase and the device-ID read.
+// configuration area by the traits of the device's family (devType), whole-chip erase and the
+// device-ID read.
 // Each operation is one or two complete programming-mode passes and leaves the lines at
 // rest. Loops are bounded by the image's capacities whatever the device row says. The caller
 // checks that a port is open first.
@@ -38,7 +41,7 @@ class CProgrammer : public PrecisionTimer {
 
   void ReadProgram(MemoryImage& image);
   void ReadData(MemoryImage& image);
-  // The user IDs and configuration word 0, and for devType 5 configuration word 1.
+  // The user IDs and configuration word 0, and word 1 where the family has two.
   void ReadConfig(MemoryImage& image);
 
   // Always true: a chip that did not erase shows only in the following verification.
@@ -55,15 +58,20 @@ class CProgrammer : public PrecisionTimer {
   const IcspCommands commands;
 
  private:
-  bool ProgramFamily5(int32_t mode, const MemoryImage& image);
-  bool ProgramFamily6(int32_t mode, const MemoryImage& image);
-  bool DataFamily5(int32_t mode, const MemoryImage& image);
-  bool DataFamily6(int32_t mode, const MemoryImage& image);
-  bool ConfigFamily5(int32_t mode, const MemoryImage& image);
-  bool ConfigFamily6(int32_t mode, const MemoryImage& image);
+  using Load = void (CProgrammer::*)(uint16_t);
+
+  bool ProgramLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area);
+  bool DataLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area);
+  bool ConfigLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area);
+  // The write pass of a latched area: `cells` holds whole blocks only.
+  void WriteLatchedPass(const AreaWriting& area, const ProgrammingCycle& cycle,
+                        const DeviceInfo& device, std::span<const uint16_t> cells, Load load,
+                        ProgressMeter& meter);
   bool VerifyProgramPass(const MemoryImage& image, ProgressMeter& meter);
   bool VerifyDataPass(const MemoryImage& image, ProgressMeter& meter);
   bool VerifyUserIds(const MemoryImage& image);
+  void ConfigWordsAt2007(int32_t mode, const MemoryImage& image, const ProgrammingCycle& cycle,
+                         bool& result);
 
   void BulkErase(int32_t waitTERA);
   void ChipErase(int32_t waitTERA);
@@ -80,9 +88,11 @@ class CProgrammer : public PrecisionTimer {
   void Inc() { port.SendCommand(commands.CmdIncrement); }
   void Command(uint8_t code) { port.SendCommand(code); }
   void Wait(int32_t ms) { WaitMilliseconds(static_cast<uint32_t>(ms)); }
-  // A programming command and its wait, closed by End Programming when `end` is set (the
-  // externally timed cycles).
-  void Cycle(uint8_t code, int32_t ms, bool end);
+  // The begin command, the wait the device row gives, and End Programming where the cycle
+  // is externally timed.
+  void Run(const ProgrammingCycle& cycle, const DeviceInfo& device);
+  // The cycle of a writing mode on this port.
+  const ProgrammingCycle& CycleFor(const AreaWriting& area, int32_t mode) const;
 
   static bool Writing(int32_t mode) { return mode == kWriteArea || mode == kWriteAfterErase; }
   // Compares and keeps the lowest failing index; verification never stops early.

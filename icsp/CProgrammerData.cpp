@@ -1,23 +1,16 @@
-// Data EEPROM: byte by byte for every family; family 5 erases each byte before programming
-// it, family 6 picks its cycle by the mode and the port kind.
+// Data EEPROM: byte by byte with each byte read back at once, or latched in whole blocks
+// and read back afterwards, as the family's traits say.
 
 #include "icsp/CProgrammer.h"
 #include "icsp/ProgressMeter.h"
 
-namespace {
-
-constexpr int kGroupBytes5 = 8;
-
-}  // namespace
-
 bool CProgrammer::WriteVerifyData(int32_t mode, const MemoryImage& image) {
-  const int32_t devType = image.Current().devType;
-  if (devType == 5) return DataFamily5(mode, image);
-  if (devType == 6) return DataFamily6(mode, image);
+  const AreaWriting& area = image.Family().data;
+  if (area.layout == AreaLayout::kLatched) return DataLatched(mode, image, area);
 
   firstFailData = -1;
   bool result = true;
-  const int32_t waittDPROG = image.Current().waittDPROG;
+  const ProgrammingCycle& cycle = CycleFor(area, mode);
   const int bytes = image.DataBytes();
   ProgressMeter meter(progress_, ProgressArea::Data, bytes);
   port.EnterProgramMode();
@@ -26,8 +19,7 @@ bool CProgrammer::WriteVerifyData(int32_t mode, const MemoryImage& image) {
     const uint16_t byte = image.data[static_cast<size_t>(i)];
     if (Writing(mode)) {
       LoadData(byte);
-      Command(commands.CmdBeginEraseProgram);
-      Wait(waittDPROG);
+      Run(cycle, image.Current());
     }
     Check(ReadDataByte(), byte, i, result, &firstFailData);
     Inc();
@@ -51,52 +43,15 @@ bool CProgrammer::VerifyDataPass(const MemoryImage& image, ProgressMeter& meter)
   return result;
 }
 
-bool CProgrammer::DataFamily5(int32_t mode, const MemoryImage& image) {
+bool CProgrammer::DataLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area) {
   firstFailData = -1;
-  const int32_t waittDPROG = image.Current().waittDPROG;
   const int bytes = image.DataBytes();
-  const int groups = bytes / kGroupBytes5;  // whole groups only
-  const int written = Writing(mode) ? groups * kGroupBytes5 : 0;
+  const int written = Writing(mode) ? area.WholeBlocks(bytes) : 0;
   ProgressMeter meter(progress_, ProgressArea::Data, written + bytes);
   if (Writing(mode)) {
-    port.EnterProgramMode();
-    LoadData(0x3FFF);
-    size_t next = 0;
-    for (int g = 0; g < groups; ++g) {
-      for (int k = 0; k < kGroupBytes5; ++k) {
-        Cycle(commands.CmdBeginEraseProgram, waittDPROG, true);
-        LoadData(image.data[next++]);
-        Cycle(commands.CmdBeginProgramOnly, waittDPROG, true);
-        if (k < kGroupBytes5 - 1) Inc();
-        meter.Step();
-      }
-      if (g < groups - 1) Inc();
-    }
-    port.ExitProgramMode();
-  }
-  return VerifyDataPass(image, meter);
-}
-
-bool CProgrammer::DataFamily6(int32_t mode, const MemoryImage& image) {
-  firstFailData = -1;
-  const bool afterErase = mode == kWriteAfterErase;
-  const bool programOnly = afterErase && port.Kind() == kParallelPort;
-  const uint8_t program =
-      programOnly ? commands.CmdBeginProgramOnly : commands.CmdBeginEraseProgram;
-  const int32_t wait = programOnly ? image.Current().waittDPROG : image.Current().waitTERA;
-  const int bytes = image.DataBytes();
-  const int written = Writing(mode) ? bytes : 0;
-  ProgressMeter meter(progress_, ProgressArea::Data, written + bytes);
-  if (Writing(mode)) {
-    port.EnterProgramMode();
-    LoadData(0x3FFF);
-    for (int i = 0; i < bytes; ++i) {
-      LoadData(image.data[static_cast<size_t>(i)]);
-      Cycle(program, wait, afterErase);
-      if (i < bytes - 1) Inc();
-      meter.Step();
-    }
-    port.ExitProgramMode();
+    WriteLatchedPass(area, CycleFor(area, mode), image.Current(),
+                     std::span(image.data).first(static_cast<size_t>(written)),
+                     &CProgrammer::LoadData, meter);
   }
   return VerifyDataPass(image, meter);
 }

@@ -1,4 +1,4 @@
-// Whole-chip erase by family and the device-ID read.
+// Whole-chip erase by the method of the family and the device-ID read.
 
 #include "icsp/CProgrammer.h"
 #include "icsp/ProgressMeter.h"
@@ -13,12 +13,16 @@ constexpr int kRevisionBits = 5;
 
 bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA) {
   ProgressMeter meter(progress_, ProgressArea::Erase, 1);
-  if (devType == 3) {
-    BulkErase(waitTERA);
-  } else if (devType == 5 || devType == 6) {
-    ChipErase(waitTERA);
-  } else {
-    CodeProtectErase(waitTERA);
+  switch (FamilyTraitsOf(devType).erase) {
+    case EraseMethod::kBulkErase:
+      BulkErase(waitTERA);
+      break;
+    case EraseMethod::kChipErase:
+      ChipErase(waitTERA);
+      break;
+    case EraseMethod::kCodeProtectSequence:
+      CodeProtectErase(waitTERA);
+      break;
   }
   meter.Finish();
   return true;

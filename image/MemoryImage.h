@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "image/DeviceInfo.h"
+#include "image/FamilyTraits.h"
 
 // The program's copy of one chip. The cell arrays have fixed capacities whatever device is
 // current; the part in use follows the current device and is clamped to the capacities, so no
@@ -37,7 +38,8 @@ class MemoryImage {
   // Sizes of the areas in use, clamped to [0, capacity].
   int ProgramWords() const;
   int DataBytes() const;
-  int ConfigWords() const { return current_.devType == 5 ? 2 : 1; }
+  int ConfigWords() const { return Family().configWords; }
+  const FamilyTraits& Family() const { return FamilyTraitsOf(current_.devType); }
 
   std::array<uint16_t, kProgramCapacity> program;
   std::array<uint16_t, kDataCapacity> data;

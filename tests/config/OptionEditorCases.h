@@ -56,7 +56,7 @@ inline std::vector<OptionRow> RowsFor(int32_t devType) {
   std::vector<OptionRow> rows = TableFor(devType).rows;
   if (devType == 2)
     for (OptionRow& row : rows)
-      if (row.listId == kCodeProtectListId) row = Conf628CodeProtectForDevType2();
+      if (row.listId == kCodeProtectListId) row = Conf628CodeProtectPairs();
   return rows;
 }
 

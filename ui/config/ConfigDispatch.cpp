@@ -5,22 +5,7 @@
 #include "image/DumpViews.h"
 
 ConfigEditorKind ConfigEditorFor(int32_t devType) {
-  switch (static_cast<uint32_t>(devType)) {
-    case 0:
-    case 1:
-      return ConfigEditorKind::kConf84;
-    case 2:
-    case 3:
-      return ConfigEditorKind::kConf628;
-    case 4:
-      return ConfigEditorKind::kConf8XX;
-    case 5:
-      return ConfigEditorKind::kConf8788;
-    case 6:
-      return ConfigEditorKind::kConf8XXA;
-    default:
-      return ConfigEditorKind::kConfEtc;
-  }
+  return FamilyTraitsOf(devType).configEditor;
 }
 
 void ShowConfirmedConfig(const MemoryImage& image, RichEdit& display) {

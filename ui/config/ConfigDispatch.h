@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "image/FamilyTraits.h"
 #include "image/MemoryImage.h"
 #include "ui/platform/RichEdit.h"
 
-// Which configuration editor a devType opens. devType is compared unsigned, so every value
-// outside 0 to 6, negative ones included, gets the raw hexadecimal entry.
-enum class ConfigEditorKind { kConf84, kConf628, kConf8XX, kConf8788, kConf8XXA, kConfEtc };
+// Which configuration editor a devType opens, as its family's traits say; every devType
+// without traits, negative ones included, gets the raw hexadecimal entry.
 ConfigEditorKind ConfigEditorFor(int32_t devType);
 
 // Rewrites the configuration display from the image with its digits in red (the closing H

@@ -70,7 +70,7 @@ const OptionEditorTable& Conf628Table() {
   return table;
 }
 
-const OptionRow& Conf628CodeProtectForDevType2() {
+const OptionRow& Conf628CodeProtectPairs() {
   static const OptionRow row{
       kCodeProtect,
       kCodeProtectListId,

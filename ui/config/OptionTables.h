@@ -35,12 +35,12 @@ struct OptionEditorTable {
   int buttonX = 0, buttonY = 0;
 };
 
-const OptionEditorTable& Conf84Table();    // devType 0 and 1
-const OptionEditorTable& Conf628Table();   // devType 2 and 3, with the devType-3 protection
-const OptionEditorTable& Conf8XXTable();   // devType 4
-const OptionEditorTable& Conf8XXATable();  // devType 6
-const OptionEditorTable& Conf8788Table();  // devType 5, two words
+const OptionEditorTable& Conf84Table();    // 16F84 style
+const OptionEditorTable& Conf628Table();   // 16F627/628 and A parts, with the A parts' protection
+const OptionEditorTable& Conf8XXTable();   // 16F87x
+const OptionEditorTable& Conf8XXATable();  // 16F87xA
+const OptionEditorTable& Conf8788Table();  // 16F87/88, two words
 
-// devType 2 protects program memory in two replicated groups instead of one bit.
+// The 16F627/628 protect program memory in two replicated groups instead of one bit.
 inline constexpr int kCodeProtectListId = 1020;
-const OptionRow& Conf628CodeProtectForDevType2();
+const OptionRow& Conf628CodeProtectPairs();

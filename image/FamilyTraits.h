@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "image/DeviceInfo.h"
+
+// What one programming family (a devType of tesvo.ini) does differently from the others:
+// read by the device operations, the memory image and the configuration editors. A new
+// family is one row of the table and, where no existing algorithm fits, its algorithm.
+
+// The begin command of a programming cycle (0x18 or 0x08).
+enum class BeginCommand { kProgramOnly, kEraseProgram };
+
+// Which of the row's waits a cycle takes.
+enum class WaitKind { kTERA, kTPROG, kTDPROG };
+
+// A programming cycle: the begin command, the wait, and whether End Programming closes it
+// (the externally timed cycles).
+struct ProgrammingCycle {
+  BeginCommand command = BeginCommand::kProgramOnly;
+  WaitKind wait = WaitKind::kTPROG;
+  bool endProgramming = false;
+};
+
+enum class AreaLayout {
+  // Each location is loaded, programmed and read back before the address moves on.
+  kWordByWord,
+  // A write pass fills latches of several locations and programs each latch with one cycle,
+  // then a separate pass reads everything back.
+  kLatched,
+};
+
+// How one memory area (program memory, data EEPROM, the configuration area) is written.
+struct AreaWriting {
+  AreaLayout layout = AreaLayout::kWordByWord;
+  int blockWords = 1;           // only whole blocks are written; the rest is only verified
+  int latchWords = 1;           // locations loaded before one programming cycle
+  ProgrammingCycle afterErase;  // WriteMode 2, right after a whole-chip erase
+  ProgrammingCycle alone;       // WriteMode 1, this area on a chip that was not erased
+  // WriteMode 2 on a serial port, where it differs from `afterErase`.
+  std::optional<ProgrammingCycle> afterEraseOnSerial = std::nullopt;
+  // Erases the next `eraseWords` locations before they are loaded (0: no such cycle). In the
+  // configuration area it erases the user-ID row.
+  std::optional<ProgrammingCycle> rowErase = std::nullopt;
+  int eraseWords = 0;
+
+  // The locations of `count` that fall into whole blocks.
+  int WholeBlocks(int count) const {
+    const int block = blockWords > 0 ? blockWords : 1;
+    return count / block * block;
+  }
+};
+
+enum class EraseMethod {
+  kCodeProtectSequence,  // erase setup 1 and 2 around Begin Erase, at three addresses
+  kBulkErase,            // Bulk Erase Program Memory, then Bulk Erase Data Memory
+  kChipErase,            // Chip Erase
+};
+
+// Which configuration editor "設定" opens.
+enum class ConfigEditorKind { kConf84, kConf628, kConf8XX, kConf8788, kConf8XXA, kConfEtc };
+
+struct FamilyTraits {
+  std::optional<int32_t> devType;  // none: the row for every devType the table lacks
+  std::string_view family;         // the name comments and the README's table use
+  int configWords = 1;
+  AreaWriting program;
+  AreaWriting data;
+  AreaWriting config;
+  EraseMethod erase = EraseMethod::kCodeProtectSequence;
+  ConfigEditorKind configEditor = ConfigEditorKind::kConfEtc;
+  // The 16F627/628 protect program memory with two replicated bit pairs, the 16F627A/628A/648A
+  // with one bit; the same editor serves both.
+  bool codeProtectPairs = false;
+};
+
+// The row of `devType`; a devType the table lacks gets the row for unknown families.
+const FamilyTraits& FamilyTraitsOf(int32_t devType);
+
+// Every row, the known families in devType order, then the row for unknown families.
+std::span<const FamilyTraits> AllFamilyTraits();
+
+// The wait of `kind` in milliseconds, from the device row.
+int32_t WaitOf(const DeviceInfo& device, WaitKind kind);
