@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "sim/chip/FactoryCalibration.h"
 #include "sim/chip/MemoryFile.h"
 
 namespace {
@@ -41,6 +42,7 @@ bool PrepareMemory(const PartSpec& part, const SimChipOptions& options, ChipMemo
                            std::to_string(part.revisionBits) + " revision bits; revision " +
                            std::to_string(*options.revision) + " does not fit");
   }
+  GiveFactoryCalibration(part, memory);
   if (!options.memoryFile.empty()) {
     std::error_code ec;
     if (std::filesystem::exists(options.memoryFile, ec)) {
@@ -75,8 +77,11 @@ bool PrepareMemory(const PartSpec& part, const SimChipOptions& options, ChipMemo
       case ProtectionScheme::kBit13:
         clear = 0x2000;
         break;
+      case ProtectionScheme::kOneBit:
+        clear = family.codeProtectBit;
+        break;
     }
-    if (family.hasDataProtectBit) clear |= 0x0100;
+    if (family.hasDataProtectBit) clear |= family.dataProtectBit;
     memory.Set(ChipArea::kConfig, kConfig1,
                static_cast<uint16_t>(memory.Get(ChipArea::kConfig, kConfig1) & ~clear));
   }

@@ -89,6 +89,12 @@ bool ApplySimChipOption(SimChipOptions& options, std::string_view key, std::stri
     options.codeProtected = on;
     return true;
   }
+  if (name == "vppstopsprogram") {
+    bool on = false;
+    if (!ParseBool(value, on)) return Fail(error, key, value, "expected 0 or 1");
+    options.vppStopsProgram = on;
+    return true;
+  }
   if (name == "stuckcell") {
     std::vector<StuckCell> cells;
     std::string_view rest = value;

@@ -26,6 +26,11 @@ struct SimChipOptions {
   // (whatever the memory file holds), as a protected part from the field would.
   bool codeProtected = false;
   std::vector<StuckCell> stuckCells;
+  // A part that runs its own program after a VDD-first power-up (internal oscillator, MCLR
+  // off) refuses the VPP rise that finds it running; with this set, that VPP stops the
+  // program for good, so that VPP dropped and raised again enters programming mode. Without
+  // it the program keeps the lines until the power goes.
+  bool vppStopsProgram = false;
   // Power fails at this time (ns on the programmer's clock), once: at the first call at or
   // after it that finds the chip powered.
   std::optional<int64_t> powerLossAtNs;
@@ -39,6 +44,7 @@ struct SimChipOptions {
 // Sets one option from its textual form, as a settings file gives it. Keys (case-insensitive):
 //   memoryFile            a path
 //   codeProtected         0/1, true/false, yes/no, on/off
+//   vppStopsProgram       0/1, as codeProtected
 //   stuckCell             "program:0x10=0x0000", "data:3=0x00", "config:0x2007=0x3FFF";
 //                         several cells separated by ',' or ';' (each adds to the list)
 //   powerLossAtUs         microseconds on the programmer's clock

@@ -28,6 +28,20 @@ enum class ProtectionScheme {
   kPairs62x,      // 16F62x: CP1:CP0 at 13:12 and 11:10, protecting from the top down
   kPairs87x,      // 16F87x: CP1:CP0 at 13:12 and 5:4, protecting from the top down
   kBit13,         // CP in bit 13, protecting all of program memory
+  kOneBit,        // CP in the family's codeProtectBit, protecting all of program memory
+};
+
+// Where FOSC2:0 lie in the configuration word, for the parts with an internal oscillator.
+enum class OscillatorBits {
+  kFosc2AtBit4,  // FOSC2 at bit 4, FOSC1:0 at bits 1:0 (16F62x, 16F62xA, 16F87/88)
+  kFoscAt2To0,   // FOSC2:0 at bits 2:0 (12F629, 12F683/16F690, 16F88x)
+};
+
+// Factory calibration that the chip carries from the day it is made.
+enum class Calibration {
+  kNone,
+  kOsccalAndBandGap,  // a RETLW at the last program word and BG1:BG0 at bits 13:12 of 0x2007
+  kWords,             // the part's calibration words in configuration memory (PartSpec)
 };
 
 // What the parts of one programming datasheet have in common.
@@ -50,6 +64,14 @@ struct FamilySpec {
   ProtectionScheme protection;
   bool hasDataProtectBit;  // CPD, bit 8
   bool hasMclreBit;        // MCLRE, bit 5, and an internal oscillator in FOSC2:0
+  OscillatorBits oscillatorBits = OscillatorBits::kFosc2AtBit4;
+  uint16_t codeProtectBit = 0;       // kOneBit: the CP bit, 0 = protected
+  uint16_t dataProtectBit = 0x0100;  // CPD, 0 = protected, when hasDataProtectBit
+  // Unimplemented configuration bits read back as 0 instead of 1.
+  bool unimplementedConfigBitsReadZero = false;
+  // Command 0x11: erases the rowEraseWords-word row at the address counter.
+  CycleRule rowEraseProgram;
+  Calibration calibration = Calibration::kNone;
 };
 
 const FamilySpec& FamilyOf(ChipFamily family);
@@ -66,7 +88,9 @@ inline constexpr uint8_t kIncrement = 0x06;
 inline constexpr uint8_t kEraseSetup2 = 0x07;
 inline constexpr uint8_t kBeginEraseProgram = 0x08;
 inline constexpr uint8_t kBulkEraseProgram = 0x09;
+inline constexpr uint8_t kEndProgramming0A = 0x0A;  // on the 12F629, 12F683/16F690 and 16F88x parts
 inline constexpr uint8_t kBulkEraseData = 0x0B;
+inline constexpr uint8_t kRowEraseProgram = 0x11;
 inline constexpr uint8_t kEndProgramming = 0x17;
 inline constexpr uint8_t kBeginProgramOnly = 0x18;
 inline constexpr uint8_t kChipErase = 0x1F;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The families of parts that share one programming datasheet.
-enum class ChipFamily { kF84, kF62x, kF62xA, kF87x, kF87xA, kF8788 };
+enum class ChipFamily { kF84, kF62x, kF62xA, kF87x, kF87xA, kF8788, kF629, kF6xx, kF88x };
 
 // One simulated part: what sets it apart from the other parts of its family.
 struct PartSpec {
@@ -20,7 +20,15 @@ struct PartSpec {
   uint16_t config1Implemented;  // bits of 0x2007 that exist; the others read back as 1
   uint16_t config2Implemented;  // bits of 0x2008 that exist; 0: the part has no second word
   uint32_t missingCommands;     // bit n: command n of the family is absent on this part
+  uint32_t latchWords = 0;      // program words one cycle writes, where parts of a family differ
+  // Calibration words in configuration memory (Calibration::kWords): the first one's
+  // address and how many follow it.
+  uint32_t calibrationBase = 0;
+  uint32_t calibrationCount = 0;
 };
+
+// The program words one cycle of this part writes.
+uint32_t LatchWordsOf(const PartSpec& part);
 
 std::span<const PartSpec> AllParts();
 

@@ -19,9 +19,11 @@ bool IsBulkErase(CycleKind kind) {
   return kind == CycleKind::kBulkProgram || kind == CycleKind::kBulkData;
 }
 
-// Unimplemented bits of a configuration word read back as 1.
-uint16_t WithUnimplementedOnes(uint16_t value, uint16_t implemented) {
-  return static_cast<uint16_t>((value & implemented) | (~implemented & 0x3FFF));
+// Unimplemented bits of a configuration word read back as 1, or as 0 where the family says.
+uint16_t AsRead(const FamilySpec& family, uint16_t value, uint16_t implemented) {
+  const uint16_t unimplemented =
+      family.unimplementedConfigBitsReadZero ? 0 : static_cast<uint16_t>(~implemented & 0x3FFF);
+  return static_cast<uint16_t>((value & implemented) | unimplemented);
 }
 
 // The program counter counts through 0x0000-0x1FFF and, once in configuration memory,
@@ -100,10 +102,10 @@ uint16_t PicChip::ReadOut(ChipArea area, uint32_t address) const {
   }
   if (address == kDeviceIdCell) return deviceIdWord_;
   if (address == kConfig1) {
-    return WithUnimplementedOnes(memory_.Get(area, address), part_.config1Implemented);
+    return AsRead(family_, memory_.Get(area, address), part_.config1Implemented);
   }
   if (address == kConfig2 && part_.config2Implemented != 0) {
-    return WithUnimplementedOnes(memory_.Get(area, address), part_.config2Implemented);
+    return AsRead(family_, memory_.Get(area, address), part_.config2Implemented);
   }
   return memory_.Get(area, address);
 }
@@ -152,6 +154,7 @@ void PicChip::OnSupply(const PinLevels& pins, int64_t ns) {
   if (!pins.vdd) {
     if (state_ == State::kProgramming) Leave(ns);
     state_ = State::kOff;
+    programStopped_ = false;
     return;
   }
   if (!last_.vdd) {
@@ -172,9 +175,11 @@ void PicChip::OnSupply(const PinLevels& pins, int64_t ns) {
 
 void PicChip::TryEnter(const PinLevels& pins, bool vddFirst) {
   const bool linesLow = !pins.clock && !pins.data && vppRoseWithLinesLow_;
-  if (!linesLow || (vddFirst && RunsUserCodeAtPowerUp())) {
+  const bool programHasTheLines = vddFirst && RunsUserCodeAtPowerUp() && !programStopped_;
+  if (!linesLow || programHasTheLines) {
     ++stats_.entriesRefused;
     state_ = State::kRunning;
+    if (programHasTheLines && options_.vppStopsProgram) programStopped_ = true;
     return;
   }
   state_ = State::kProgramming;
@@ -195,7 +200,9 @@ bool PicChip::RunsUserCodeAtPowerUp() const {
   if (!family_.hasMclreBit) return false;
   const uint16_t config = ReadOut(ChipArea::kConfig, kConfig1);
   const bool mclrEnabled = (config & 0x0020) != 0;
-  const unsigned fosc = ((config >> 2) & 0x4u) | (config & 0x3u);
+  const unsigned fosc = family_.oscillatorBits == OscillatorBits::kFoscAt2To0
+                            ? config & 0x7u
+                            : ((config >> 2) & 0x4u) | (config & 0x3u);
   return !mclrEnabled && (fosc == 4 || fosc == 5);
 }
 
@@ -286,6 +293,10 @@ void PicChip::OnCommand(uint8_t code, int64_t firstEdgeNs, int64_t ns) {
     case icsp_code::kChipErase:
       StartCycle(CycleKind::kChipErase, family_.chipEraseNs, ns);
       break;
+    case icsp_code::kRowEraseProgram:
+      lastLoadWasData_ = false;
+      StartCycle(family_.rowEraseProgram.kind, family_.rowEraseProgram.minNs, ns);
+      break;
     default:
       break;  // End Programming and the setup pair only end or arm cycles
   }
@@ -302,7 +313,7 @@ void PicChip::OnWord(uint16_t word) {
 }
 
 void PicChip::LatchWord(uint16_t word) {
-  const uint32_t index = pc_ & (family_.latchWords - 1);
+  const uint32_t index = pc_ & (LatchWordsOf(part_) - 1);
   latches_.words[index] = word;
   latches_.loaded = static_cast<uint8_t>(latches_.loaded | (1u << index));
   lastLoadWasData_ = false;
@@ -363,5 +374,5 @@ uint16_t PicChip::ReadCodeSpace(uint32_t pc) const {
 Protection PicChip::CurrentProtection() const {
   return ProtectionOf(
       part_, family_,
-      WithUnimplementedOnes(memory_.Get(ChipArea::kConfig, kConfig1), part_.config1Implemented));
+      AsRead(family_, memory_.Get(ChipArea::kConfig, kConfig1), part_.config1Implemented));
 }

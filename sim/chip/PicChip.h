@@ -98,6 +98,7 @@ class PicChip : public SimChip {
   uint8_t lastCommand_ = 0xFF;
   bool eraseSetupHalf_ = false;  // the first command of the erase setup pair came last
   bool eraseArmed_ = false;
+  bool programStopped_ = false;  // VPP stopped the chip's own program (vppStopsProgram)
   bool powerLossSpent_ = false;
   Stats stats_;
   std::string lastSaveError_;

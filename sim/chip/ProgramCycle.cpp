@@ -6,15 +6,18 @@ constexpr uint32_t kUserIdFirst = 0x2000;
 constexpr uint32_t kUserIdCount = 4;
 constexpr uint32_t kConfig1 = 0x2007;
 constexpr uint32_t kConfig2 = 0x2008;
-constexpr uint16_t kCpdBit = 0x0100;
 
 bool IsConfigWord(const PartSpec& part, uint32_t address) {
   return address == kConfig1 || (address == kConfig2 && part.config2Implemented != 0);
 }
 
+bool IsCalibrationWord(const PartSpec& part, uint32_t address) {
+  return address >= part.calibrationBase && address < part.calibrationBase + part.calibrationCount;
+}
+
 bool IsWritableConfigCell(const PartSpec& part, uint32_t address) {
   return (address >= kUserIdFirst && address < kUserIdFirst + kUserIdCount) ||
-         IsConfigWord(part, address);
+         IsConfigWord(part, address) || IsCalibrationWord(part, address);
 }
 
 class Planner {
@@ -43,6 +46,7 @@ class Planner {
       case CycleKind::kBulkProgram:
         EraseProgram();
         if (AtConfigSpace()) EraseConfig();
+        if (AtOrPastCalibration()) EraseCalibration();
         break;
       case CycleKind::kBulkData:
         EraseData();
@@ -58,6 +62,11 @@ class Planner {
 
  private:
   bool AtConfigSpace() const { return CodeCellAt(part_, cycle_.pc).area == ChipArea::kConfig; }
+  // The factory's calibration words go only with a bulk erase from their own address or
+  // beyond.
+  bool AtOrPastCalibration() const {
+    return part_.calibrationCount != 0 && AtConfigSpace() && cycle_.pc >= part_.calibrationBase;
+  }
 
   uint16_t Written(ChipArea area, uint32_t address, uint16_t latch, CycleKind kind) const {
     switch (kind) {
@@ -95,8 +104,9 @@ class Planner {
   // All latches of the block go into program memory, loaded or not: an unloaded latch holds
   // the blank word.
   void PlanProgramBlock(uint32_t address) {
-    const uint32_t block = address & ~(family_.latchWords - 1);
-    for (uint32_t i = 0; i < family_.latchWords; ++i) {
+    const uint32_t latchWords = LatchWordsOf(part_);
+    const uint32_t block = address & ~(latchWords - 1);
+    for (uint32_t i = 0; i < latchWords; ++i) {
       const uint32_t target = block + i;
       if (target >= protection_.firstProtectedWord) continue;
       Put(ChipArea::kProgram, target,
@@ -126,15 +136,16 @@ class Planner {
     if (kind == CycleKind::kEraseWrite && protection_.Any(part_.programWords)) {
       kind = CycleKind::kProgramOnly;
     }
-    const uint32_t mask = family_.latchWords - 1;
-    if (family_.latchWords == 1 || IsConfigWord(part_, address)) {
+    const uint32_t latchWords = LatchWordsOf(part_);
+    const uint32_t mask = latchWords - 1;
+    if (latchWords == 1 || IsConfigWord(part_, address)) {
       if (!IsWritableConfigCell(part_, address)) return;
       Put(ChipArea::kConfig, address,
           Written(ChipArea::kConfig, address, latches_.words[address & mask], kind));
       return;
     }
     const uint32_t block = address & ~mask;
-    for (uint32_t i = 0; i < family_.latchWords; ++i) {
+    for (uint32_t i = 0; i < latchWords; ++i) {
       const uint32_t target = block + i;
       if ((latches_.loaded & (1u << i)) == 0 || !IsWritableConfigCell(part_, target) ||
           IsConfigWord(part_, target)) {
@@ -169,8 +180,13 @@ class Planner {
   void EraseConfig() {
     for (uint32_t address = kConfigSpaceBase; address < kConfigSpaceBase + kConfigSpaceCells;
          ++address) {
-      if (IsWritableConfigCell(part_, address))
+      if (IsWritableConfigCell(part_, address) && !IsCalibrationWord(part_, address))
         Put(ChipArea::kConfig, address, ChipMemory::kBlankWord);
+    }
+  }
+  void EraseCalibration() {
+    for (uint32_t i = 0; i < part_.calibrationCount; ++i) {
+      Put(ChipArea::kConfig, part_.calibrationBase + i, ChipMemory::kBlankWord);
     }
   }
 
@@ -220,8 +236,11 @@ Protection ProtectionOf(const PartSpec& part, const FamilySpec& family, uint16_t
     case ProtectionScheme::kBit13:
       if ((config1 & 0x2000) == 0) protection.firstProtectedWord = 0;
       break;
+    case ProtectionScheme::kOneBit:
+      if ((config1 & family.codeProtectBit) == 0) protection.firstProtectedWord = 0;
+      break;
   }
-  protection.data = family.hasDataProtectBit && (config1 & kCpdBit) == 0;
+  protection.data = family.hasDataProtectBit && (config1 & family.dataProtectBit) == 0;
   return protection;
 }
 

@@ -132,7 +132,7 @@ TEST_F(BackendFactoryTest, ValuesThatAreNotUnderstoodAreRefusedWithTheirKey) {
       {"[simulator]\npart=16F84A\nnoiseRate=1.5\n", "noiseRate=1.5: expected a number from 0 to 1"},
       {"[simulator]\npart=16F84A\nnoiseRate=0.1x\n", "noiseRate=0.1x"},
       {"[simulator]\npart=16F84A\nstuckCell=nowhere\n", "stuckCell=nowhere"},
-      {"[simulator]\npart=12F675\n", "simulated chip \"12F675\""},
+      {"[simulator]\npart=18F452\n", "simulated chip \"18F452\""},
       {"[setting]\nselectDevice=5\n", "simulated chip \"\""},
   };
   for (const Case& c : cases) {

@@ -15,33 +15,59 @@ struct PartFacts {
   uint8_t revisionBits;
   uint32_t programWords;
   uint32_t dataBytes;
-  uint16_t blankConfig1;   // what an erased part's 0x2007 reads
+  uint16_t freshConfig1;   // what a new part's 0x2007 reads (band-gap bits from the factory)
   uint16_t config1Zeroed;  // what 0x2007 reads after programming it with 0
+  uint16_t fresh2008;      // CONFIG2, a calibration word or a reserved cell, as new
   bool secondConfig;
+  uint16_t config2Zeroed = 0x3FFF;
 };
 
 // From the chips' data sheets and programming datasheets.
 constexpr PartFacts kParts[] = {
-    {"16F84", 0, 0, 1024, 64, 0x3FFF, 0x0000, false},
-    {"16F84A", 0x0560, 5, 1024, 64, 0x3FFF, 0x0000, false},
-    {"16F627", 0x07A0, 5, 1024, 128, 0x3FFF, 0x0200, false},
-    {"16F628", 0x07C0, 5, 2048, 128, 0x3FFF, 0x0200, false},
-    {"16F627A", 0x1040, 5, 1024, 128, 0x3FFF, 0x1E00, false},
-    {"16F628A", 0x1060, 5, 2048, 128, 0x3FFF, 0x1E00, false},
-    {"16F648A", 0x1100, 5, 4096, 256, 0x3FFF, 0x1E00, false},
-    {"16F870", 0x0D00, 5, 2048, 64, 0x3FFF, 0x0400, false},
-    {"16F871", 0x0D20, 5, 2048, 64, 0x3FFF, 0x0400, false},
-    {"16F872", 0x08E0, 5, 2048, 64, 0x3FFF, 0x0400, false},
-    {"16F873", 0x0960, 5, 4096, 128, 0x3FFF, 0x0400, false},
-    {"16F874", 0x0920, 5, 4096, 128, 0x3FFF, 0x0400, false},
-    {"16F876", 0x09E0, 5, 8192, 256, 0x3FFF, 0x0400, false},
-    {"16F877", 0x09A0, 5, 8192, 256, 0x3FFF, 0x0400, false},
-    {"16F873A", 0x0E40, 4, 4096, 128, 0x3FFF, 0x1030, false},
-    {"16F874A", 0x0E60, 4, 4096, 128, 0x3FFF, 0x1030, false},
-    {"16F876A", 0x0E00, 4, 8192, 256, 0x3FFF, 0x1030, false},
-    {"16F877A", 0x0E20, 4, 8192, 256, 0x3FFF, 0x1030, false},
-    {"16F87", 0x0720, 5, 4096, 256, 0x3FFF, 0x0000, true},
-    {"16F88", 0x0760, 5, 4096, 256, 0x3FFF, 0x0000, true},
+    {"16F84", 0, 0, 1024, 64, 0x3FFF, 0x0000, 0x3FFF, false},
+    {"16F84A", 0x0560, 5, 1024, 64, 0x3FFF, 0x0000, 0x3FFF, false},
+    {"16F627", 0x07A0, 5, 1024, 128, 0x3FFF, 0x0200, 0x3FFF, false},
+    {"16F628", 0x07C0, 5, 2048, 128, 0x3FFF, 0x0200, 0x3FFF, false},
+    {"16F627A", 0x1040, 5, 1024, 128, 0x3FFF, 0x1E00, 0x3FFF, false},
+    {"16F628A", 0x1060, 5, 2048, 128, 0x3FFF, 0x1E00, 0x3FFF, false},
+    {"16F648A", 0x1100, 5, 4096, 256, 0x3FFF, 0x1E00, 0x3FFF, false},
+    {"16F870", 0x0D00, 5, 2048, 64, 0x3FFF, 0x0400, 0x3FFF, false},
+    {"16F871", 0x0D20, 5, 2048, 64, 0x3FFF, 0x0400, 0x3FFF, false},
+    {"16F872", 0x08E0, 5, 2048, 64, 0x3FFF, 0x0400, 0x3FFF, false},
+    {"16F873", 0x0960, 5, 4096, 128, 0x3FFF, 0x0400, 0x3FFF, false},
+    {"16F874", 0x0920, 5, 4096, 128, 0x3FFF, 0x0400, 0x3FFF, false},
+    {"16F876", 0x09E0, 5, 8192, 256, 0x3FFF, 0x0400, 0x3FFF, false},
+    {"16F877", 0x09A0, 5, 8192, 256, 0x3FFF, 0x0400, 0x3FFF, false},
+    {"16F873A", 0x0E40, 4, 4096, 128, 0x3FFF, 0x1030, 0x3FFF, false},
+    {"16F874A", 0x0E60, 4, 4096, 128, 0x3FFF, 0x1030, 0x3FFF, false},
+    {"16F876A", 0x0E00, 4, 8192, 256, 0x3FFF, 0x1030, 0x3FFF, false},
+    {"16F877A", 0x0E20, 4, 8192, 256, 0x3FFF, 0x1030, 0x3FFF, false},
+    {"16F87", 0x0720, 5, 4096, 256, 0x3FFF, 0x0000, 0x3FFF, true, 0x3FFC},
+    {"16F88", 0x0760, 5, 4096, 256, 0x3FFF, 0x0000, 0x3FFF, true, 0x3FFC},
+    // The 12F629 family reads its unimplemented bits 11:9 as 0 and carries band-gap bits 01.
+    {"12F629", 0x0F80, 5, 1024, 128, 0x11FF, 0x0000, 0x3FFF, false},
+    {"12F675", 0x0FC0, 5, 1024, 128, 0x11FF, 0x0000, 0x3FFF, false},
+    {"16F630", 0x10C0, 5, 1024, 128, 0x11FF, 0x0000, 0x3FFF, false},
+    {"16F676", 0x10E0, 5, 1024, 128, 0x11FF, 0x0000, 0x3FFF, false},
+    // 0x2008 is the calibration word.
+    {"12F683", 0x0460, 5, 2048, 256, 0x3FFF, 0x3000, 0x2B5D, false},
+    {"16F684", 0x1080, 5, 2048, 256, 0x3FFF, 0x3000, 0x2B5D, false},
+    {"16F688", 0x1180, 5, 4096, 256, 0x3FFF, 0x3000, 0x2B5D, false},
+    {"16F631", 0x1420, 5, 1024, 128, 0x3FFF, 0x3000, 0x2B5D, false},
+    {"16F677", 0x1440, 5, 2048, 256, 0x3FFF, 0x3000, 0x2B5D, false},
+    {"16F685", 0x04A0, 5, 4096, 256, 0x3FFF, 0x3000, 0x2B5D, false},
+    {"16F687", 0x1320, 5, 2048, 256, 0x3FFF, 0x3000, 0x2B5D, false},
+    {"16F689", 0x1340, 5, 4096, 256, 0x3FFF, 0x3000, 0x2B5D, false},
+    {"16F690", 0x1400, 5, 4096, 256, 0x3FFF, 0x3000, 0x2B5D, false},
+    {"12F635", 0x0FA0, 5, 1024, 128, 0x3FFF, 0x2000, 0x2B5D, false},
+    {"16F636", 0x10A0, 5, 2048, 256, 0x3FFF, 0x2000, 0x2B5D, false},
+    {"16F639", 0x10A0, 5, 2048, 256, 0x3FFF, 0x2000, 0x2B5D, false},
+    // CONFIG2 has bits 10:8.
+    {"16F882", 0x2000, 5, 2048, 128, 0x3FFF, 0x0000, 0x3FFF, true, 0x38FF},
+    {"16F883", 0x2020, 5, 4096, 256, 0x3FFF, 0x0000, 0x3FFF, true, 0x38FF},
+    {"16F884", 0x2040, 5, 4096, 256, 0x3FFF, 0x0000, 0x3FFF, true, 0x38FF},
+    {"16F886", 0x2060, 5, 8192, 256, 0x3FFF, 0x0000, 0x3FFF, true, 0x38FF},
+    {"16F887", 0x2080, 5, 8192, 256, 0x3FFF, 0x0000, 0x3FFF, true, 0x38FF},
 };
 
 TEST(ChipParts, TheSimulatorKnowsExactlyTheShippedParts) {
@@ -122,15 +148,15 @@ TEST_P(EveryPart, MemorySizesShowAsAddressWraps) {
   EXPECT_EQ(p.ReadData(), 0x5A);
 }
 
-TEST_P(EveryPart, ConfigurationWordsReadUnimplementedBitsAsOne) {
+TEST_P(EveryPart, ConfigurationWordsReadOnlyTheirImplementedBits) {
   const PartFacts& facts = GetParam();
   auto chip = Make(facts.name);
   TestProgrammer p(*chip);
   p.EnterVddFirst();
   simchip_test::GoToConfigWord(p);
-  EXPECT_EQ(p.ReadProgram(), facts.blankConfig1);
+  EXPECT_EQ(p.ReadProgram(), facts.freshConfig1);
   p.Increment();
-  EXPECT_EQ(p.ReadProgram(), 0x3FFF);
+  EXPECT_EQ(p.ReadProgram(), facts.fresh2008);
   p.LeaveVppLow();
 
   chip->Memory().Set(ChipArea::kConfig, 0x2007, 0);
@@ -139,8 +165,7 @@ TEST_P(EveryPart, ConfigurationWordsReadUnimplementedBitsAsOne) {
   simchip_test::GoToConfigWord(p);
   EXPECT_EQ(p.ReadProgram(), facts.config1Zeroed);
   p.Increment();
-  // The 16F87/88 CONFIG2 has two bits; elsewhere 0x2008 is a reserved cell.
-  EXPECT_EQ(p.ReadProgram(), facts.secondConfig ? 0x3FFC : 0x3FFF);
+  EXPECT_EQ(p.ReadProgram(), facts.secondConfig ? facts.config2Zeroed : facts.fresh2008);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryPart, ::testing::ValuesIn(kParts),
@@ -154,7 +179,7 @@ TEST(ChipParts, EveryFamilyHasItsOwnRules) {
     EXPECT_EQ(part.programWords & (part.programWords - 1), 0u) << part.name;
     EXPECT_EQ(part.dataBytes & (part.dataBytes - 1), 0u) << part.name;
   }
-  EXPECT_EQ(families.size(), 6u);
+  EXPECT_EQ(families.size(), 9u);
 }
 
 }  // namespace
