@@ -1,6 +1,5 @@
 #include "cli/ChipCommands.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -11,8 +10,10 @@
 #include "app/ProgramSettings.h"
 #include "cli/HexLoading.h"
 #include "icsp/CProgrammer.h"
-#include "icsp/DeviceDetection.h"
+#include "icsp/ChipCommandRunner.h"
+#include "icsp/ChipCommandTexts.h"
 #include "image/HexFile.h"
+#include "port/ProgrammingClock.h"
 #include "sim/PortBackend.h"
 
 namespace {
@@ -34,24 +35,6 @@ class CliAlert : public Alert {
 
  private:
   CliContext& context_;
-};
-
-// Seconds on the clock the programmer runs on: real time on a real port, simulated time on
-// a simulated one.
-class ProgrammingClock {
- public:
-  explicit ProgrammingClock(TimeSource& source) : source_(source) {}
-  double Seconds() const {
-    const int64_t frequency = source_.Frequency();
-    if (frequency <= 0) {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-          .count();
-    }
-    return static_cast<double>(source_.Counter()) / static_cast<double>(frequency);
-  }
-
- private:
-  TimeSource& source_;
 };
 
 const char* AreaName(ProgressArea area) {
@@ -126,6 +109,7 @@ class ChipSession {
     if (!programmer_->port.Ready()) return ChipExit::kPortFailed;
     if (!programmer_->port.SelectPortByName(portName)) return ChipExit::kPortFailed;
     programmer_->port.SetClkCycleTime(settings.clkCycleTime);
+    runner_.emplace(*programmer_, backend_->Time());
     clock_.emplace(backend_->Time());
     progress_.emplace(context_, *clock_);
     programmer_->SetProgressListener(&*progress_);
@@ -137,9 +121,9 @@ class ChipSession {
     if (context_.Devices().empty()) return CliExit::kFileFailed;
     std::optional<int32_t> index;
     if (IsAuto(options_.device)) {
-      const Detection detection = DetectDevice(*programmer_, context_.Devices());
+      const Detection detection = runner_->Detect(context_.Devices());
       if (!detection.index) {
-        context_.Error("      失敗!\n手動で設定してください");
+        context_.Error(chip_texts::kDetectFailed);
         context_.Error(DevidText(detection.devid) +
                        " matches no device row; name it with --device");
         return ChipExit::kNoDevice;
@@ -159,8 +143,7 @@ class ChipSession {
     return text;
   }
 
-  CProgrammer& Programmer() { return *programmer_; }
-  double Seconds() const { return clock_->Seconds(); }
+  ChipCommandRunner& Chip() { return *runner_; }
 
   MemoryImage image;
 
@@ -175,22 +158,10 @@ class ChipSession {
   CliAlert alert_;
   std::unique_ptr<PortBackend> backend_;
   std::unique_ptr<CProgrammer> programmer_;  // after the backend, so that it goes first
+  std::optional<ChipCommandRunner> runner_;
   std::optional<ProgrammingClock> clock_;
   std::optional<ProgressPrinter> progress_;
 };
-
-std::string WithAddress(std::string_view message, int32_t index) {
-  char address[32];
-  std::snprintf(address, sizeof address, "\nアドレス:%04xH", static_cast<unsigned>(index));
-  return std::string(message) + address;
-}
-
-std::string WithSeconds(std::string_view message, double start, double end) {
-  char seconds[32];
-  // Whole seconds, truncated, as the window counts them.
-  std::snprintf(seconds, sizeof seconds, "  %d秒", static_cast<int>(end - start));
-  return std::string(message) + seconds;
-}
 
 // Opens the session and chooses the device; the status of the first step that failed.
 int Prepare(ChipSession& session) {
@@ -199,118 +170,76 @@ int Prepare(ChipSession& session) {
   return session.ChooseDevice();
 }
 
-int ProgramArea(CliContext& context, ChipSession& session, int32_t mode) {
-  CProgrammer& programmer = session.Programmer();
-  if (programmer.WriteVerifyProgram(mode, session.image)) return CliExit::kOk;
-  context.Error(WithAddress("プログラム領域書き込み失敗!", programmer.firstFailProgram));
-  return ChipExit::kAreaFailed;
+// Each failing area as an error line, with its first failing address, as it happens.
+class AreaFailurePrinter : public ChipCommandListener {
+ public:
+  AreaFailurePrinter(CliContext& context, ChipCommand command)
+      : context_(context), command_(command) {}
+  void AfterArea(const AreaOutcome& area) override {
+    if (!area.ok) context_.Error(chip_texts::FailureText(command_, area, true));
+  }
+
+ private:
+  CliContext& context_;
+  ChipCommand command_;
+};
+
+bool TakesFile(ChipCommand command) {
+  return command != ChipCommand::kRead && command != ChipCommand::kErase;
 }
 
-int DataArea(CliContext& context, ChipSession& session, int32_t mode) {
-  CProgrammer& programmer = session.Programmer();
-  if (programmer.WriteVerifyData(mode, session.image)) return CliExit::kOk;
-  context.Error(WithAddress("データ領域書き込み失敗!", programmer.firstFailData));
-  return ChipExit::kAreaFailed;
+// Saves what a read brought in; false, with the reason reported, when it could not.
+bool SaveRead(CliContext& context, const std::string& file, const MemoryImage& image) {
+  HexFile hex;
+  if (hex.WriteHexFile(file, image)) return true;
+  context.Error(file + ": cannot be written; nothing was saved");
+  return false;
 }
 
-int ConfigArea(CliContext& context, ChipSession& session, int32_t mode) {
-  if (session.Programmer().WriteVerifyConfig(mode, session.image)) return CliExit::kOk;
-  context.Error("コンフィグ領域書き込み失敗!");
-  return ChipExit::kAreaFailed;
+// One chip command on the chip of the session: the HEX file loaded first where the command
+// takes one, a read saved after. Failing areas are reported as they fail, the completion
+// message on the output. A failed area's status goes over the HEX file's outside-device
+// warning.
+int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand command) {
+  ChipSession session(context, options);
+  if (const int status = Prepare(session); status != CliExit::kOk) return status;
+  int loaded = CliExit::kOk;
+  if (TakesFile(command)) {
+    loaded = LoadHexFile(context, options.file, session.image);
+    if (loaded == CliExit::kFileFailed) return loaded;
+  }
+  AreaFailurePrinter failures(context, command);
+  const ChipOutcome outcome = session.Chip().Run(command, session.image, &failures);
+  if (command == ChipCommand::kRead && !SaveRead(context, options.file, session.image)) {
+    return CliExit::kFileFailed;
+  }
+  if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
+    context.Out() << *closing << '\n';
+  }
+  return outcome.ok ? loaded : ChipExit::kAreaFailed;
 }
 
-// The worse of two statuses: any failure over the HEX file's outside-device warning.
-int Worse(int a, int b) {
-  if (a != CliExit::kOk && a != CliExit::kOutsideDevice) return a;
-  return b != CliExit::kOk ? b : a;
+ChipCommand WriteCommandOf(std::string_view only) {
+  if (only == "program") return ChipCommand::kWriteProgram;
+  if (only == "data") return ChipCommand::kWriteData;
+  if (only == "config") return ChipCommand::kWriteConfig;
+  return ChipCommand::kWriteAll;
 }
 
 int Write(CliContext& context, const ChipOptions& options) {
-  ChipSession session(context, options);
-  if (const int status = Prepare(session); status != CliExit::kOk) return status;
-  const int loaded = LoadHexFile(context, options.file, session.image);
-  if (loaded == CliExit::kFileFailed) return loaded;
-  const DeviceInfo& device = session.image.Current();
-  CProgrammer& programmer = session.Programmer();
-
-  if (options.only.empty()) {
-    programmer.EraseDevice(device.devType, device.waitTERA);
-    const double start = session.Seconds();
-    // All three areas run whatever the earlier ones gave, each reporting its own failure.
-    const int program = ProgramArea(context, session, kWriteAfterErase);
-    const int data = DataArea(context, session, kWriteAfterErase);
-    const int config = ConfigArea(context, session, kWriteAfterErase);
-    const int status = Worse(Worse(program, data), config);
-    if (status != CliExit::kOk) return status;
-    context.Out() << WithSeconds("書き込み完了!", start, session.Seconds()) << '\n';
-    return loaded;
-  }
-  if (options.only == "program") {
-    const double start = session.Seconds();
-    if (const int status = ProgramArea(context, session, kWriteArea); status != CliExit::kOk) {
-      return status;
-    }
-    context.Out() << WithSeconds("プログラム領域書き込み完了!", start, session.Seconds()) << '\n';
-  } else if (options.only == "data") {
-    if (const int status = DataArea(context, session, kWriteArea); status != CliExit::kOk) {
-      return status;
-    }
-    context.Out() << "データ領域書き込み完了!\n";
-  } else {
-    if (const int status = ConfigArea(context, session, kWriteArea); status != CliExit::kOk) {
-      return status;
-    }
-    context.Out() << "コンフィグ領域書き込み完了!\n";
-  }
-  return loaded;
+  return RunOnChip(context, options, WriteCommandOf(options.only));
 }
 
 int Verify(CliContext& context, const ChipOptions& options) {
-  ChipSession session(context, options);
-  if (const int status = Prepare(session); status != CliExit::kOk) return status;
-  const int loaded = LoadHexFile(context, options.file, session.image);
-  if (loaded == CliExit::kFileFailed) return loaded;
-  CProgrammer& programmer = session.Programmer();
-  int status = CliExit::kOk;
-  if (!programmer.WriteVerifyProgram(kVerifyOnly, session.image)) {
-    context.Error(WithAddress("プログラム領域べりファイ失敗", programmer.firstFailProgram));
-    status = ChipExit::kAreaFailed;
-  }
-  if (!programmer.WriteVerifyData(kVerifyOnly, session.image)) {
-    context.Error(WithAddress("データ領域べりファイ失敗", programmer.firstFailData));
-    status = ChipExit::kAreaFailed;
-  }
-  if (!programmer.WriteVerifyConfig(kVerifyOnly, session.image)) {
-    context.Error("コンフィグべりファイ失敗");
-    status = ChipExit::kAreaFailed;
-  }
-  context.Out() << "べりファイ完了\n";
-  return Worse(status, loaded);
+  return RunOnChip(context, options, ChipCommand::kVerify);
 }
 
 int Read(CliContext& context, const ChipOptions& options) {
-  ChipSession session(context, options);
-  if (const int status = Prepare(session); status != CliExit::kOk) return status;
-  CProgrammer& programmer = session.Programmer();
-  programmer.ReadProgram(session.image);
-  programmer.ReadData(session.image);
-  programmer.ReadConfig(session.image);
-  HexFile hex;
-  if (!hex.WriteHexFile(options.file, session.image)) {
-    context.Error(options.file + ": cannot be written; nothing was saved");
-    return CliExit::kFileFailed;
-  }
-  context.Out() << "読み込み完了\n";
-  return CliExit::kOk;
+  return RunOnChip(context, options, ChipCommand::kRead);
 }
 
 int Erase(CliContext& context, const ChipOptions& options) {
-  ChipSession session(context, options);
-  if (const int status = Prepare(session); status != CliExit::kOk) return status;
-  const DeviceInfo& device = session.image.Current();
-  session.Programmer().EraseDevice(device.devType, device.waitTERA);
-  context.Out() << "消去完了!\n";
-  return CliExit::kOk;
+  return RunOnChip(context, options, ChipCommand::kErase);
 }
 
 int Identify(CliContext& context, const ChipOptions& options) {
@@ -318,7 +247,7 @@ int Identify(CliContext& context, const ChipOptions& options) {
   if (const int status = session.Open(); status != CliExit::kOk) return status;
   const DeviceList& devices = context.Devices();
   if (devices.empty()) return CliExit::kFileFailed;
-  const Detection detection = DetectDevice(session.Programmer(), devices);
+  const Detection detection = session.Chip().Detect(devices);
   context.Out() << ChipSession::DevidText(detection.devid) << '\n';
   if (!detection.index) {
     context.Error(ChipSession::DevidText(detection.devid) + " matches no device row");

@@ -15,6 +15,7 @@ struct Detection {
   std::optional<int32_t> index;  // the matching row, if an attempt found one
   uint16_t devid = 0;            // what the last attempt read
   int attempts = 0;
+  double seconds = 0;  // on the programmer's clock, where the caller measured it
 };
 
 // Reads the device ID up to `attempts` times in a row, stopping at the first read that

@@ -1,7 +1,6 @@
 
 #include "sim/chip/ChipOptions.h"
 #include "tests/ui/MainWindowFixture.h"
-#include "ui/main/ElapsedSeconds.h"
 #include "ui/main/MainIds.h"
 
 namespace {
@@ -130,6 +129,34 @@ TEST_F(Commands, FailingProgramAreaNamesItsFirstAddressAndTheOtherAreasStillWrit
       << "data and configuration were written all the same";
 }
 
+// The seconds of a write are those the simulated chip went through, not the wall clock's
+// (which would say 0 for a simulated write that takes a blink).
+TEST_F(Commands, ElapsedSecondsAreThoseOfTheProgrammersClock) {
+  Start();
+  TimeSource& clock = backend->Time();
+  const auto seconds = [&clock] {
+    return static_cast<double>(clock.Counter()) / static_cast<double>(clock.Frequency());
+  };
+  struct Case {
+    int button;
+    const char* prefix;
+  };
+  const Case cases[] = {{kWrite, "書き込み完了!  "}, {kProgWrite, "プログラム領域書き込み完了!  "}};
+  for (const Case& c : cases) {
+    answerer.Ok();
+    answerer.Ok();
+    const double before = seconds();
+    Click(c.button);
+    const double span = seconds() - before;
+    ASSERT_EQ(Messages().size(), 2u) << c.prefix;
+    ASSERT_TRUE(IsCompletion(Messages()[1], c.prefix, true)) << Messages()[1];
+    const long shown = std::stol(Messages()[1].substr(std::string(c.prefix).size()));
+    EXPECT_GE(shown, 1) << "a 16F877A takes seconds of chip time to write";
+    EXPECT_LE(shown, static_cast<long>(span));
+    answerer.Clear();
+  }
+}
+
 TEST_F(Commands, SingleAreaWritesReportTheirOwnCompletion) {
   Start();
   struct Case {
@@ -196,16 +223,5 @@ TEST_F(Commands, EraseBlanksTheChipAndLeavesTheViews) {
   answerer.Ok();
   Click(kVerify);
   EXPECT_EQ(Messages().front(), "プログラム領域べりファイ失敗") << "the chip is blank now";
-}
-}  // namespace
-
-namespace {
-TEST(ElapsedSeconds, TruncatesAndSurvivesAWrapOfTheTickCounter) {
-  struct Case {
-    uint32_t start, end;
-    long seconds;
-  };
-  const Case cases[] = {{1000, 1999, 0}, {1000, 2000, 1}, {0xFFFFFC18u, 0x000003E8u, 2}, {5, 5, 0}};
-  for (const Case& c : cases) EXPECT_EQ(ElapsedSeconds(c.start, c.end), c.seconds) << c.start;
 }
 }  // namespace

@@ -15,7 +15,10 @@
 using namespace main_ids;
 
 CMainDlg::CMainDlg(IniFile& settings, PortIo& io, TimeSource& clock)
-    : Dialog(MainDialogTemplate()), settings_(settings), programmer_(io, clock, alert_) {
+    : Dialog(MainDialogTemplate()),
+      settings_(settings),
+      programmer_(io, clock, alert_),
+      chipCommands_(programmer_, clock) {
   BindText(kDataView, &dataText_);
   BindText(kProgramView, &programText_);
   BindText(kUserIdView, &userIdText_);

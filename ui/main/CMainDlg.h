@@ -5,6 +5,9 @@
 
 #include "app/IniFile.h"
 #include "icsp/CProgrammer.h"
+#include "icsp/ChipCommand.h"
+#include "icsp/ChipCommandRunner.h"
+#include "icsp/ChipOutcome.h"
 #include "image/HexFile.h"
 #include "image/MemoryImage.h"
 #include "port/PortIo.h"
@@ -37,13 +40,12 @@ class CMainDlg : public Dialog {
   bool TakeDataView();
   bool TakeUserIdView();
 
-  // The area writes of the commands: wait cursor, caption, take-back, write and verify.
-  bool WriteProgramArea(int32_t mode);
-  bool WriteDataArea(int32_t mode);
-  bool WriteConfigArea(int32_t mode);
+  // A chip command on the image with what the window shows on the way (captions, wait
+  // cursor, each failure, the views a read brings in) and its closing message. The caller
+  // has checked the port and asked the user.
+  ChipOutcome RunChipCommand(ChipCommand command);
 
   void FillDeviceCombo();
-  int DetectDevice();
 
   // Command handlers (button clicks).
   void OnHexOpen();
@@ -85,6 +87,9 @@ class CMainDlg : public Dialog {
   bool PortReady();
   bool Confirm(std::string_view question);
   void ShowViewUnreadable();
+  bool TakeView(MemoryArea area);
+  void RefreshViewsOf(MemoryArea area);
+  class CommandFeedback;
 
   IniFile& settings_;
 
@@ -95,6 +100,7 @@ class CMainDlg : public Dialog {
   HexFile hexFile_;
   MessageBoxAlert alert_;
   CProgrammer programmer_;
+  ChipCommandRunner chipCommands_;
   bool comboFilled_ = false;
   CDumpEdit programEdit_;
   CDumpEdit dataEdit_;

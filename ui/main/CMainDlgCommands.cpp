@@ -1,8 +1,9 @@
 // The seven programming commands of the main window.
+#include <optional>
+
+#include "icsp/ChipCommandTexts.h"
 #include "ui/main/CMainDlg.h"
-#include "ui/main/ElapsedSeconds.h"
 #include "ui/main/MainTexts.h"
-#include "ui/main/MessageFormat.h"
 #include "ui/platform/Platform.h"
 
 namespace t = main_texts;
@@ -10,6 +11,23 @@ namespace t = main_texts;
 namespace {
 void Tell(std::string_view text) {
   ui::ShowMessageBox(std::string(text));
+}
+
+bool Writes(ChipCommand command) {
+  return command == ChipCommand::kWriteAll || command == ChipCommand::kWriteProgram ||
+         command == ChipCommand::kWriteData || command == ChipCommand::kWriteConfig;
+}
+
+std::string_view WritingCaption(MemoryArea area) {
+  switch (area) {
+    case MemoryArea::kProgram:
+      return t::kWritingProgram;
+    case MemoryArea::kData:
+      return t::kWritingData;
+    case MemoryArea::kConfig:
+      return t::kWritingConfig;
+  }
+  return t::kTitle;
 }
 
 // The writing caption and the wait cursor for the length of one area write.
@@ -31,92 +49,108 @@ class WritingIndicator {
 };
 }  // namespace
 
-bool CMainDlg::WriteProgramArea(int32_t mode) {
-  WritingIndicator writing(*this, t::kWritingProgram);
-  if (!TakeProgramView()) {
-    ShowViewUnreadable();
+// What the window shows while a chip command goes from area to area. A write takes each
+// area's view back into the image first and keeps the caption and the wait cursor up while
+// the area runs, its failure shown with the first failing address before the caption goes
+// back. A verify shows each failing area without the address; a read redraws each area's
+// views as soon as it has come in.
+class CMainDlg::CommandFeedback : public ChipCommandListener {
+ public:
+  CommandFeedback(CMainDlg& window, ChipCommand command) : window_(window), command_(command) {}
+
+  bool BeforeArea(MemoryArea area) override {
+    if (!Writes(command_)) return true;
+    writing_.emplace(window_, WritingCaption(area));
+    if (window_.TakeView(area)) return true;
+    window_.ShowViewUnreadable();
+    writing_.reset();
     return false;
   }
-  const bool ok = programmer_.WriteVerifyProgram(mode, image_);
-  if (!ok) Tell(FormatMessage(t::kProgramWriteFailed, programmer_.firstFailProgram));
-  return ok;
+
+  void AfterArea(const AreaOutcome& area) override {
+    if (command_ == ChipCommand::kRead) {
+      window_.RefreshViewsOf(area.area);
+      return;
+    }
+    if (!area.ok) Tell(chip_texts::FailureText(command_, area, Writes(command_)));
+    writing_.reset();
+  }
+
+ private:
+  CMainDlg& window_;
+  ChipCommand command_;
+  std::optional<WritingIndicator> writing_;
+};
+
+bool CMainDlg::TakeView(MemoryArea area) {
+  switch (area) {
+    case MemoryArea::kProgram:
+      return TakeProgramView();
+    case MemoryArea::kData:
+      return TakeDataView();
+    case MemoryArea::kConfig:
+      // The configuration word itself comes from the editors and is in the image already.
+      return TakeUserIdView();
+  }
+  return false;
 }
 
-bool CMainDlg::WriteDataArea(int32_t mode) {
-  WritingIndicator writing(*this, t::kWritingData);
-  if (!TakeDataView()) {
-    ShowViewUnreadable();
-    return false;
+void CMainDlg::RefreshViewsOf(MemoryArea area) {
+  switch (area) {
+    case MemoryArea::kProgram:
+      RefreshProgramView();
+      break;
+    case MemoryArea::kData:
+      RefreshDataView();
+      break;
+    case MemoryArea::kConfig:
+      RefreshConfigDisplay();
+      RefreshUserIdView();
+      break;
   }
-  const bool ok = programmer_.WriteVerifyData(mode, image_);
-  if (!ok) Tell(FormatMessage(t::kDataWriteFailed, programmer_.firstFailData));
-  return ok;
 }
 
-bool CMainDlg::WriteConfigArea(int32_t mode) {
-  WritingIndicator writing(*this, t::kWritingConfig);
-  if (!TakeUserIdView()) {
-    ShowViewUnreadable();
-    return false;
+ChipOutcome CMainDlg::RunChipCommand(ChipCommand command) {
+  CommandFeedback feedback(*this, command);
+  const ChipOutcome outcome = chipCommands_.Run(command, image_, &feedback);
+  if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
+    Tell(*closing);
   }
-  const bool ok = programmer_.WriteVerifyConfig(mode, image_);
-  if (!ok) Tell(t::kConfigWriteFailed);
-  return ok;
+  return outcome;
 }
 
 void CMainDlg::OnRead() {
   if (!PortReady() || !Confirm(t::kAskRead)) return;
-  programmer_.ReadProgram(image_);
-  RefreshProgramView();
-  programmer_.ReadData(image_);
-  RefreshDataView();
-  programmer_.ReadConfig(image_);
-  RefreshConfigDisplay();
-  RefreshUserIdView();
-  Tell(t::kReadDone);
+  RunChipCommand(ChipCommand::kRead);
 }
 
 void CMainDlg::OnWrite() {
   if (!PortReady() || !Confirm(t::kAskWrite)) return;
-  programmer_.EraseDevice(image_.Current().devType, image_.Current().waitTERA);
-  const uint32_t start = ui::TickCount();
-  // Every area is written whatever the one before it gave; each reports its own failure.
-  const bool program = WriteProgramArea(kWriteAfterErase);
-  const bool data = WriteDataArea(kWriteAfterErase);
-  const bool config = WriteConfigArea(kWriteAfterErase);
-  const uint32_t end = ui::TickCount();
-  if (program && data && config) Tell(FormatMessage(t::kWriteDone, ElapsedSeconds(start, end)));
+  RunChipCommand(ChipCommand::kWriteAll);
 }
 
 void CMainDlg::OnProgWrite() {
   if (!PortReady() || !Confirm(t::kAskWrite)) return;
-  const uint32_t start = ui::TickCount();
-  const bool ok = WriteProgramArea(kWriteArea);
-  const uint32_t end = ui::TickCount();
-  if (ok) Tell(FormatMessage(t::kProgramWriteDone, ElapsedSeconds(start, end)));
+  RunChipCommand(ChipCommand::kWriteProgram);
 }
 
 void CMainDlg::OnDataWrite() {
   if (!PortReady() || !Confirm(t::kAskWrite)) return;
-  if (WriteDataArea(kWriteArea)) Tell(t::kDataWriteDone);
+  RunChipCommand(ChipCommand::kWriteData);
 }
 
 void CMainDlg::OnConfWrite() {
   if (!PortReady() || !Confirm(t::kAskWrite)) return;
-  if (WriteConfigArea(kWriteArea)) Tell(t::kConfigWriteDone);
+  RunChipCommand(ChipCommand::kWriteConfig);
 }
 
 void CMainDlg::OnVerify() {
   if (!PortReady()) return;
   // The chip is compared with the image as it stands: edits not yet written are not taken.
-  if (!programmer_.WriteVerifyProgram(kVerifyOnly, image_)) Tell(t::kProgramVerifyFailed);
-  if (!programmer_.WriteVerifyData(kVerifyOnly, image_)) Tell(t::kDataVerifyFailed);
-  if (!programmer_.WriteVerifyConfig(kVerifyOnly, image_)) Tell(t::kConfigVerifyFailed);
-  Tell(t::kVerifyDone);
+  RunChipCommand(ChipCommand::kVerify);
 }
 
 void CMainDlg::OnErase() {
   if (!PortReady() || !Confirm(t::kAskErase)) return;
-  programmer_.EraseDevice(image_.Current().devType, image_.Current().waitTERA);
-  Tell(t::kEraseDone);
+  RunChipCommand(ChipCommand::kErase);
 }

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The main window's messages and captions.
+// The main window's own messages and captions; the chip commands' messages are those of
+// icsp/ChipCommandTexts.h, shared with tesvo-cli.
 namespace main_texts {
 inline constexpr std::string_view kTitle = "Tesvo for Windows";
 inline constexpr std::string_view kVersionMenuItem = "Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)...";
@@ -16,28 +17,10 @@ inline constexpr std::string_view kAskRead = "読み込みますがよろしい�
 inline constexpr std::string_view kAskWrite = "書込みますがよろしいですか?";
 inline constexpr std::string_view kAskErase = "消去しますがよろしいですか";
 
-inline constexpr std::string_view kReadDone = "読み込み完了";
-inline constexpr std::string_view kWriteDone = "書き込み完了!  %d秒";
-inline constexpr std::string_view kProgramWriteDone = "プログラム領域書き込み完了!  %d秒";
-inline constexpr std::string_view kDataWriteDone = "データ領域書き込み完了!";
-inline constexpr std::string_view kConfigWriteDone = "コンフィグ領域書き込み完了!";
-inline constexpr std::string_view kEraseDone = "消去完了!";
-
 inline constexpr std::string_view kWritingProgram = "書き込み中(プログラム)";
 inline constexpr std::string_view kWritingData = "書き込み中(データ)";
 inline constexpr std::string_view kWritingConfig = "書き込み中(コンフィグ)";
 
-inline constexpr std::string_view kProgramWriteFailed =
-    "プログラム領域書き込み失敗!\nアドレス:%04xH";
-inline constexpr std::string_view kDataWriteFailed = "データ領域書き込み失敗!\nアドレス:%04xH";
-inline constexpr std::string_view kConfigWriteFailed = "コンフィグ領域書き込み失敗!";
-
-inline constexpr std::string_view kProgramVerifyFailed = "プログラム領域べりファイ失敗";
-inline constexpr std::string_view kDataVerifyFailed = "データ領域べりファイ失敗";
-inline constexpr std::string_view kConfigVerifyFailed = "コンフィグべりファイ失敗";
-inline constexpr std::string_view kVerifyDone = "べりファイ完了";
-
-inline constexpr std::string_view kDetectFailed = "      失敗!\n手動で設定してください";
 inline constexpr std::string_view kFailed = "失敗";
 inline constexpr std::string_view kSizeTooLarge =
     "サイズが大きすぎます。\nデバイス設定が間違っている可能性があります。";

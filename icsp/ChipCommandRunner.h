@@ -1,0 +1,43 @@
+#pragma once
+
+#include "icsp/CProgrammer.h"
+#include "icsp/ChipCommand.h"
+#include "icsp/ChipCommandListener.h"
+#include "icsp/ChipOutcome.h"
+#include "icsp/DeviceDetection.h"
+#include "image/DeviceInfo.h"
+#include "image/MemoryImage.h"
+#include "port/ProgrammingClock.h"
+#include "port/TimeSource.h"
+
+// The chip commands on one programmer, for the window and tesvo-cli alike: which areas each
+// command runs, in which WriteMode, whether it erases first, and what it took. The caller
+// checks that a port is open and asks the user first; it shows the outcome its own way.
+class ChipCommandRunner {
+ public:
+  // `clock` is the counter the programmer's waits run on.
+  ChipCommandRunner(CProgrammer& programmer, TimeSource& clock);
+
+  // Runs `command` on the image's current device. Every area of the command runs whatever
+  // the ones before it gave. `seconds` of the outcome leaves out the erase in front of a
+  // write's areas. `listener` may be null.
+  ChipOutcome Run(ChipCommand command, MemoryImage& image, ChipCommandListener* listener);
+
+  // Device detection: the device ID read up to kDetectionAttempts times, stopping at the
+  // first read that matches a row of `devices`.
+  Detection Detect(const DeviceList& devices);
+
+  // What a command does: erase first or not, read or write-and-verify, in which mode, and
+  // which areas.
+  struct Plan;
+
+ private:
+  static const Plan& PlanOf(ChipCommand command);
+  void RunAreas(const Plan& plan, MemoryImage& image, ChipCommandListener* listener,
+                ChipOutcome& outcome);
+  AreaOutcome RunArea(const Plan& plan, MemoryArea area, MemoryImage& image);
+  void ReadArea(MemoryArea area, MemoryImage& image);
+
+  CProgrammer& programmer_;
+  ProgrammingClock clock_;
+};

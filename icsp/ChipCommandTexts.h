@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "icsp/ChipCommand.h"
+#include "icsp/ChipOutcome.h"
+
+// The messages of the chip commands, the same in the window and in tesvo-cli.
+namespace chip_texts {
+inline constexpr std::string_view kDetectFailed = "      失敗!\n手動で設定してください";
+
+// The message an area failure shows. `withAddress` adds the line with the first failing
+// index, where the area records one.
+std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withAddress);
+
+// The message a command ends with: its completion when it succeeded, with the whole seconds
+// for the commands that report them; a verify's completion even after failures; nothing for
+// any other failed command.
+std::optional<std::string> ClosingText(ChipCommand command, const ChipOutcome& outcome);
+}  // namespace chip_texts

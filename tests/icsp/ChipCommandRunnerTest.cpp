@@ -1,0 +1,223 @@
+// The chip commands shared by the window and tesvo-cli, on simulated chips.
+
+#include "icsp/ChipCommandRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "icsp/ChipCommandTexts.h"
+#include "tests/icsp/SimRig.h"
+
+namespace {
+
+// A 16F877A on LPT1 whose program word 0x1A3 and data byte 0x21 hold 0 whatever is written.
+SimChipOptions StuckCells() {
+  SimChipOptions options;
+  options.stuckCells = {{.area = ChipArea::kProgram, .address = 0x1A3, .value = 0},
+                        {.area = ChipArea::kData, .address = 0x21, .value = 0}};
+  return options;
+}
+
+// Notes what the command told it; leaves out the areas named in `refuse`.
+class NotingListener : public ChipCommandListener {
+ public:
+  explicit NotingListener(std::vector<MemoryArea> refuse = {}) : refuse_(std::move(refuse)) {}
+  bool BeforeArea(MemoryArea area) override {
+    before.push_back(area);
+    for (MemoryArea refused : refuse_) {
+      if (refused == area) return false;
+    }
+    return true;
+  }
+  void AfterArea(const AreaOutcome& outcome) override { after.push_back(outcome); }
+
+  std::vector<MemoryArea> before;
+  std::vector<AreaOutcome> after;
+
+ private:
+  std::vector<MemoryArea> refuse_;
+};
+
+struct Rig {
+  Rig() : sim("PIC16F877A", "LPT1", {}, StuckCells()), runner(*sim.programmer, sim.clock) {
+    sim.Use(ShippedRow("PIC16F877A"));
+    FillPattern(sim.image, 5);
+  }
+  double Now() { return static_cast<double>(sim.clock.Counter()) / 1e9; }
+
+  SimRig sim;
+  ChipCommandRunner runner;
+};
+
+TEST(ChipCommandRunner, WriteAllRunsEveryAreaAndKeepsTheFirstFailure) {
+  Rig rig;
+  NotingListener listener;
+  const ChipOutcome outcome = rig.runner.Run(ChipCommand::kWriteAll, rig.sim.image, &listener);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.failedArea, MemoryArea::kProgram);
+  EXPECT_EQ(outcome.firstFailAddress, 0x1A3);
+  ASSERT_EQ(listener.after.size(), 3u);
+  EXPECT_EQ(listener.after[1].area, MemoryArea::kData);
+  EXPECT_FALSE(listener.after[1].ok);
+  EXPECT_EQ(listener.after[1].firstFail, 0x21);
+  EXPECT_TRUE(listener.after[2].ok) << "the configuration area is written after both failures";
+  // The chip holds the file everywhere else.
+  const ChipMemory& memory = rig.sim.chip->Memory();
+  EXPECT_EQ(memory.Get(ChipArea::kProgram, 0x1A4), rig.sim.image.program[0x1A4]);
+  EXPECT_EQ(memory.Get(ChipArea::kData, 0x22), rig.sim.image.data[0x22]);
+
+  const ChipOutcome verify = rig.runner.Run(ChipCommand::kVerify, rig.sim.image, nullptr);
+  EXPECT_EQ(verify.failedArea, MemoryArea::kProgram);
+  EXPECT_EQ(verify.firstFailAddress, 0x1A3);
+}
+
+TEST(ChipCommandRunner, EachCommandRunsItsOwnAreas) {
+  struct Case {
+    ChipCommand command;
+    std::vector<MemoryArea> areas;
+  };
+  using A = MemoryArea;
+  const Case cases[] = {
+      {ChipCommand::kWriteAll, {A::kProgram, A::kData, A::kConfig}},
+      {ChipCommand::kWriteProgram, {A::kProgram}},
+      {ChipCommand::kWriteData, {A::kData}},
+      {ChipCommand::kWriteConfig, {A::kConfig}},
+      {ChipCommand::kVerify, {A::kProgram, A::kData, A::kConfig}},
+      {ChipCommand::kRead, {A::kProgram, A::kData, A::kConfig}},
+      {ChipCommand::kErase, {}},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    NotingListener listener;
+    rig.runner.Run(c.command, rig.sim.image, &listener);
+    EXPECT_EQ(listener.before, c.areas) << static_cast<int>(c.command);
+    EXPECT_EQ(listener.after.size(), c.areas.size()) << static_cast<int>(c.command);
+  }
+}
+
+TEST(ChipCommandRunner, SingleAreaWriteLeavesTheOtherAreasAndDoesNotErase) {
+  Rig rig;
+  rig.sim.image.data[0x21] = 0;  // what the stuck byte holds
+  ASSERT_TRUE(rig.runner.Run(ChipCommand::kWriteData, rig.sim.image, nullptr).ok);
+  const ChipOutcome program = rig.runner.Run(ChipCommand::kWriteProgram, rig.sim.image, nullptr);
+  EXPECT_EQ(program.failedArea, MemoryArea::kProgram);
+  EXPECT_EQ(program.firstFailAddress, 0x1A3);
+  EXPECT_EQ(rig.sim.chip->Memory().Get(ChipArea::kData, 0), rig.sim.image.data[0])
+      << "the data written before stays: nothing was erased";
+}
+
+TEST(ChipCommandRunner, ReadBringsTheChipIntoTheImage) {
+  Rig rig;
+  rig.runner.Run(ChipCommand::kWriteAll, rig.sim.image, nullptr);
+  const MemoryImage written = rig.sim.image;
+  rig.sim.image.program.fill(0);
+  rig.sim.image.data.fill(0);
+  const ChipOutcome read = rig.runner.Run(ChipCommand::kRead, rig.sim.image, nullptr);
+  EXPECT_TRUE(read.ok);
+  EXPECT_EQ(rig.sim.image.program[0x1A3], 0);
+  EXPECT_EQ(rig.sim.image.program[0x1A4], written.program[0x1A4]);
+  EXPECT_EQ(rig.sim.image.data[0x22], written.data[0x22]);
+  EXPECT_EQ(rig.sim.image.userId, written.userId);
+}
+
+TEST(ChipCommandRunner, AnAreaTheFrontEndRefusesFailsWithoutTouchingTheChip) {
+  Rig rig;
+  NotingListener listener({MemoryArea::kProgram});
+  const ChipOutcome outcome = rig.runner.Run(ChipCommand::kWriteAll, rig.sim.image, &listener);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.failedArea, MemoryArea::kProgram);
+  EXPECT_EQ(outcome.firstFailAddress, -1);
+  ASSERT_EQ(listener.after.size(), 2u) << "the other areas still run";
+  EXPECT_EQ(listener.after[0].area, MemoryArea::kData);
+  EXPECT_EQ(rig.sim.chip->Memory().Get(ChipArea::kProgram, 0), 0x3FFF) << "erased, not written";
+}
+
+// The time is on the programmer's clock; a write leaves out its erase, an erase alone counts.
+TEST(ChipCommandRunner, ElapsedTimeIsThatOfTheProgrammersClock) {
+  Rig rig;
+  const double erase = ShippedRow("PIC16F877A").waitTERA / 1000.0;
+  double before = rig.Now();
+  const ChipOutcome write = rig.runner.Run(ChipCommand::kWriteAll, rig.sim.image, nullptr);
+  const double writeSpan = rig.Now() - before;
+  EXPECT_GT(write.seconds, 1.0) << "2 ms for each of 1024 rows at least";
+  EXPECT_LE(write.seconds, writeSpan - erase);
+
+  before = rig.Now();
+  const ChipOutcome erased = rig.runner.Run(ChipCommand::kErase, rig.sim.image, nullptr);
+  EXPECT_GE(erased.seconds, erase);
+  EXPECT_LE(erased.seconds, rig.Now() - before);
+
+  before = rig.Now();
+  const Detection detection = rig.runner.Detect(ShippedRows());
+  ASSERT_TRUE(detection.index.has_value());
+  EXPECT_GT(detection.seconds, 0.0);
+  EXPECT_LE(detection.seconds, rig.Now() - before);
+}
+
+TEST(ChipCommandTexts, FailuresNameTheirAreaAndWhereAsked) {
+  using A = MemoryArea;
+  struct Case {
+    ChipCommand command;
+    AreaOutcome area;
+    bool withAddress;
+    const char* text;
+  };
+  const Case cases[] = {
+      {ChipCommand::kWriteAll,
+       {A::kProgram, false, 0x1A3},
+       true,
+       "プログラム領域書き込み失敗!\nアドレス:01a3H"},
+      {ChipCommand::kWriteProgram,
+       {A::kProgram, false, 0x12345},
+       true,
+       "プログラム領域書き込み失敗!\nアドレス:12345H"},
+      {ChipCommand::kWriteData,
+       {A::kData, false, 0},
+       true,
+       "データ領域書き込み失敗!\nアドレス:0000H"},
+      {ChipCommand::kWriteConfig, {A::kConfig, false, -1}, true, "コンフィグ領域書き込み失敗!"},
+      {ChipCommand::kWriteAll, {A::kProgram, false, -1}, true, "プログラム領域書き込み失敗!"},
+      {ChipCommand::kVerify, {A::kProgram, false, 5}, false, "プログラム領域べりファイ失敗"},
+      {ChipCommand::kVerify,
+       {A::kData, false, 0xFF},
+       true,
+       "データ領域べりファイ失敗\nアドレス:00ffH"},
+      {ChipCommand::kVerify, {A::kConfig, false, -1}, true, "コンフィグべりファイ失敗"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(chip_texts::FailureText(c.command, c.area, c.withAddress), c.text);
+  }
+}
+
+TEST(ChipCommandTexts, ClosingMessagesAndTheirTruncatedSeconds) {
+  struct Case {
+    ChipCommand command;
+    bool ok;
+    double seconds;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {ChipCommand::kWriteAll, true, 0.999, "書き込み完了!  0秒"},
+      {ChipCommand::kWriteAll, true, 1.0, "書き込み完了!  1秒"},
+      {ChipCommand::kWriteProgram, true, 61.7, "プログラム領域書き込み完了!  61秒"},
+      {ChipCommand::kWriteData, true, 3.0, "データ領域書き込み完了!"},
+      {ChipCommand::kWriteConfig, true, 3.0, "コンフィグ領域書き込み完了!"},
+      {ChipCommand::kRead, true, 3.0, "読み込み完了"},
+      {ChipCommand::kErase, true, 3.0, "消去完了!"},
+      {ChipCommand::kVerify, true, 3.0, "べりファイ完了"},
+      {ChipCommand::kVerify, false, 3.0, "べりファイ完了"},
+      {ChipCommand::kWriteAll, false, 3.0, std::nullopt},
+      {ChipCommand::kWriteData, false, 3.0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ChipOutcome outcome;
+    outcome.ok = c.ok;
+    outcome.seconds = c.seconds;
+    EXPECT_EQ(chip_texts::ClosingText(c.command, outcome), c.text) << c.seconds;
+  }
+}
+
+}  // namespace

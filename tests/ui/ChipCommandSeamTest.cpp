@@ -1,0 +1,74 @@
+// The window and tesvo-cli on the same faulty simulated chip: the same areas fail at the same
+// first address, and each front end reports it its own way.
+
+#include <regex>
+#include <sstream>
+
+#include "image/HexFile.h"
+#include "tests/cli/RunCli.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/main/MainIds.h"
+
+namespace {
+using namespace main_ids;
+using ChipCommandSeam = MainWindowFixture;
+
+// tesvo-cli's error stream without its progress lines.
+std::string WithoutProgress(const std::string& err) {
+  static const std::regex progress("tesvo-cli: (erase|program|data|config) +[0-9]+% [0-9.]+ s");
+  std::istringstream lines(err);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (!std::regex_match(line, progress)) kept += line + '\n';
+  }
+  return kept;
+}
+
+TEST_F(ChipCommandSeam, WindowAndCliFailTheSameAreasAtTheSameFirstAddress) {
+  // Both open the chip that tesvo.ini describes, kept in one memory file between them.
+  ASSERT_TRUE(ini->WriteString("simulator", "stuckCell", "program:0x1A3=0x0000,data:0x21=0x00"));
+  ASSERT_TRUE(ini->WriteString("simulator", "memoryFile", (Folder() / "chip.bin").string()));
+  std::string error;
+  backend = PortBackend::FromIni(*ini, {}, &error);
+  ASSERT_NE(backend, nullptr) << error;
+  Start();
+  for (int i = 0; i < 16; ++i) dlg->Image().program[i] = static_cast<uint16_t>(0x2800 + i);
+  dlg->Image().data[3] = 0x41;
+  dlg->RefreshAllViews();
+  const std::string hex = (Folder() / "image.hex").string();
+  HexFile writer;
+  ASSERT_TRUE(writer.WriteHexFile(hex, dlg->Image()));
+  const std::vector<std::string> writeFailures = {"プログラム領域書き込み失敗!\nアドレス:01a3H",
+                                                  "データ領域書き込み失敗!\nアドレス:0021H"};
+
+  for (int i = 0; i < 3; ++i) answerer.Ok();
+  Click(kWrite);
+  std::vector<std::string> shown = Messages();
+  ASSERT_FALSE(shown.empty());
+  shown.erase(shown.begin());  // the confirmation
+  EXPECT_EQ(shown, writeFailures) << "no completion after a failure";
+  answerer.Clear();
+
+  CliRun cli =
+      RunCli({"write", hex, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder());
+  EXPECT_EQ(cli.status, 5);
+  EXPECT_EQ(WithoutProgress(cli.err),
+            "tesvo-cli: " + writeFailures[0] + "\ntesvo-cli: " + writeFailures[1] + "\n");
+  EXPECT_EQ(cli.out, "");
+
+  // Verify: the window names the failing areas alone, tesvo-cli adds the first address; both
+  // found the same one.
+  for (int i = 0; i < 3; ++i) answerer.Ok();
+  const ChipOutcome verify = dlg->RunChipCommand(ChipCommand::kVerify);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"プログラム領域べりファイ失敗",
+                                                  "データ領域べりファイ失敗", "べりファイ完了"}));
+  EXPECT_EQ(verify.failedArea, MemoryArea::kProgram);
+  EXPECT_EQ(verify.firstFailAddress, 0x1A3);
+  cli = RunCli({"verify", hex, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder());
+  EXPECT_EQ(cli.status, 5);
+  EXPECT_EQ(WithoutProgress(cli.err),
+            "tesvo-cli: プログラム領域べりファイ失敗\nアドレス:01a3H\n"
+            "tesvo-cli: データ領域べりファイ失敗\nアドレス:0021H\n");
+  EXPECT_EQ(cli.out, "べりファイ完了\n");
+}
+}  // namespace
