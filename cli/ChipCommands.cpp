@@ -184,7 +184,7 @@ class AreaFailurePrinter : public ChipCommandListener {
   ChipCommand command_;
 };
 
-bool TakesFile(ChipCommand command) {
+bool LoadsFile(ChipCommand command) {
   return command != ChipCommand::kRead && command != ChipCommand::kErase;
 }
 
@@ -204,13 +204,15 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   ChipSession session(context, options);
   if (const int status = Prepare(session); status != CliExit::kOk) return status;
   int loaded = CliExit::kOk;
-  if (TakesFile(command)) {
+  if (LoadsFile(command)) {
     loaded = LoadHexFile(context, options.file, session.image);
     if (loaded == CliExit::kFileFailed) return loaded;
   }
   AreaFailurePrinter failures(context, command);
   const ChipOutcome outcome = session.Chip().Run(command, session.image, &failures);
-  if (command == ChipCommand::kRead && !SaveRead(context, options.file, session.image)) {
+  // Only what the chip gave without fault is saved as its contents.
+  if (command == ChipCommand::kRead && outcome.ok &&
+      !SaveRead(context, options.file, session.image)) {
     return CliExit::kFileFailed;
   }
   if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {

@@ -11,3 +11,9 @@ enum class ChipCommand {
   kRead,    // program, data and configuration read into the image
   kErase,   // the whole chip
 };
+
+// The commands that program areas of the chip, each area verified as it is written.
+constexpr bool WritesChip(ChipCommand command) {
+  return command == ChipCommand::kWriteAll || command == ChipCommand::kWriteProgram ||
+         command == ChipCommand::kWriteData || command == ChipCommand::kWriteConfig;
+}

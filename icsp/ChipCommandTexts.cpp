@@ -45,17 +45,12 @@ constexpr Completion kCompletions[] = {
     {.command = ChipCommand::kErase, .text = "消去完了!"},
 };
 
-bool Writes(ChipCommand command) {
-  return command == ChipCommand::kWriteAll || command == ChipCommand::kWriteProgram ||
-         command == ChipCommand::kWriteData || command == ChipCommand::kWriteConfig;
-}
-
 }  // namespace
 
 std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withAddress) {
   for (const AreaTexts& texts : kAreaTexts) {
     if (texts.area != area.area) continue;
-    std::string text(Writes(command) ? texts.writeFailed : texts.verifyFailed);
+    std::string text(WritesChip(command) ? texts.writeFailed : texts.verifyFailed);
     if (withAddress && texts.hasAddress && area.firstFail >= 0) {
       char address[32];
       std::snprintf(address, sizeof address, "\nアドレス:%04xH",

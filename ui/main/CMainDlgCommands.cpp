@@ -13,11 +13,6 @@ void Tell(std::string_view text) {
   ui::ShowMessageBox(std::string(text));
 }
 
-bool Writes(ChipCommand command) {
-  return command == ChipCommand::kWriteAll || command == ChipCommand::kWriteProgram ||
-         command == ChipCommand::kWriteData || command == ChipCommand::kWriteConfig;
-}
-
 std::string_view WritingCaption(MemoryArea area) {
   switch (area) {
     case MemoryArea::kProgram:
@@ -59,7 +54,7 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
   CommandFeedback(CMainDlg& window, ChipCommand command) : window_(window), command_(command) {}
 
   bool BeforeArea(MemoryArea area) override {
-    if (!Writes(command_)) return true;
+    if (!WritesChip(command_)) return true;
     writing_.emplace(window_, WritingCaption(area));
     if (window_.TakeView(area)) return true;
     window_.ShowViewUnreadable();
@@ -72,7 +67,7 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
       window_.RefreshViewsOf(area.area);
       return;
     }
-    if (!area.ok) Tell(chip_texts::FailureText(command_, area, Writes(command_)));
+    if (!area.ok) Tell(chip_texts::FailureText(command_, area, WritesChip(command_)));
     writing_.reset();
   }
 
