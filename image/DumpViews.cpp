@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "image/DumpLayout.h"
 #include "image/ParseHex.h"
 
 namespace {
@@ -11,13 +12,10 @@ namespace {
 constexpr char kUpperDigits[] = "0123456789ABCDEF";
 constexpr char kLowerDigits[] = "0123456789abcdef";
 constexpr std::string_view kLineBreak = "\r\n";
-constexpr std::string_view kAddressMark = "H :";
-constexpr std::string_view kColumnGap = "  ";
-constexpr int kCellsPerLine = 8;
 
 // The "%04x" form: at least four lower-case digits.
 void AppendAddress(std::string& out, uint32_t address) {
-  int digits = 4;
+  int digits = DumpLayout::kAddressDigits;
   while (digits < 8 && (address >> (4 * digits)) != 0) ++digits;
   for (int d = digits - 1; d >= 0; --d) out += kLowerDigits[(address >> (4 * d)) & 0xF];
 }
@@ -30,42 +28,34 @@ char Shown(uint32_t byte) {
   return byte >= 0x20 && byte <= 0x7E ? static_cast<char>(byte) : '.';
 }
 
-// How one kind of dump shows its cells.
-struct Layout {
-  int digits;      // hexadecimal digits per cell
-  bool wordChars;  // two characters per cell (high byte, low byte) instead of one
-  int lineChars;   // length of a full line
-};
-
-constexpr Layout kWordLayout{4, true, 65};
-constexpr Layout kByteLayout{2, false, 41};
-
-void AppendChars(std::string& out, std::span<const uint16_t> cells, const Layout& layout) {
-  out += kColumnGap;
+// Each cell's bytes, high byte first. A data cell shows only its low byte, as its two digits
+// do, so that the columns stay in place.
+void AppendChars(std::string& out, std::span<const uint16_t> cells, const DumpLayout& layout) {
+  out += DumpLayout::kColumnGap;
   for (uint16_t cell : cells) {
-    if (layout.wordChars) out += Shown(cell >> 8);
-    out += Shown(cell & 0xFF);
+    for (int byte = layout.charsPerCell - 1; byte >= 0; --byte)
+      out += Shown((cell >> (8 * byte)) & 0xFFu);
   }
 }
 
-// Lines of up to eight cells, each addressed from `firstAddress`; only full lines carry their
-// character column.
+// Lines of `layout.cellsPerLine` cells, each addressed from `firstAddress`; only full lines
+// carry their character column.
 std::string BuildDump(std::span<const uint16_t> cells, uint32_t firstAddress,
-                      const Layout& layout) {
+                      const DumpLayout& layout) {
   std::string out;
-  const size_t lines = (cells.size() + kCellsPerLine - 1) / kCellsPerLine;
-  out.reserve(lines * (layout.lineChars + kLineBreak.size()));
-  for (size_t start = 0; start < cells.size(); start += kCellsPerLine) {
+  const size_t perLine = static_cast<size_t>(layout.cellsPerLine);
+  const size_t lines = (cells.size() + perLine - 1) / perLine;
+  out.reserve(lines * (static_cast<size_t>(layout.AsciiEnd()) + kLineBreak.size()));
+  for (size_t start = 0; start < cells.size(); start += perLine) {
     if (start != 0) out += kLineBreak;
     AppendAddress(out, firstAddress + static_cast<uint32_t>(start));
-    out += kAddressMark;
-    const auto line = cells.subspan(start, std::min<size_t>(kCellsPerLine, cells.size() - start));
+    out += DumpLayout::kAddressMark;
+    const auto line = cells.subspan(start, std::min(perLine, cells.size() - start));
     for (uint16_t cell : line) {
       out += ' ';
-      // A data cell holds a byte; only its low byte is shown so that the columns stay in place.
-      AppendUpper(out, layout.wordChars ? cell : (cell & 0xFFu), layout.digits);
+      AppendUpper(out, cell, layout.digits);
     }
-    if (line.size() == kCellsPerLine) AppendChars(out, line, layout);
+    if (line.size() == perLine) AppendChars(out, line, layout);
   }
   return out;
 }
@@ -85,15 +75,16 @@ bool CellAt(std::string_view text, size_t pos, size_t digits, bool limitTo3FFF, 
   return true;
 }
 
-TakeBackResult TakeBackDump(std::string_view text, std::span<uint16_t> cells, size_t digits,
-                            bool limitTo3FFF) {
+TakeBackResult TakeBackDump(std::string_view text, std::span<uint16_t> cells,
+                            const DumpLayout& layout, bool limitTo3FFF) {
   TakeBackResult result{0, static_cast<int>(cells.size())};
   if (cells.empty()) return result;
   const size_t stride = static_cast<size_t>(FirstLineStride(text));
-  const size_t cellWidth = digits + 1;
+  const size_t digits = static_cast<size_t>(layout.digits);
+  const size_t perLine = static_cast<size_t>(layout.cellsPerLine);
   for (size_t i = 0; i < cells.size(); ++i) {
-    const size_t pos = (i / kCellsPerLine) * stride + 8 + cellWidth * (i % kCellsPerLine);
-    if (!CellAt(text, pos, digits, limitTo3FFF, cells[i])) break;
+    const size_t column = static_cast<size_t>(layout.DigitsColumn(static_cast<int>(i % perLine)));
+    if (!CellAt(text, (i / perLine) * stride + column, digits, limitTo3FFF, cells[i])) break;
     ++result.taken;
   }
   return result;
@@ -102,24 +93,15 @@ TakeBackResult TakeBackDump(std::string_view text, std::span<uint16_t> cells, si
 }  // namespace
 
 std::string BuildProgramView(const MemoryImage& image) {
-  return BuildDump(std::span(image.program).first(image.ProgramWords()), 0, kWordLayout);
+  return BuildDump(std::span(image.program).first(image.ProgramWords()), 0, kProgramDump);
 }
 
 std::string BuildDataView(const MemoryImage& image) {
-  return BuildDump(std::span(image.data).first(image.DataBytes()), 0, kByteLayout);
+  return BuildDump(std::span(image.data).first(image.DataBytes()), 0, kDataDump);
 }
 
 std::string BuildUserIdView(const MemoryImage& image) {
-  std::string out;
-  out.reserve(40);
-  AppendAddress(out, static_cast<uint32_t>(image.Current().userIdBase));
-  out += kAddressMark;
-  for (uint16_t word : image.userId) {
-    out += ' ';
-    AppendUpper(out, word, 4);
-  }
-  AppendChars(out, image.userId, kWordLayout);
-  return out;
+  return BuildDump(image.userId, static_cast<uint32_t>(image.Current().userIdBase), kUserIdDump);
 }
 
 std::string BuildConfigDisplay(const MemoryImage& image) {
@@ -134,14 +116,15 @@ std::string BuildConfigDisplay(const MemoryImage& image) {
 }
 
 TakeBackResult TakeBackProgramView(std::string_view text, MemoryImage& image) {
-  return TakeBackDump(text, std::span(image.program).first(image.ProgramWords()), 4, true);
+  return TakeBackDump(text, std::span(image.program).first(image.ProgramWords()), kProgramDump,
+                      true);
 }
 
 TakeBackResult TakeBackDataView(std::string_view text, MemoryImage& image) {
-  return TakeBackDump(text, std::span(image.data).first(image.DataBytes()), 2, false);
+  return TakeBackDump(text, std::span(image.data).first(image.DataBytes()), kDataDump, false);
 }
 
 TakeBackResult TakeBackUserIdView(std::string_view text, MemoryImage& image) {
-  // A single line: the four cells sit at 8 + 5j whatever the stride.
-  return TakeBackDump(text, image.userId, 4, true);
+  // A single line: its cells sit where the first line's do whatever the stride.
+  return TakeBackDump(text, image.userId, kUserIdDump, true);
 }

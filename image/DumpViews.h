@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "image/DumpLayout.h"
 #include "image/MemoryImage.h"
 
 // The texts of the three dump views and the configuration display, built from the image with the
@@ -16,15 +17,15 @@ inline constexpr std::string_view kProgramViewHeading =
 inline constexpr std::string_view kDataViewHeading = "        +0 +1 +2 +3 +4 +5 +6 +7  ASCII";
 inline constexpr std::string_view kUserIdViewHeading = "         +00  +01  +02  +03  ASCII";
 
-// Program words 0 to progSize - 1, eight to a line of 65 characters: "0000H :", eight
-// " XXXX" cells, two blanks and the characters of each word's high and low byte. A last line
-// with fewer than eight words ends after its cells.
+// Program words 0 to progSize - 1 in lines of kProgramDump: "0000H :", eight " XXXX" cells,
+// two blanks and the characters of each word's high and low byte. A last line with fewer than
+// eight words ends after its cells.
 std::string BuildProgramView(const MemoryImage& image);
 
-// Data bytes 0 to dataSize - 1, eight to a line of 41 characters, the same way.
+// Data bytes 0 to dataSize - 1 in lines of kDataDump, the same way.
 std::string BuildDataView(const MemoryImage& image);
 
-// One line of 37 characters: userIdBase, the four user-ID words and their characters.
+// One line of kUserIdDump: userIdBase, the four user-ID words and their characters.
 std::string BuildUserIdView(const MemoryImage& image);
 
 // "3FFFH", or "3FFF 3FFFH" when the device has two configuration words (devType 5).

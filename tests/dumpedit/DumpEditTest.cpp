@@ -2,6 +2,7 @@
 
 #include "image/DumpViews.h"
 #include "image/MemoryImage.h"
+#include "image/ParseHex.h"
 #include "tests/dumpedit/DumpEditCaseRunner.h"
 #include "tests/dumpedit/PlainRichEdit.h"
 
@@ -97,33 +98,69 @@ std::string CaseName(const testing::TestParamInfo<dumpcases::Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, DumpEditTable, testing::ValuesIn(dumpcases::All()), CaseName);
 
-TEST(DumpEditViewKind, SetsTheLayoutOfEachKindAndRefusesOthers) {
-  struct Row {
-    int32_t kind, hexStart, hexEnd, asciiStart, asciiEnd, cellWidth;
+// The editor's columns, found in the first line of each view the image builds from cells
+// whose digits and characters all differ: the cells sit one width apart from the blank that
+// opens the first, two blanks follow, and the character column shows each cell's bytes.
+TEST(DumpEditViewKind, FollowsTheColumnsOfEachViewAndRefusesOtherKinds) {
+  MemoryImage image = dumptext::ImageOf(8, 8, 0x2000);
+  for (int i = 0; i < 8; ++i) {
+    image.program[static_cast<size_t>(i)] =
+        static_cast<uint16_t>((0x41 + 2 * i) << 8 | (0x42 + 2 * i));
+    image.data[static_cast<size_t>(i)] = static_cast<uint16_t>(0x61 + i);
+  }
+  for (int i = 0; i < 4; ++i)
+    image.userId[static_cast<size_t>(i)] =
+        static_cast<uint16_t>((0x30 + 2 * i) << 8 | (0x31 + 2 * i));
+
+  struct View {
+    int32_t kind;
+    std::string line;
+    std::vector<uint16_t> cells;
+    int charsPerCell;
   };
-  for (const Row& row :
-       {Row{0, 7, 47, 49, 65, 5}, Row{1, 7, 31, 33, 41, 3}, Row{2, 7, 27, 29, 37, 5}}) {
+  const std::vector<uint16_t> program(image.program.begin(), image.program.begin() + 8);
+  const std::vector<uint16_t> data(image.data.begin(), image.data.begin() + 8);
+  const std::vector<uint16_t> userId(image.userId.begin(), image.userId.end());
+  for (const View& view : {View{CDumpEdit::kProgramWords, BuildProgramView(image), program, 2},
+                           View{CDumpEdit::kDataBytes, BuildDataView(image), data, 1},
+                           View{CDumpEdit::kUserIdWords, BuildUserIdView(image), userId, 2}}) {
+    SCOPED_TRACE(view.kind);
     CDumpEdit editor;
-    ASSERT_TRUE(editor.SetViewKind(row.kind));
-    EXPECT_EQ(editor.viewKind(), row.kind);
-    EXPECT_EQ(editor.hexStart(), row.hexStart);
-    EXPECT_EQ(editor.hexEnd(), row.hexEnd);
-    EXPECT_EQ(editor.asciiStart(), row.asciiStart);
-    EXPECT_EQ(editor.asciiEnd(), row.asciiEnd);
-    EXPECT_EQ(editor.cellWidth(), row.cellWidth);
+    ASSERT_TRUE(editor.SetViewKind(view.kind));
+    EXPECT_EQ(editor.viewKind(), view.kind);
+    const std::string& line = view.line;
+    ASSERT_EQ(static_cast<size_t>(editor.asciiEnd()), line.size());
+    const int cells = static_cast<int>(view.cells.size());
+    EXPECT_EQ(editor.hexEnd() - editor.hexStart(), cells * editor.cellWidth());
+    for (int j = 0; j < cells; ++j) {
+      const size_t blank = static_cast<size_t>(editor.hexStart() + j * editor.cellWidth());
+      EXPECT_EQ(line[blank], ' ') << "cell " << j;
+      EXPECT_EQ(ParseHex(line.substr(blank + 1, static_cast<size_t>(editor.cellWidth() - 1))),
+                view.cells[static_cast<size_t>(j)])
+          << "cell " << j;
+      for (int b = 0; b < view.charsPerCell; ++b) {
+        const int shift = 8 * (view.charsPerCell - 1 - b);
+        EXPECT_EQ(line[static_cast<size_t>(editor.asciiStart() + j * view.charsPerCell + b)],
+                  static_cast<char>((view.cells[static_cast<size_t>(j)] >> shift) & 0xFF))
+            << "character " << b << " of cell " << j;
+      }
+    }
+    EXPECT_EQ(line.substr(static_cast<size_t>(editor.hexEnd()),
+                          static_cast<size_t>(editor.asciiStart() - editor.hexEnd())),
+              "  ");
   }
   CDumpEdit editor;
-  ASSERT_TRUE(editor.SetViewKind(1));
+  ASSERT_TRUE(editor.SetViewKind(CDumpEdit::kDataBytes));
+  const int32_t dataHexEnd = editor.hexEnd();
   EXPECT_FALSE(editor.SetViewKind(3));
   EXPECT_FALSE(editor.SetViewKind(-1));
-  EXPECT_EQ(editor.viewKind(), 1);
-  EXPECT_EQ(editor.hexEnd(), 31);
+  EXPECT_EQ(editor.viewKind(), CDumpEdit::kDataBytes);
+  EXPECT_EQ(editor.hexEnd(), dataHexEnd);
 }
 
 TEST(DumpEditEntry, EditsOnEveryLineOfALargeDumpKeepItsLength) {
   PlainDriver driver;
-  driver.Load(CDumpEdit::kProgramWords, dumpcases::Program16() + "\r\n" +
-                                            dumptext::Dump(dumpcases::Blank(8, 0x3FFF), 4, 8, 16));
+  driver.Load(CDumpEdit::kProgramWords, dumptext::Program(dumpcases::Blank(24, 0x3FFF)));
   const std::string before = driver.Edit().Text();
   driver.Click(0, 8);
   for (int i = 0; i < 3 * 32; ++i) driver.Type(U'0' + static_cast<char32_t>(i % 10));

@@ -1,53 +1,41 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Dump texts in the layout of the three views, for the editor's fixtures.
+#include "image/DumpViews.h"
+#include "image/MemoryImage.h"
+
+// Dump texts for the editor's fixtures, written by the views themselves from an image that
+// holds the given cells, so the editor is always tried on the layout the program shows.
 namespace dumptext {
 
-inline std::string Hex(unsigned value, int digits, bool upper) {
-  static const char* kUpper = "0123456789ABCDEF";
-  static const char* kLower = "0123456789abcdef";
-  std::string out(static_cast<size_t>(digits), '0');
-  for (int i = digits - 1; i >= 0; --i, value >>= 4)
-    out[static_cast<size_t>(i)] = (upper ? kUpper : kLower)[value & 0xF];
-  return out;
-}
-
-inline char Shown(unsigned byte) {
-  byte &= 0xFF;
-  return byte >= 0x20 && byte <= 0x7E ? static_cast<char>(byte) : '.';
-}
-
-// Cells of `digits` digits, `perLine` to a line; a full line ends in its character column.
-inline std::string Dump(const std::vector<uint16_t>& cells, int digits, int perLine,
-                        unsigned firstAddress) {
-  std::string text;
-  for (size_t i = 0; i < cells.size(); i += static_cast<size_t>(perLine)) {
-    if (i != 0) text += "\r\n";
-    text += Hex(firstAddress + static_cast<unsigned>(i), 4, false) + "H :";
-    std::string shown;
-    size_t n = 0;
-    for (; n < static_cast<size_t>(perLine) && i + n < cells.size(); ++n) {
-      text += " " + Hex(cells[i + n], digits, true);
-      if (digits == 4) shown += Shown(cells[i + n] >> 8);
-      shown += Shown(cells[i + n]);
-    }
-    if (n == static_cast<size_t>(perLine)) text += "  " + shown;
-  }
-  return text;
+inline MemoryImage ImageOf(size_t programWords, size_t dataBytes, int32_t userIdBase) {
+  MemoryImage image;
+  image.AddDevice({.devName = "fixture",
+                   .progSize = static_cast<int32_t>(programWords),
+                   .dataSize = static_cast<int32_t>(dataBytes),
+                   .userIdBase = userIdBase});
+  image.SetCurrentDevice(0);
+  return image;
 }
 
 inline std::string Program(const std::vector<uint16_t>& words) {
-  return Dump(words, 4, 8, 0);
+  MemoryImage image = ImageOf(words.size(), 0, 0);
+  std::copy(words.begin(), words.end(), image.program.begin());
+  return BuildProgramView(image);
 }
 inline std::string Data(const std::vector<uint16_t>& bytes) {
-  return Dump(bytes, 2, 8, 0);
+  MemoryImage image = ImageOf(0, bytes.size(), 0);
+  std::copy(bytes.begin(), bytes.end(), image.data.begin());
+  return BuildDataView(image);
 }
-inline std::string UserId(unsigned base, const std::vector<uint16_t>& words) {
-  return Dump(words, 4, 4, base);
+inline std::string UserId(int32_t base, const std::vector<uint16_t>& words) {
+  MemoryImage image = ImageOf(0, 0, base);
+  std::copy(words.begin(), words.end(), image.userId.begin());
+  return BuildUserIdView(image);
 }
 
 }  // namespace dumptext

@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "image/DumpLayout.h"
 #include "image/ParseHex.h"
 
 namespace {
 
-struct Layout {
-  int32_t hexStart, hexEnd, asciiStart, asciiEnd, cellWidth;
-};
-
-// Columns of the three dump layouts: the space before the first cell, the end of the cells,
-// the character column and its end (the line length), and the characters per cell.
-constexpr std::array<Layout, 3> kLayouts{{
-    {7, 47, 49, 65, 5},  // program words: eight cells of four digits
-    {7, 31, 33, 41, 3},  // data bytes: eight cells of two digits
-    {7, 27, 29, 37, 5},  // user-ID words: four cells of four digits
-}};
+// The layout of each view kind, as the dump views write it.
+constexpr std::array<const DumpLayout*, 3> kLayouts{&kProgramDump, &kDataDump, &kUserIdDump};
 
 bool IsLineBreak(int character) {
   return character == '\n' || character == '\r';
@@ -31,13 +23,13 @@ char UpperHexDigit(int value) {
 
 bool CDumpEdit::SetViewKind(int32_t kind) {
   if (kind < 0 || kind >= static_cast<int32_t>(kLayouts.size())) return false;
-  const Layout& layout = kLayouts[static_cast<size_t>(kind)];
+  const DumpLayout& layout = *kLayouts[static_cast<size_t>(kind)];
   viewKind_ = kind;
-  hexStart_ = layout.hexStart;
-  hexEnd_ = layout.hexEnd;
-  asciiStart_ = layout.asciiStart;
-  asciiEnd_ = layout.asciiEnd;
-  cellWidth_ = layout.cellWidth;
+  hexStart_ = layout.HexStart();
+  hexEnd_ = layout.HexEnd();
+  asciiStart_ = layout.AsciiStart();
+  asciiEnd_ = layout.AsciiEnd();
+  cellWidth_ = layout.CellWidth();
   return true;
 }
 
