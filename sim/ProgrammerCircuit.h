@@ -23,7 +23,6 @@ class ProgrammerCircuit {
   // Samples the data line at `ns` and returns `value` with the input bit set to it.
   uint8_t Sample(uint8_t value, int64_t ns);
 
-  const ProgrammerWiring& Wiring() const { return wiring_; }
   const PinLevels& Pins() const { return pins_; }
   // The level of the latest sample, noise included.
   bool LastDataIn() const { return lastDataIn_; }

@@ -55,7 +55,6 @@ class SimPortIo : public PortIo {
   // The port the programmer hangs on and its circuit, or null before AttachProgrammer.
   const StandardPort* ProgrammerPort() const { return programmerPort_; }
   const ProgrammerCircuit* Programmer() const { return programmer_.get(); }
-  const StandardPort* ClaimedPort() const { return claimed_; }
   // The time of the simulation in nanoseconds.
   int64_t NowNs() const;
 

@@ -33,17 +33,16 @@ class PlainRichEdit : public RichEdit {
   Color SelectionColor() const override;
   void SetSelectionColor(Color color) override;
   void SetAutoFontSwitching(bool on) override { autoFontSwitching_ = on; }
-  void SetReadOnly(bool on) override { readOnly_ = on; }
+  // The plain control has no typing of its own for read-only to stop.
+  void SetReadOnly(bool) override {}
 
   // The centre of the character cell at (line, column), for pointer events.
   static int PointX(int column) { return column * kCharWidth + kCharWidth / 2; }
   static int PointY(int line) { return line * kLineHeight + kLineHeight / 2; }
 
   Color ColorAt(int position) const { return colors_.at(static_cast<size_t>(position)); }
-  bool AutoFontSwitching() const { return autoFontSwitching_; }
   // Set when a colour was applied while automatic font switching was still on.
   bool ColouredWithFontSwitching() const { return colouredWithFontSwitching_; }
-  bool ReadOnly() const { return readOnly_; }
 
  private:
   int LineStart(int line) const;
@@ -55,5 +54,4 @@ class PlainRichEdit : public RichEdit {
   Color insertionColor_ = kDefaultColor;
   bool autoFontSwitching_ = true;
   bool colouredWithFontSwitching_ = false;
-  bool readOnly_ = false;
 };
