@@ -13,6 +13,11 @@ constexpr int kWordBits = 14;
 constexpr uint8_t kClockLow = kFrameIdle;
 constexpr uint8_t kClockHighIdle = kFrameIdle | kClockHigh;
 
+// The chips want PGC and PGD low for tset0 (100 ns) before MCLR rises, and for thld0 (5 µs)
+// after it before the first clock, whatever the clock-phase time is.
+constexpr uint32_t kLinesLowBeforeVppUs = 1;
+constexpr uint32_t kHoldAfterVppUs = 5;
+
 }  // namespace
 
 void PortAccess::EnterProgramMode() {
@@ -20,7 +25,13 @@ void PortAccess::EnterProgramMode() {
     WriteOutput(kParallelRest);
     WaitMilliseconds(1);
     WriteOutput(kParallelEntry);
+    WriteOutput(kParallelEntryDataLow);
+    WaitMicroseconds(kLinesLowBeforeVppUs);
+    WriteOutput(kClockLow);
+    WaitMicroseconds(kHoldAfterVppUs);
   } else {
+    // The frames leave DTR and RTS low, so PGC and PGD are low long before VPP rises, and
+    // the 30 ms after it cover thld0.
     SetProgrammingVoltage(false);
     WaitMilliseconds(static_cast<uint32_t>(settleMs));
     SetProgrammingVoltage(true);

@@ -43,6 +43,8 @@ inline constexpr uint16_t kParallelStatus = 1;  // input: bit 7 low means data 1
 inline constexpr uint8_t kParallelDataInBit = 0x80;
 inline constexpr uint8_t kParallelRest = 0x34;
 inline constexpr uint8_t kParallelEntry = 0x24;  // also the shutdown pattern
+// Powered and held in reset with PGD driven low, so that both lines are low before MCLR rises.
+inline constexpr uint8_t kParallelEntryDataLow = 0x20;
 // Serial port.
 inline constexpr uint16_t kSerialLineControl = 3;  // bit 6 (break) switches the programming voltage
 inline constexpr uint16_t kSerialModemControl = 4;  // output: DTR data, RTS clock, OUT2

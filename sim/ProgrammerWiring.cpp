@@ -4,7 +4,8 @@ namespace {
 
 // Data register: 0x01 DATA, 0x02 CLOCK, 0x04 data line released, 0x08 VPP switched on,
 // 0x10 VDD off, 0x20 MCLR held low; status register bit 7 shows PGD inverted.
-// Rest 0x34: no supply, MCLR low, PGD released. Entry 0x24: supply on, chip held in reset.
+// Rest 0x34: no supply, MCLR low, PGD released. Entry 0x24: supply on, chip held in reset;
+// then 0x20: PGD driven low as well, before the clamp lets go.
 // Frames 0x08-0x0E: supply on, clamp off, programming voltage on MCLR.
 constexpr ProgrammerWiring kParallel{
     .hardware = PortHardware::kParallel,

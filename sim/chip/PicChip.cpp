@@ -11,6 +11,11 @@ constexpr uint32_t kConfig1 = 0x2007;
 constexpr uint32_t kConfig2 = 0x2008;
 constexpr uint32_t kDeviceIdCell = 0x2006;
 
+// Entry timing of the programming datasheets: PGC and PGD low for tset0 before MCLR rises,
+// and held low for thld0 after the entry before anything is clocked.
+constexpr int64_t kTset0Ns = 100;
+constexpr int64_t kThld0Ns = 5000;
+
 bool Has(uint32_t set, uint8_t code) {
   return code < 32 && ((set >> code) & 1u) != 0;
 }
@@ -72,6 +77,15 @@ void PicChip::Drive(const PinLevels& pins, int64_t ns) {
   if (state_ == State::kProgramming && pins.dataDriven) {
     const std::optional<bool> chipLevel = shifter_.Out(ns);
     if (chipLevel && *chipLevel != pins.data) ++stats_.dataClashes;
+  }
+  if (pins.clock || pins.data) {
+    linesLowSinceNs_.reset();
+  } else if (!linesLowSinceNs_) {
+    linesLowSinceNs_ = ns;
+  }
+  if (state_ == State::kProgramming && ns - enteredNs_ < kThld0Ns &&
+      (pins.clock != last_.clock || pins.data != last_.data)) {
+    RefuseEntry();
   }
   if (pins.vdd != last_.vdd || pins.vpp != last_.vpp) {
     OnSupply(pins, ns);
@@ -145,7 +159,9 @@ void PicChip::LosePower(int64_t ns) {
 }
 
 void PicChip::OnSupply(const PinLevels& pins, int64_t ns) {
-  if (pins.vpp && !last_.vpp) vppRoseWithLinesLow_ = !pins.clock && !pins.data;
+  if (pins.vpp && !last_.vpp) {
+    vppRoseWithLinesLow_ = linesLowSinceNs_ && ns - *linesLowSinceNs_ >= kTset0Ns;
+  }
   if (state_ == State::kPowerLost) {
     // The chip stays dead until its supply has really been taken away and given back.
     if (!pins.vdd) state_ = State::kOff;
@@ -159,30 +175,30 @@ void PicChip::OnSupply(const PinLevels& pins, int64_t ns) {
   }
   if (!last_.vdd) {
     if (pins.vpp) {
-      TryEnter(pins, /*vddFirst=*/false);
+      TryEnter(pins, /*vddFirst=*/false, ns);
     } else {
       state_ = State::kRunning;
     }
     return;
   }
   if (pins.vpp && !last_.vpp) {
-    TryEnter(pins, /*vddFirst=*/true);
+    TryEnter(pins, /*vddFirst=*/true, ns);
   } else if (!pins.vpp && last_.vpp) {
     if (state_ == State::kProgramming) Leave(ns);
     state_ = State::kRunning;
   }
 }
 
-void PicChip::TryEnter(const PinLevels& pins, bool vddFirst) {
+void PicChip::TryEnter(const PinLevels& pins, bool vddFirst, int64_t ns) {
   const bool linesLow = !pins.clock && !pins.data && vppRoseWithLinesLow_;
   const bool programHasTheLines = vddFirst && RunsUserCodeAtPowerUp() && !programStopped_;
   if (!linesLow || programHasTheLines) {
-    ++stats_.entriesRefused;
-    state_ = State::kRunning;
+    RefuseEntry();
     if (programHasTheLines && options_.vppStopsProgram) programStopped_ = true;
     return;
   }
   state_ = State::kProgramming;
+  enteredNs_ = ns;
   pc_ = 0;
   latches_.Reset();
   lastLoadWasData_ = false;
@@ -191,6 +207,13 @@ void PicChip::TryEnter(const PinLevels& pins, bool vddFirst) {
   lastCommand_ = 0xFF;
   eraseSetupHalf_ = false;
   eraseArmed_ = false;
+}
+
+// The chip stays in its running state, driving nothing, until VPP is lowered and raised again.
+void PicChip::RefuseEntry() {
+  ++stats_.entriesRefused;
+  shifter_.Reset();
+  state_ = State::kRunning;
 }
 
 // With MCLR as a plain input and the internal oscillator, a part powered up before VPP

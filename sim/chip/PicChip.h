@@ -25,7 +25,9 @@ class PicChip : public SimChip {
     int64_t cyclesCompleted = 0;
     int64_t cyclesTooShort = 0;     // cut off before their minimum time: the cells kept their value
     int64_t cyclesInterrupted = 0;  // by a power loss
-    int64_t entriesRefused = 0;     // programming-mode entries the chip did not take
+    // Programming-mode entries the chip did not take: a line high as VPP rose or at entry,
+    // low for less than tset0 before VPP rose, or moved within thld0 after the entry.
+    int64_t entriesRefused = 0;
     // Pin changes at which the programmer drove the data line against the chip's level.
     int64_t dataClashes = 0;
   };
@@ -61,7 +63,8 @@ class PicChip : public SimChip {
  private:
   void CheckPowerLoss(int64_t ns);
   void OnSupply(const PinLevels& pins, int64_t ns);
-  void TryEnter(const PinLevels& pins, bool vddFirst);
+  void TryEnter(const PinLevels& pins, bool vddFirst, int64_t ns);
+  void RefuseEntry();
   void Leave(int64_t ns);
   void LosePower(int64_t ns);
   void OnClock(const PinLevels& pins, int64_t ns);
@@ -88,7 +91,9 @@ class PicChip : public SimChip {
   State state_ = State::kOff;
   PinLevels last_{};
   int64_t lastNs_ = 0;
-  bool vppRoseWithLinesLow_ = false;
+  std::optional<int64_t> linesLowSinceNs_;  // PGC and PGD have both been low since then
+  bool vppRoseWithLinesLow_ = false;        // and had been for tset0 as VPP rose
+  int64_t enteredNs_ = 0;
   IcspShifter shifter_;
   uint32_t pc_ = 0;
   WriteLatches latches_;

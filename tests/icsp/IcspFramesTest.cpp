@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -139,18 +140,31 @@ INSTANTIATE_TEST_SUITE_P(Ports, IcspReadFrame,
                          testing::Values(ReadCase{"LPT1", 0x379, 0x0C, 0x0E, 0x00, 0x80},
                                          ReadCase{"COM1", 0x3FE, 0x09, 0x0B, 0x10, 0x00}));
 
-TEST(IcspFrames, ParallelEntryHoldsTheRestPatternOneMillisecondThenTheEntryPattern) {
-  Rig rig("LPT3");
-  rig.port->EnterProgramMode();
-  const auto& log = rig.io.log;
-  ASSERT_EQ(log.size(), 2u);
-  EXPECT_EQ(log[0].value, 0x34);
-  EXPECT_EQ(log[1].value, 0x24);
-  EXPECT_GE(log[1].ticks - log[0].ticks, 1'000);
-  rig.port->ExitProgramMode();
-  EXPECT_EQ(rig.Outputs().back(), 0x34);
-  EXPECT_GE(rig.clock.ticks - log.back().ticks, 10'000);
-  EXPECT_FALSE(rig.io.Touched(0x27A));
+// Rest for 1 ms, powered in reset, PGD driven low while MCLR is still held (tset0), MCLR up,
+// then the hold time (thld0) before the first clock, whatever the clock-phase time.
+TEST(IcspFrames, ParallelEntryDrivesTheLinesLowBeforeVppAndHoldsThemBeforeTheFirstClock) {
+  for (int32_t phase : {0, 3}) {
+    Rig rig("LPT3");
+    rig.port->SetClkCycleTime(phase);
+    rig.port->EnterProgramMode();
+    rig.port->SendCommand(0);
+    const auto& log = rig.io.log;
+    ASSERT_GE(log.size(), 5u);
+    const std::vector<uint8_t> outputs = rig.Outputs();
+    EXPECT_EQ(std::vector<uint8_t>(outputs.begin(), outputs.begin() + 4),
+              (std::vector<uint8_t>{0x34, 0x24, 0x20, 0x08}))
+        << phase;
+    EXPECT_GE(log[1].ticks - log[0].ticks, 1'000);
+    EXPECT_GE(log[3].ticks - log[2].ticks, 1) << "tset0";
+    const auto firstClock = std::find_if(log.begin(), log.end(),
+                                         [](const PortAccessRecord& r) { return r.value & 0x02; });
+    ASSERT_NE(firstClock, log.end());
+    EXPECT_GE(firstClock->ticks - log[3].ticks, 5) << "thld0 at phase " << phase;
+    rig.port->ExitProgramMode();
+    EXPECT_EQ(rig.Outputs().back(), 0x34);
+    EXPECT_GE(rig.clock.ticks - log.back().ticks, 10'000);
+    EXPECT_FALSE(rig.io.Touched(0x27A));
+  }
 }
 
 TEST(IcspFrames, SerialEntryHoldsTheVoltageOffTenMillisecondsThenWaitsThirtyAfterOn) {

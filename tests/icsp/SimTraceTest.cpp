@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "sim/MemoryTrace.h"
@@ -32,8 +33,41 @@ TEST(SimTrace, ParallelWriteAllNeverWritesTheControlRegisterAndUsesOnlyKnownPatt
   }());
   const std::vector<uint8_t> writes = trace.WritesTo(0x378);
   const std::set<uint8_t> seen(writes.begin(), writes.end());
-  EXPECT_EQ(seen, (std::set<uint8_t>{0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0E, 0x24, 0x34}));
+  EXPECT_EQ(seen, (std::set<uint8_t>{0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0E, 0x20, 0x24, 0x34}));
   EXPECT_EQ(writes.back(), 0x34) << "the operations end at rest";
+}
+
+// On the socket's pins, for both programmer circuits and any clock-phase time: PGC and PGD
+// low for tset0 (100 ns) before VPP rises, and nothing moving on them for thld0 (5 µs) after.
+TEST(SimTrace, EntryHoldsClockAndDataLowAroundTheRiseOfVpp) {
+  for (const char* portName : {"LPT1", "COM1"}) {
+    for (int32_t phase : {0, 2}) {
+      SimRig rig("PIC16F877", portName);
+      rig.programmer->port.SetClkCycleTime(phase);
+      MemoryTrace trace;
+      rig.io.AddTraceSink(&trace);
+      // Selected again under the trace, so that the lines' state before the entry is on it.
+      ASSERT_TRUE(rig.programmer->port.SelectPortByName(portName));
+      EXPECT_EQ(rig.programmer->ReadDeviceId(), 0x4D) << portName;
+      rig.io.RemoveTraceSink(&trace);
+      const std::vector<LineSample>& lines = trace.Lines();
+      const auto vppUp =
+          std::find_if(lines.begin(), lines.end(), [](const LineSample& s) { return s.pins.vpp; });
+      ASSERT_NE(vppUp, lines.end()) << portName;
+      EXPECT_TRUE(vppUp->pins.vdd);
+      int64_t lowSince = lines.front().ns;
+      for (auto it = lines.begin(); it != vppUp; ++it) {
+        if (it->pins.clock || it->pins.data) lowSince = std::next(it)->ns;
+      }
+      EXPECT_GE(vppUp->ns - lowSince, 100) << portName << " tset0";
+      const auto firstMove = std::find_if(vppUp, lines.end(), [&](const LineSample& s) {
+        return s.pins.clock != vppUp->pins.clock || s.pins.data != vppUp->pins.data;
+      });
+      ASSERT_NE(firstMove, lines.end());
+      EXPECT_GE(firstMove->ns - vppUp->ns, 5'000) << portName << " thld0";
+      EXPECT_EQ(rig.chip->Statistics().entriesRefused, 0) << portName;
+    }
+  }
 }
 
 TEST(SimTrace, SerialReadFrameHoldsDtrHighAndReturnsToIdle) {

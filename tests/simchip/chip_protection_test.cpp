@@ -50,6 +50,7 @@ TEST_P(Protected, ProtectedMemoryReadsAsZeroOverIcsp) {
     if (address >= chip_->Memory().Size(ChipArea::kProgram)) continue;
     p.LeaveVppLow();
     p.Set({.vpp = true, .vdd = true});
+    p.Wait(10 * TestProgrammer::kUs);
     p.Increment(static_cast<int>(address));
     EXPECT_EQ(p.ReadProgram(), address >= c.firstProtected ? 0 : 0x0A00) << "word " << address;
     EXPECT_EQ(p.ReadData(), c.data ? 0 : 0x5A) << "byte at " << address;

@@ -42,6 +42,39 @@ TEST(ChipEntry, ClockOrDataHighWhenVppRisesKeepsTheChipOutOfProgrammingMode) {
   }
 }
 
+// tset0: PGC and PGD low for 100 ns before MCLR rises; thld0: nothing moves on them for
+// 5 µs after. The first clock of Load Configuration rises half a clock phase after its start.
+TEST(ChipEntry, LinesMustBeLowBeforeVppRisesAndStayLowForTheHoldTime) {
+  struct Case {
+    const char* what;
+    int64_t dataLowBeforeVppNs;
+    int64_t waitBeforeFirstFrameNs;
+    bool enters;
+  };
+  const Case cases[] = {
+      {"both times met exactly", 100, 4500, true},
+      {"data low in the same moment as VPP rises", 0, 10 * kUs, false},
+      {"data low 50 ns before VPP", 50, 10 * kUs, false},
+      {"first clock edge 4.9 us after VPP", 100, 4400, false},
+      {"first clock edge 1 us after VPP", 100, 500, false},
+  };
+  for (const Case& c : cases) {
+    auto chip = Make("16F877");
+    TestProgrammer p(*chip);
+    p.Set({.vdd = true, .data = true});
+    p.Wait(kMs);
+    p.Set({.vdd = true});
+    p.Wait(c.dataLowBeforeVppNs);
+    p.Set({.vpp = true, .vdd = true});
+    p.Wait(c.waitBeforeFirstFrameNs);
+    p.LoadConfig(0x3FFF);
+    p.Increment(6);
+    EXPECT_EQ(p.ReadProgram(), c.enters ? 0x09A6 : 0) << c.what;
+    EXPECT_EQ(chip->CurrentState(), c.enters ? State::kProgramming : State::kRunning) << c.what;
+    EXPECT_EQ(chip->Statistics().entriesRefused, c.enters ? 0 : 1) << c.what;
+  }
+}
+
 TEST(ChipEntry, VppWithoutVddIsNotProgrammingMode) {
   auto chip = Make("16F628A");
   TestProgrammer p(*chip);
@@ -82,6 +115,7 @@ TEST(ChipAddress, LeavingOnVppLowResetsTheAddressCounter) {
   p.LeaveVppLow();
   EXPECT_EQ(chip->CurrentState(), State::kRunning);
   p.Set({.vpp = true, .vdd = true});
+  p.Wait(10 * kUs);
   EXPECT_EQ(chip->AddressCounter(), 0u);
   EXPECT_EQ(p.ReadProgram(), 0x0123);
 }
