@@ -3,9 +3,10 @@
 #include <optional>
 #include <utility>
 
-#include "app/FileContents.h"
 #include "app/IniSnapshot.h"
 #include "app/IniText.h"
+#include "file/FileRead.h"
+#include "file/ReplaceFile.h"
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -19,15 +20,15 @@ int32_t IniFile::GetInt(std::string_view section, std::string_view key, int32_t 
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(path_, ec);
-  std::optional<std::string> text = exists ? ReadFileBytes(path_) : std::string();
-  if (!text) return false;  // never replace a file that could not be read
+  FileBytes file = ReadFileBytes(path_);
+  // Never replace a file that is there but could not be read.
+  if (!file.ok() && file.fault != ReadFault::kMissing) return false;
+  const std::string text = file.ok() ? std::move(*file.bytes) : std::string();
   const std::optional<std::string> updated =
-      SetIniValue(*text, section, key, value, kMaxValueLength);
+      SetIniValue(text, section, key, value, kMaxValueLength);
   if (!updated) return false;
-  if (exists && *updated == *text) return true;
-  return ReplaceFileBytes(path_, *updated);
+  if (file.ok() && *updated == text) return true;
+  return ReplaceFile(path_, *updated);
 }
 
 bool IniFile::WriteInt(std::string_view section, std::string_view key, int32_t value) {

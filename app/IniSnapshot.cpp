@@ -3,14 +3,14 @@
 #include <optional>
 #include <utility>
 
-#include "app/FileContents.h"
 #include "app/IniNumber.h"
 #include "app/IniText.h"
+#include "file/FileRead.h"
 
 IniSnapshot::IniSnapshot(const IniFile& ini) {
-  std::optional<std::string> text = ReadFileBytes(ini.Path());
-  readable_ = text.has_value();
-  if (readable_) text_ = std::move(*text);
+  FileBytes file = ReadFileBytes(ini.Path());
+  readable_ = file.ok();
+  if (readable_) text_ = std::move(*file.bytes);
 }
 
 IniSnapshot::IniSnapshot(std::string text) : readable_(true), text_(std::move(text)) {}

@@ -191,8 +191,9 @@ bool LoadsFile(ChipCommand command) {
 // Saves what a read brought in; false, with the reason reported, when it could not.
 bool SaveRead(CliContext& context, const std::string& file, const MemoryImage& image) {
   HexFile hex;
-  if (hex.WriteHexFile(file, image)) return true;
-  context.Error(file + ": cannot be written; nothing was saved");
+  std::string reason;
+  if (hex.WriteHexFile(file, image, &reason)) return true;
+  context.Error(file + ": " + reason + "; nothing was saved");
   return false;
 }
 

@@ -32,8 +32,9 @@ int Convert(CliContext& context, const ConvertOptions& options) {
 
   TakeBackViews(image);
   HexFile hex;
-  if (!hex.WriteHexFile(options.outPath, image)) {
-    context.Error(options.outPath + ": could not be written; the file is as it was");
+  std::string reason;
+  if (!hex.WriteHexFile(options.outPath, image, &reason)) {
+    context.Error(options.outPath + ": " + reason + "; the file is as it was");
     return CliExit::kFileFailed;
   }
   return status;

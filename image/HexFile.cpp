@@ -1,11 +1,11 @@
 #include "image/HexFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
-#include "image/ReplaceFile.h"
+#include "file/FileRead.h"
+#include "file/ReplaceFile.h"
 
 namespace {
 
@@ -181,11 +181,12 @@ int HexFile::ReadRecords(std::streambuf& in, MemoryImage& image) {
 }
 
 int HexFile::ReadHexFile(const std::filesystem::path& path, MemoryImage& image) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
+  FileBytes file = ReadFileBytes(path);
+  if (!file.ok()) {
     line_ = 0;
-    return Stop(HexResult::kCannotOpen, 0, "the file cannot be opened for reading");
+    return Stop(HexResult::kCannotOpen, 0, file.reason);
   }
+  std::istringstream in(std::move(*file.bytes), std::ios::binary);
   return ReadHex(in, image);
 }
 
@@ -220,8 +221,9 @@ void HexFile::WriteHex(std::ostream& out, const MemoryImage& image) {
   out.write(kEndRecord.data(), static_cast<std::streamsize>(kEndRecord.size()));
 }
 
-bool HexFile::WriteHexFile(const std::filesystem::path& path, const MemoryImage& image) {
+bool HexFile::WriteHexFile(const std::filesystem::path& path, const MemoryImage& image,
+                           std::string* reason) {
   std::ostringstream text;
   WriteHex(text, image);
-  return ReplaceFile(path, text.view());
+  return ReplaceFile(path, text.view(), reason);
 }

@@ -17,7 +17,7 @@ inline constexpr int kEndInsideRecord = -1;  // the file ended inside a record
 inline constexpr int kNotHexDigit = -2;  // a character that is not 0-9 or A-F where a digit belongs
 inline constexpr int kNoRecordMark = -3;  // a record did not begin with ":" (or no end record)
 inline constexpr int kBadChecksum = -4;   // a record's checksum did not match
-inline constexpr int kCannotOpen = -5;    // ReadHexFile only: the file could not be opened
+inline constexpr int kCannotOpen = -5;    // ReadHexFile only: no regular file that could be read
 }  // namespace HexResult
 
 // Reads and writes Intel HEX files for 14-bit-word parts: 16-bit byte addresses, words low byte
@@ -40,8 +40,9 @@ class HexFile {
   // further call returns 0 and takes no character.
   uint8_t ReadHexByte(std::istream& in);
 
-  // Opens `path` and reads it with ReadHex; kCannotOpen when it cannot be opened, with the image
-  // untouched.
+  // Reads the regular file at `path` with ReadHex. kCannotOpen, with the image untouched and the
+  // reason in StopReason, when it cannot be read: missing, unreadable, or not a regular file (a
+  // directory, FIFO, socket or device, which is never read, so nothing can hang on it).
   int ReadHexFile(const std::filesystem::path& path, MemoryImage& image);
 
   // Writes the areas of the current device: program, data, configuration, user ID, then the end
@@ -51,10 +52,12 @@ class HexFile {
   // Data records of at most 8 words for `count` cells starting at word address `wordAddress`.
   void WriteRecords(std::ostream& out, const uint16_t* cells, int wordAddress, int count);
 
-  // Writes the image to `path` through a temporary file beside it that replaces the target only
-  // once it is completely written and flushed. Returns false on any failure, and then the file
+  // Writes the image to `path` through ReplaceFile: the target is replaced only once the new
+  // contents are completely written and synced, never a non-regular file, and through a link.
+  // Returns false on any failure, with the reason in `reason` when given, and then the file
   // that was at `path` stays as it was.
-  bool WriteHexFile(const std::filesystem::path& path, const MemoryImage& image);
+  bool WriteHexFile(const std::filesystem::path& path, const MemoryImage& image,
+                    std::string* reason = nullptr);
 
   int32_t Sum() const { return sum_; }
   int32_t Error() const { return error_; }

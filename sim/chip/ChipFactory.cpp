@@ -1,7 +1,5 @@
 #include "sim/chip/ChipFactory.h"
 
-#include <system_error>
-
 #include "sim/chip/FactoryCalibration.h"
 #include "sim/chip/MemoryFile.h"
 
@@ -44,13 +42,14 @@ bool PrepareMemory(const PartSpec& part, const SimChipOptions& options, ChipMemo
   }
   GiveFactoryCalibration(part, memory);
   if (!options.memoryFile.empty()) {
-    std::error_code ec;
-    if (std::filesystem::exists(options.memoryFile, ec)) {
-      if (!LoadMemoryFile(options.memoryFile, part, memory, error)) return false;
-    } else if (ec) {
-      return Fail(error, "memory file " + options.memoryFile.string() + ": " + ec.message());
-    } else if (!SaveMemoryFile(options.memoryFile, part, memory, error)) {
-      return false;
+    switch (LoadMemoryFile(options.memoryFile, part, memory, error)) {
+      case MemoryFileLoad::kLoaded:
+        break;
+      case MemoryFileLoad::kMissing:
+        if (!SaveMemoryFile(options.memoryFile, part, memory, error)) return false;
+        break;
+      case MemoryFileLoad::kFailed:
+        return false;
     }
     memory.ClearChanged();
   }

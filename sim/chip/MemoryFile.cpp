@@ -2,11 +2,12 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string_view>
-#include <system_error>
 #include <vector>
+
+#include "file/FileRead.h"
+#include "file/ReplaceFile.h"
 
 namespace {
 
@@ -118,11 +119,17 @@ class Reader {
 
 }  // namespace
 
-bool LoadMemoryFile(const std::filesystem::path& file, const PartSpec& part, ChipMemory& memory,
-                    std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Fail(error, file, 0, "cannot be opened");
-  return ReadMemoryFile(in, file, part, memory, error);
+MemoryFileLoad LoadMemoryFile(const std::filesystem::path& file, const PartSpec& part,
+                              ChipMemory& memory, std::string* error) {
+  FileBytes bytes = ReadFileBytes(file);
+  if (bytes.fault == ReadFault::kMissing) return MemoryFileLoad::kMissing;
+  if (!bytes.ok()) {
+    Fail(error, file, 0, bytes.reason);
+    return MemoryFileLoad::kFailed;
+  }
+  std::istringstream in(std::move(*bytes.bytes), std::ios::binary);
+  return ReadMemoryFile(in, file, part, memory, error) ? MemoryFileLoad::kLoaded
+                                                       : MemoryFileLoad::kFailed;
 }
 
 bool ReadMemoryFile(std::istream& in, const std::filesystem::path& file, const PartSpec& part,
@@ -176,24 +183,7 @@ bool SaveMemoryFile(const std::filesystem::path& file, const PartSpec& part,
   }
   out << "end\n";
 
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-    stream << out.str();
-    stream.flush();
-    if (!stream) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return Fail(error, file, 0, "cannot be written");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return Fail(error, file, 0, "cannot be replaced: " + ec.message());
-  }
+  std::string reason;
+  if (!ReplaceFile(file, out.view(), &reason)) return Fail(error, file, 0, reason);
   return true;
 }

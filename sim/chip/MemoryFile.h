@@ -22,15 +22,18 @@
 // Every section must be complete and in this order; a file that is not exactly so (another
 // part, other sizes, a value too wide for its cell, a missing "end") is refused.
 
-// Fills `memory` from the file. On failure `memory` is left as it was and `error` explains.
-bool LoadMemoryFile(const std::filesystem::path& file, const PartSpec& part, ChipMemory& memory,
-                    std::string* error);
+enum class MemoryFileLoad { kLoaded, kMissing, kFailed };
+
+// Fills `memory` from the file, which must be a regular file. kMissing when there is none;
+// otherwise, on failure, `memory` is left as it was and `error` explains.
+MemoryFileLoad LoadMemoryFile(const std::filesystem::path& file, const PartSpec& part,
+                              ChipMemory& memory, std::string* error);
 
 // The same from a stream; `name` is the file name that messages give.
 bool ReadMemoryFile(std::istream& in, const std::filesystem::path& name, const PartSpec& part,
                     ChipMemory& memory, std::string* error);
 
-// Writes the file through a temporary file beside it, so that a failed write leaves the
-// previous file whole.
+// Writes the file through ReplaceFile, so that a failed write leaves the previous file whole
+// and runs that share the file never share a temporary.
 bool SaveMemoryFile(const std::filesystem::path& file, const PartSpec& part,
                     const ChipMemory& memory, std::string* error);

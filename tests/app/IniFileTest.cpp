@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/FileContents.h"
+#include "file/ReplaceFile.h"
 #include "tests/app/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -109,7 +109,7 @@ TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWasAndNoLeftovers) {
     std::fclose(f);
     return false;
   };
-  EXPECT_FALSE(ReplaceFileBytes(file, "[s]\nk=v\n", failingWriter));
+  EXPECT_FALSE(ReplaceFile(file, "[s]\nk=v\n", nullptr, failingWriter));
   EXPECT_EQ(ScratchFolder::Read(file), kHandEdited);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/DeviceDatabase.h"
-#include "app/FileContents.h"
 #include "app/ProgramSettings.h"
+#include "file/FileRead.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
 TEST(ShippedIniTest, NoTwoRowsShareADeviceIdWithoutAReason) {
   const IniFile ini(kShipped);
   const DeviceList rows = ReadDeviceRows(ini);
-  const auto comments = CommentsAboveSections(*ReadFileBytes(kShipped));
+  const auto comments = CommentsAboveSections(*ReadFileBytes(kShipped).bytes);
   std::map<int32_t, std::string> firstWithId;
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].devid == 0) continue;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/ScratchFolder.h"
 #include "tests/cli/RunCli.h"
+#include "tests/file/SpecialFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -185,6 +188,128 @@ TEST_F(CliTest, FailedConvertLeavesTheOutputAsItWas) {
   run = Run({"convert", Hex("filled877a").string(), "taken.hex", "--device", "16F877A"});
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(fs::is_directory(folder / "taken.hex"));
+}
+
+// Every command that reads a HEX file, with "IN" where the file goes.
+const std::vector<std::vector<std::string>> kReadingCommands = {
+    {"dump", "IN", "--device", "16F84A"},
+    {"convert", "IN", "out.hex", "--device", "16F84A"},
+    {"write", "IN", "--sim", "16F84A", "--sim-file", "chip.txt", "--device", "16F84A"},
+    {"verify", "IN", "--sim", "16F84A", "--sim-file", "chip.txt", "--device", "16F84A"},
+};
+
+TEST_F(CliTest, InputsThatAreNoReadableFileFailAtOnceWithTheReason) {
+  const struct {
+    const char* what;
+    std::function<std::shared_ptr<void>(const fs::path&)> make;
+    const char* reason;
+  } inputs[] = {
+      {"a directory",
+       [](const fs::path& in) {
+         fs::create_directory(in);
+         return nullptr;
+       },
+       "is a directory, not a regular file"},
+      {"a FIFO without a writer",
+       [](const fs::path& in) {
+         MakeFifo(in);
+         return nullptr;
+       },
+       "is a FIFO (named pipe), not a regular file"},
+      {"a FIFO whose writer never writes",
+       [](const fs::path& in) -> std::shared_ptr<void> {
+         return std::make_shared<StalledFifo>(in);
+       },
+       "is a FIFO (named pipe), not a regular file"},
+      {"a socket",
+       [](const fs::path& in) -> std::shared_ptr<void> {
+         return std::make_shared<LocalSocket>(in);
+       },
+       "is a socket, not a regular file"},
+      {"/dev/zero",
+       [](const fs::path& in) {
+         fs::create_symlink("/dev/zero", in);
+         return nullptr;
+       },
+       "is a device, not a regular file"},
+      {"a file that vanished",
+       [](const fs::path& in) {
+         fs::create_symlink("removed.hex", in);
+         return nullptr;
+       },
+       "does not exist"},
+      {"an unreadable file",
+       [](const fs::path& in) -> std::shared_ptr<void> {
+         if (IsSuperuser()) return nullptr;  // the superuser reads it all the same
+         ScratchFolder::Write(in, ":00000001FF\n");
+         fs::permissions(in, fs::perms::none);
+         return std::make_shared<int>(0);
+       },
+       "cannot be opened: Permission denied"},
+  };
+  for (const auto& input : inputs) {
+    const fs::path in = folder / "in.hex";
+    const std::shared_ptr<void> keep = input.make(in);
+    if (!fs::exists(fs::symlink_status(in))) continue;
+    for (std::vector<std::string> args : kReadingCommands) {
+      SCOPED_TRACE(std::string(input.what) + ": " + args[0]);
+      args[1] = in.string();
+      const CliRun run = RunCli(args, folder.Path(), 10);
+      EXPECT_EQ(run.status, 2) << "124: it waited on the input; 134: it aborted\n" << run.err;
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find("in.hex: " + std::string(input.reason) + "; nothing was loaded"),
+                std::string::npos)
+          << run.err;
+      EXPECT_FALSE(fs::exists(folder / "out.hex"));
+    }
+    fs::remove_all(in);
+  }
+}
+
+TEST_F(CliTest, SavesGoThroughLinksAndNeverOntoSpecialFilesOrPlantedTemporaries) {
+  const fs::path in = Hex("filled877a");
+  const auto convert = [&](const std::string& out) {
+    return Run({"convert", in.string(), out, "--device", "16F877A"});
+  };
+  const CliRun reference = convert("reference.hex");
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const std::string saved = ScratchFolder::Read(folder / "reference.hex");
+
+  fs::create_symlink("named.hex", folder / "dangling.hex");
+  CliRun run = convert("dangling.hex");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "dangling.hex")));
+  EXPECT_EQ(ScratchFolder::Read(folder / "named.hex"), saved);
+
+  Write("real.hex", "old");
+  fs::create_symlink("real.hex", folder / "link.hex");
+  run = convert("link.hex");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "link.hex")));
+  EXPECT_EQ(ScratchFolder::Read(folder / "real.hex"), saved);
+
+  // A device node (a FIFO without the superuser) is refused and stays what it is.
+  const bool device = MakeNullDeviceNode(folder / "node.hex");
+  if (!device) MakeFifo(folder / "node.hex");
+  run = RunCli({"convert", in.string(), "node.hex", "--device", "16F877A"}, folder.Path(), 10);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("node.hex: is a"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("not a regular file; the file is as it was"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(fs::symlink_status(folder / "node.hex").type(),
+            device ? fs::file_type::character : fs::file_type::fifo);
+
+  // Links planted under the names temporaries had, one dangling, and a crowd of stale ones.
+  Write("victim", "the victim's file");
+  fs::create_symlink("victim", folder / "out.hex.tesvo-tmp");
+  fs::create_symlink("elsewhere.hex", folder / "out.hex.tesvo-tmp1");
+  for (int i = 2; i < 200; ++i) Write("out.hex.tesvo-tmp" + std::to_string(i), "stale");
+  run = convert("out.hex");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ScratchFolder::Read(folder / "out.hex"), saved);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "out.hex")));
+  EXPECT_EQ(ScratchFolder::Read(folder / "victim"), "the victim's file");
+  EXPECT_FALSE(fs::exists(folder / "elsewhere.hex"));
 }
 
 TEST_F(CliTest, WrongUsageGives64AndHelpGivesZero) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 // Runs the built tesvo-cli with `args` in `folder` and collects its exit status and output.
+// With a time limit, a run that has not ended by then is stopped and its status is 124.
 struct CliRun {
   int status = -1;
   std::string out;
@@ -27,10 +28,13 @@ inline std::string ReadAll(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder) {
+inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                     int timeLimitSeconds = 0) {
   const std::filesystem::path out = folder / "cli-stdout.txt";
   const std::filesystem::path err = folder / "cli-stderr.txt";
-  std::string command = "cd " + ShellQuoted(folder.string()) + " && " + ShellQuoted(TESVO_CLI);
+  std::string command = "cd " + ShellQuoted(folder.string()) + " && ";
+  if (timeLimitSeconds > 0) command += "timeout -k 1 " + std::to_string(timeLimitSeconds) + " ";
+  command += ShellQuoted(TESVO_CLI);
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
   command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string()) + " </dev/null";
   const int raw = std::system(command.c_str());

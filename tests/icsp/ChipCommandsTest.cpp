@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "image/HexFile.h"
@@ -59,9 +60,10 @@ class CliRig {
   fs::path Ini() const { return dir_ / "tesvo.ini"; }
   fs::path File(const std::string& name) const { return dir_ / name; }
 
-  CliRun operator()(const std::string& arguments) const {
-    const fs::path out = dir_ / "stdout.txt";
-    const fs::path err = dir_ / "stderr.txt";
+  // `tag` names the output files, for runs at the same time.
+  CliRun operator()(const std::string& arguments, const std::string& tag = "") const {
+    const fs::path out = dir_ / ("stdout" + tag + ".txt");
+    const fs::path err = dir_ / ("stderr" + tag + ".txt");
     const std::string command = std::string("'") + TESVO_CLI + "' " + arguments + " --ini '" +
                                 Ini().string() + "' >'" + out.string() + "' 2>'" + err.string() +
                                 "'";
@@ -220,6 +222,29 @@ TEST(ChipCommands, ProtectedChipFailsVerifyUntilWrittenAgain) {
   EXPECT_EQ(run.status, 5) << run.err;
   EXPECT_NE(run.err.find("プログラム領域書き込み失敗!\nアドレス:0000H"), std::string::npos)
       << run.err;
+}
+
+// Two runs on one simulated chip at once: each saves the memory file through a temporary of
+// its own, so the file stays whole and nothing is left beside it.
+TEST(ChipCommands, TwoRunsSharingOneMemoryFile) {
+  CliRig cli;
+  const std::string sim =
+      " --sim 16F84A --device 16F84A --sim-file '" + cli.File("chip.txt").string() + "'";
+  const std::string hex = "'" + Fixture("16f84a") + "'";
+  CliRun first;
+  CliRun second;
+  std::thread a([&] { first = cli("write " + hex + sim, "-first"); });
+  std::thread b([&] { second = cli("write " + hex + sim, "-second"); });
+  a.join();
+  b.join();
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(second.status, 0) << second.err;
+  const CliRun verify = cli("verify " + hex + sim);
+  EXPECT_EQ(verify.status, 0) << verify.err;
+  for (const auto& entry : fs::directory_iterator(cli.File(""))) {
+    EXPECT_EQ(entry.path().filename().string().find("tesvo-tmp"), std::string::npos)
+        << entry.path();
+  }
 }
 
 TEST(ChipCommands, UsageAndSetupFailuresHaveTheirStatuses) {

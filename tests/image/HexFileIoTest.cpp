@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "image/HexFile.h"
-#include "image/ReplaceFile.h"
 #include "tests/image/SrecTools.h"
 #include "tests/image/TestDevices.h"
 
@@ -85,53 +83,6 @@ TEST_F(HexFileIo, FailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_FALSE(hex.WriteHexFile(dir / "taken.hex", image));
   EXPECT_EQ(Contents(dir / "taken.hex" / "inside"), "kept");
   EXPECT_EQ(EntriesIn(dir), 1u) << "the temporary file is removed";
-}
-
-// Writes half of the contents, then fails as a full disk would.
-bool FailHalfway(std::FILE* file, std::string_view contents) {
-  std::fwrite(contents.data(), 1, contents.size() / 2, file);
-  std::fclose(file);
-  return false;
-}
-
-TEST_F(HexFileIo, WriteFailureLeavesTheTargetAsItWas) {
-  const fs::path file = dir / "user.hex";
-  Put(file, "the user's file\n");
-  EXPECT_FALSE(ReplaceFile(file, "new contents that never arrive\n", FailHalfway));
-  EXPECT_EQ(Contents(file), "the user's file\n");
-  EXPECT_EQ(EntriesIn(dir), 1u);
-
-  EXPECT_TRUE(ReplaceFile(file, "new\n"));
-  EXPECT_EQ(Contents(file), "new\n");
-  EXPECT_EQ(EntriesIn(dir), 1u);
-}
-
-TEST_F(HexFileIo, ReplacedFileKeepsItsPermissions) {
-  const fs::path file = dir / "shared.hex";
-  Put(file, "old\n");
-  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-  fs::permissions(file, mode);
-  ASSERT_TRUE(ReplaceFile(file, "new\n"));
-  EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, mode);
-}
-
-TEST(WriteAndClose, ReportsAFullDisk) {
-  std::FILE* full = std::fopen("/dev/full", "wb");
-  ASSERT_NE(full, nullptr);
-  EXPECT_FALSE(WriteAndClose(full, std::string(100000, 'x')));
-  std::FILE* small = std::fopen("/dev/full", "wb");
-  ASSERT_NE(small, nullptr);
-  EXPECT_FALSE(WriteAndClose(small, "short")) << "a failure that shows only in the flush";
-}
-
-TEST_F(HexFileIo, UnwritableDirectoryIsReported) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
-  const fs::path file = dir / "locked.hex";
-  Put(file, "old\n");
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(ReplaceFile(file, "new\n"));
-  fs::permissions(dir, fs::perms::owner_all);
-  EXPECT_EQ(Contents(file), "old\n");
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
+#include <thread>
 
 #include "sim/chip/MemoryFile.h"
+#include "sim/chip/PartTable.h"
+#include "tests/file/SpecialFiles.h"
 #include "tests/simchip/ChipTestSupport.h"
 
 namespace {
@@ -145,28 +151,113 @@ TEST_F(MemoryFileTest, AFileThatCannotBeCreatedIsReported) {
   options.memoryFile = dir_ / "no-such-folder" / "chip.txt";
   std::string error;
   EXPECT_EQ(MakeSimChip("16F84A", options, &error), nullptr);
-  EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+  EXPECT_NE(error.find("could not be written"), std::string::npos) << error;
 }
 
 TEST_F(MemoryFileTest, AFailedSaveKeepsThePreviousFileAndIsReported) {
   auto chip = Make("16F84A", Options());
   const std::string before = Text();
-  // The temporary file cannot be made where a folder with something in it stands.
-  const fs::path blocker = fs::path(file_) += ".tmp";
-  fs::create_directory(blocker);
-  std::ofstream(blocker / "keep") << "x";
   chip->Memory().Set(ChipArea::kProgram, 0, 0);
   std::string error;
-  EXPECT_FALSE(chip->Save(&error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(Text(), before);
-  TestProgrammer p(*chip);
-  p.EnterVddFirst();
-  p.LeaveVppLow();
-  EXPECT_NE(chip->LastSaveError(), "");
-  fs::remove_all(blocker);
+  {
+    // Every temporary name taken: the save cannot even begin.
+    const OpenObserverScope crowd(
+        [](FileOpen, const fs::path& path) { std::ofstream(path) << "taken"; });
+    EXPECT_FALSE(chip->Save(&error));
+    EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
+    EXPECT_EQ(Text(), before);
+    TestProgrammer p(*chip);
+    p.EnterVddFirst();
+    p.LeaveVppLow();
+    EXPECT_NE(chip->LastSaveError(), "");
+  }
   EXPECT_TRUE(chip->Save(&error)) << error;
   EXPECT_NE(Text().find("0000 0000 3FFF"), std::string::npos);
+}
+
+TEST_F(MemoryFileTest, OnlyARegularFileServesAsMemoryFile) {
+  const struct {
+    const char* what;
+    std::function<std::shared_ptr<void>(const fs::path&)> make;
+  } cases[] = {
+      {"a directory",
+       [](const fs::path& file) {
+         fs::create_directory(file);
+         return nullptr;
+       }},
+      {"a FIFO",
+       [](const fs::path& file) {
+         MakeFifo(file);
+         return nullptr;
+       }},
+      {"a FIFO whose writer never writes",
+       [](const fs::path& file) -> std::shared_ptr<void> {
+         return std::make_shared<StalledFifo>(file);
+       }},
+      {"a socket",
+       [](const fs::path& file) -> std::shared_ptr<void> {
+         return std::make_shared<LocalSocket>(file);
+       }},
+      {"a link to /dev/zero",
+       [](const fs::path& file) {
+         fs::create_symlink("/dev/zero", file);
+         return nullptr;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::shared_ptr<void> keep = c.make(file_);
+    const fs::file_type before = fs::symlink_status(file_).type();
+    std::string error;
+    const auto chip =
+        WithinSeconds(c.what, [&] { return MakeSimChip("16F84A", Options(), &error); });
+    EXPECT_EQ(chip, nullptr);
+    EXPECT_NE(error.find(file_.string() + ": is "), std::string::npos) << error;
+    EXPECT_NE(error.find(", not a regular file"), std::string::npos) << error;
+    EXPECT_EQ(fs::symlink_status(file_).type(), before);
+    fs::remove_all(file_);
+  }
+
+  // A link to a memory file is followed, and stays a link.
+  fs::create_symlink("real.txt", file_);
+  Make("16F84A", Options())->Memory().Set(ChipArea::kProgram, 0, 0x0123);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+  EXPECT_NE(Text().find("0000 0123 3FFF"), std::string::npos);
+}
+
+// Two simulator runs on one memory file, saving as often as they can while a third run
+// loads it: every load finds a whole file, written by one of the two.
+TEST_F(MemoryFileTest, RunsSharingOneFileNeverSeeAHalfWrittenFile) {
+  auto first = Make("16F84A", Options());
+  auto second = Make("16F84A", Options());
+  std::atomic<bool> saving{true};
+  std::atomic<int> failedSaves{0};
+  auto keepSaving = [&](PicChip& chip, uint16_t value) {
+    for (int i = 0; i < 200; ++i) {
+      chip.Memory().Set(ChipArea::kProgram, 0, value);
+      std::string error;
+      if (!chip.Save(&error)) ++failedSaves;
+    }
+  };
+  std::thread a(keepSaving, std::ref(*first), uint16_t{0x1111});
+  std::thread b(keepSaving, std::ref(*second), uint16_t{0x2222});
+  std::thread watcher([&] {
+    const PartSpec& part = *FindPart("16F84A");
+    while (saving) {
+      ChipMemory memory(part.programWords, part.dataBytes);
+      std::string error;
+      ASSERT_EQ(LoadMemoryFile(file_, part, memory, &error), MemoryFileLoad::kLoaded) << error;
+      const uint16_t word = memory.Get(ChipArea::kProgram, 0);
+      ASSERT_TRUE(word == 0x3FFF || word == 0x1111 || word == 0x2222) << word;
+    }
+  });
+  a.join();
+  b.join();
+  saving = false;
+  watcher.join();
+  EXPECT_EQ(failedSaves, 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "no temporary file is left";
 }
 
 TEST_F(MemoryFileTest, StuckCellsAndProtectionApplyOnTopOfTheFile) {

@@ -1,0 +1,19 @@
+#include "file/FileRead.h"
+
+#include <system_error>
+
+#include "file/FileKind.h"
+#include "file/NativeFile.h"
+
+FileBytes ReadFileBytes(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return FileBytes::Failed(ReadFault::kMissing, "does not exist");
+  }
+  // Devices are turned away before the open: opening some of them has effects of its own.
+  if (!ec && !std::filesystem::is_regular_file(status)) {
+    return FileBytes::Failed(ReadFault::kNotRegular, NotRegularReason(status.type()));
+  }
+  return native_file::ReadOpenedFile(path);
+}

@@ -1,0 +1,138 @@
+#if defined(_WIN32)
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <io.h>
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "file/FileKind.h"
+#include "file/FileOpenWatch.h"
+#include "file/NativeFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() { CloseHandle(handle_); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+std::string Words(DWORD error) {
+  return std::system_category().message(static_cast<int>(error));
+}
+
+FileBytes ReadFailed(std::string why) {
+  return FileBytes::Failed(ReadFault::kReadFailed, "could not be read: " + why);
+}
+
+}  // namespace
+
+FileBytes native_file::ReadOpenedFile(const fs::path& path) {
+  AnnounceFileOpen(FileOpen::kRead, path);
+  const HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+      return FileBytes::Failed(ReadFault::kMissing, "does not exist");
+    }
+    return FileBytes::Failed(ReadFault::kCannotOpen, "cannot be opened: " + Words(error));
+  }
+  const Handle file(opened);
+  // Ports, consoles and pipes are no disk files.
+  if (GetFileType(opened) != FILE_TYPE_DISK) {
+    return FileBytes::Failed(ReadFault::kNotRegular, NotRegularReason(fs::file_type::unknown));
+  }
+  std::string bytes;
+  size_t used = 0;
+  try {
+    for (;;) {
+      if (bytes.size() - used < 65536) bytes.resize(used + 65536);
+      DWORD got = 0;
+      if (!ReadFile(opened, bytes.data() + used, 65536, &got, nullptr)) {
+        return ReadFailed(Words(GetLastError()));
+      }
+      if (got == 0) break;
+      used += got;
+    }
+  } catch (const std::bad_alloc&) {
+    return ReadFailed("it is too large to be held in memory");
+  } catch (const std::length_error&) {
+    return ReadFailed("it is too large to be held in memory");
+  }
+  bytes.resize(used);
+  return FileBytes::Read(std::move(bytes));
+}
+
+native_file::Created native_file::CreateNew(const fs::path& path, std::FILE** file,
+                                            std::string* reason) {
+  AnnounceFileOpen(FileOpen::kTemporary, path);
+  // CREATE_NEW fails on any existing name, a link included, and so never follows one.
+  const HANDLE created = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (created == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Created::kNameTaken;
+    *reason = Words(error);
+    return Created::kFailed;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(created), _O_WRONLY | _O_BINARY);
+  if (fd == -1) {
+    *reason = "no descriptor for the file";
+    CloseHandle(created);
+    DeleteFileW(path.c_str());
+    return Created::kFailed;
+  }
+  *file = _fdopen(fd, "wb");
+  if (*file == nullptr) {
+    *reason = "no stream for the file";
+    _close(fd);
+    DeleteFileW(path.c_str());
+    return Created::kFailed;
+  }
+  return Created::kYes;
+}
+
+bool native_file::SetPermissions(std::FILE*, fs::perms) {
+  return true;
+}
+
+bool native_file::SyncToDisk(std::FILE* file) {
+  return _commit(_fileno(file)) == 0 || errno == EBADF;
+}
+
+bool native_file::RenameOver(const fs::path& from, const fs::path& to, std::string* reason) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return true;
+  }
+  *reason = Words(GetLastError());
+  return false;
+}
+
+void native_file::SyncFolder(const fs::path&) {}
+
+bool native_file::MayBeWritten(const fs::path& file) {
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+}
+
+unsigned long native_file::ProcessId() {
+  return GetCurrentProcessId();
+}
+
+#endif
