@@ -17,6 +17,10 @@ constexpr uint32_t kMissingOn16F84 = Bit(0x09) | Bit(0x0B) | Bit(0x18);
 
 // Revisions are small non-zero values so that a reader which keeps the revision bits is
 // caught; the 16F628A and 16F648A carry revisions seen on real chips.
+// DS30072B gives the 16F84 20 ms for Begin Erase/Programming, the erase after the setup pair
+// included; the 16F84A's DS30262 is faster.
+constexpr int64_t k16F84CycleNs = 20'000'000;
+
 constexpr std::array kParts = {
     PartSpec{.name = "16F84",
              .family = ChipFamily::kF84,
@@ -30,7 +34,8 @@ constexpr std::array kParts = {
              .missingCommands = kMissingOn16F84,
              .latchWords = 0,
              .calibrationBase = 0,
-             .calibrationCount = 0},
+             .calibrationCount = 0,
+             .minCycleNs = k16F84CycleNs},
     PartSpec{.name = "16F84A",
              .family = ChipFamily::kF84,
              .deviceId = 0x0560,

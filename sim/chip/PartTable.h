@@ -25,6 +25,9 @@ struct PartSpec {
   // address and how many follow it.
   uint32_t calibrationBase = 0;
   uint32_t calibrationCount = 0;
+  // Every cycle of this part lasts at least this long, where its own datasheet gives a longer
+  // time than its family's.
+  int64_t minCycleNs = 0;
 };
 
 // The program words one cycle of this part writes.

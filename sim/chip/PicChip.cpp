@@ -349,7 +349,7 @@ void PicChip::StartRuleCycle(const CycleRule& codeRule, const CycleRule& dataRul
 
 void PicChip::StartCycle(CycleKind kind, int64_t minNs, int64_t ns) {
   if (kind == CycleKind::kNone) return;
-  pending_ = PendingCycle{kind, lastLoadWasData_, pc_, ns, minNs};
+  pending_ = PendingCycle{kind, lastLoadWasData_, pc_, ns, std::max(minNs, part_.minCycleNs)};
   const bool failsNow = !powerLossSpent_ && options_.powerLossAfterCycles &&
                         stats_.cyclesStarted == *options_.powerLossAfterCycles;
   ++stats_.cyclesStarted;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
+#include "image/FamilyTraits.h"
 #include "tests/icsp/SimRig.h"
 
 namespace {
@@ -61,6 +63,69 @@ INSTANTIATE_TEST_SUITE_P(AllRows, ShippedRow,
                          testing::Combine(testing::Range<size_t>(0, ShippedRows().size()),
                                           testing::Values("LPT1", "COM1")),
                          RowName);
+
+int32_t& WaitField(DeviceInfo& row, WaitKind kind) {
+  switch (kind) {
+    case WaitKind::kTERA:
+      return row.waitTERA;
+    case WaitKind::kTPROG:
+      return row.waitTPROG;
+    case WaitKind::kTDPROG:
+      break;
+  }
+  return row.waittDPROG;
+}
+
+// The simulated chips complete a cycle only at the longest time their datasheet gives, and
+// each row waits that time rounded up to whole milliseconds: one millisecond less, in any of
+// the three waits, leaves the chip unerased or unwritten. The chip starts out full of zeros,
+// so that an erase that does not happen shows, and a parallel port uses all three waits.
+class ShortWait : public testing::TestWithParam<std::tuple<size_t, WaitKind>> {};
+
+TEST_P(ShortWait, OneMillisecondLessLeavesTheChipUnerasedOrUnwritten) {
+  const auto [index, kind] = GetParam();
+  ASSERT_LT(index, ShippedRows().size());
+  DeviceInfo row = ShippedRows()[index];
+  row.progSize = std::min(row.progSize, 64);
+  row.dataSize = std::min(row.dataSize, 16);
+  SimRig rig(row.devName, "LPT1");
+  ASSERT_NE(rig.chip, nullptr);
+  ChipMemory& cells = rig.chip->Memory();
+  for (uint32_t i = 0; i < cells.Size(ChipArea::kProgram); ++i) cells.Set(ChipArea::kProgram, i, 0);
+  for (uint32_t i = 0; i < cells.Size(ChipArea::kData); ++i) cells.Set(ChipArea::kData, i, 0);
+  for (uint32_t i = 0; i < 4; ++i) cells.Set(ChipArea::kConfig, 0x2000 + i, 0);
+
+  auto erasesAndWrites = [&](const DeviceInfo& device) {
+    CProgrammer& programmer = *rig.programmer;
+    rig.Use(device);
+    programmer.EraseDevice(device.devType, device.waitTERA);
+    bool ok = programmer.WriteVerifyProgram(kVerifyOnly, rig.image);
+    ok &= programmer.WriteVerifyData(kVerifyOnly, rig.image);
+    FillPattern(rig.image, static_cast<uint16_t>(index + 1));
+    ok &= programmer.WriteVerifyProgram(kWriteAfterErase, rig.image);
+    ok &= programmer.WriteVerifyData(kWriteAfterErase, rig.image);
+    ok &= programmer.WriteVerifyConfig(kWriteAfterErase, rig.image);
+    return ok;
+  };
+  DeviceInfo shortened = row;
+  --WaitField(shortened, kind);
+  EXPECT_FALSE(erasesAndWrites(shortened));
+  EXPECT_GT(rig.chip->Statistics().cyclesTooShort, 0);
+  EXPECT_TRUE(erasesAndWrites(row)) << "the row's own wait puts it right";
+}
+
+std::string ShortWaitName(const testing::TestParamInfo<ShortWait::ParamType>& info) {
+  const auto [index, kind] = info.param;
+  std::string name = index < ShippedRows().size() ? ShippedRows()[index].devName : "none";
+  constexpr const char* kWaitNames[] = {"waitTERA", "waitTPROG", "waittDPROG"};
+  return name + "_" + kWaitNames[static_cast<int>(kind)];
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRows, ShortWait,
+                         testing::Combine(testing::Range<size_t>(0, ShippedRows().size()),
+                                          testing::Values(WaitKind::kTERA, WaitKind::kTPROG,
+                                                          WaitKind::kTDPROG)),
+                         ShortWaitName);
 
 TEST(ShippedRows, DatabaseIsThere) {
   EXPECT_GE(ShippedRows().size(), 20u);

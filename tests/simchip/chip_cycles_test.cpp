@@ -9,34 +9,35 @@ using simchip_test::kBeginProgramOnly;
 using simchip_test::kEndProgramming;
 using simchip_test::Make;
 
-// One programming cycle of a family as its programming datasheet gives it.
+// One programming cycle of a family as its programming datasheet gives it, with the longest
+// time the datasheet gives for it: the chip completes the cycle then, and not 0.1 ms sooner.
 struct CycleRecipe {
   const char* part;
   const char* what;
   bool dataMemory;
   uint8_t begin;
   bool endCommand;  // externally timed: End Programming closes the cycle
-  double waitMs;
-  double tooShortMs;
+  double datasheetMs;
   bool erasesFirst;  // false: a program-only cycle, bits can only be cleared
 };
 
 constexpr CycleRecipe kRecipes[] = {
-    {"16F84", "erase/program", false, kBeginEraseProgram, false, 8, 2, true},
-    {"16F84A", "erase/program", false, kBeginEraseProgram, false, 8, 2, true},
-    {"16F84A", "program only", false, kBeginProgramOnly, false, 4, 1, false},
-    {"16F84A", "data erase/program", true, kBeginEraseProgram, false, 8, 2, true},
-    {"16F628", "erase/program", false, kBeginEraseProgram, false, 8, 2, true},
-    {"16F628", "program only", false, kBeginProgramOnly, false, 4, 1, false},
-    {"16F628", "data erase/program", true, kBeginEraseProgram, false, 8, 2, true},
-    {"16F628A", "begin programming", false, kBeginEraseProgram, false, 2.5, 1, false},
-    {"16F628A", "data begin programming", true, kBeginEraseProgram, false, 6, 2.5, true},
-    {"16F877", "erase/program", false, kBeginEraseProgram, false, 4, 1, true},
-    {"16F877", "program only", false, kBeginProgramOnly, false, 2, 0.5, false},
-    {"16F877", "data erase/program", true, kBeginEraseProgram, false, 4, 1, true},
-    {"16F877A", "data erase/program", true, kBeginEraseProgram, false, 4, 1, true},
-    {"16F877A", "data program only", true, kBeginProgramOnly, true, 1, 0.2, false},
-    {"16F88", "data program only", true, kBeginProgramOnly, true, 1, 0.2, false},
+    {"16F84", "erase/program", false, kBeginEraseProgram, false, 20, true},
+    {"16F84", "data erase/program", true, kBeginEraseProgram, false, 20, true},
+    {"16F84A", "erase/program", false, kBeginEraseProgram, false, 8, true},
+    {"16F84A", "program only", false, kBeginProgramOnly, false, 8, false},
+    {"16F84A", "data erase/program", true, kBeginEraseProgram, false, 8, true},
+    {"16F628", "erase/program", false, kBeginEraseProgram, false, 13, true},
+    {"16F628", "program only", false, kBeginProgramOnly, false, 8, false},
+    {"16F628", "data erase/program", true, kBeginEraseProgram, false, 13, true},
+    {"16F628A", "begin programming", false, kBeginEraseProgram, false, 4, false},
+    {"16F628A", "data begin programming", true, kBeginEraseProgram, false, 6, true},
+    {"16F877", "erase/program", false, kBeginEraseProgram, false, 8, true},
+    {"16F877", "program only", false, kBeginProgramOnly, false, 4, false},
+    {"16F877", "data erase/program", true, kBeginEraseProgram, false, 8, true},
+    {"16F877A", "data erase/program", true, kBeginEraseProgram, false, 10, true},
+    {"16F877A", "data program only", true, kBeginProgramOnly, true, 1, false},
+    {"16F88", "data program only", true, kBeginProgramOnly, true, 1, false},
 };
 
 class Cycle : public ::testing::TestWithParam<CycleRecipe> {
@@ -67,14 +68,14 @@ TEST_P(Cycle, SetsOrOnlyClearsBitsAsTheCycleKindSays) {
   const CycleRecipe& r = GetParam();
   const uint16_t before = r.dataMemory ? 0x0F : 0x0F0F;
   const uint16_t value = r.dataMemory ? 0x3C : 0x00FF;
-  EXPECT_EQ(WriteAndRead(before, value, r.waitMs), r.erasesFirst ? value : before & value);
+  EXPECT_EQ(WriteAndRead(before, value, r.datasheetMs), r.erasesFirst ? value : before & value);
   EXPECT_EQ(chip_->Statistics().cyclesCompleted, 1);
 }
 
 TEST_P(Cycle, TooShortACycleLeavesTheCellAsItWas) {
   const CycleRecipe& r = GetParam();
   const uint16_t blank = r.dataMemory ? 0xFF : 0x3FFF;
-  EXPECT_EQ(WriteAndRead(blank, 0x0012, r.tooShortMs), blank);
+  EXPECT_EQ(WriteAndRead(blank, 0x0012, r.datasheetMs - 0.1), blank);
   EXPECT_EQ(chip_->Statistics().cyclesTooShort, 1);
   EXPECT_EQ(chip_->Statistics().cyclesCompleted, 0);
 }
@@ -99,7 +100,7 @@ TEST(ChipCycles, LeavingProgrammingModeEndsACycleAtThatTime) {
   p.EnterVddFirst();
   p.LoadProgram(0x0101);
   p.Command(kBeginEraseProgram);
-  p.WaitMs(5);
+  p.WaitMs(8);
   p.LeaveVppLow();
   EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 0), 0x0101);
 }
@@ -110,15 +111,15 @@ TEST(ChipCycles, OneWordFamiliesWriteTheConfigurationWordAndUserIdsOneByOne) {
   p.EnterVppFirst();
   p.LoadConfig(0x0001);
   p.Command(kBeginProgramOnly);
-  p.WaitMs(4);
+  p.WaitMs(8);
   p.Increment();
   p.LoadProgram(0x0002);
   p.Command(kBeginProgramOnly);
-  p.WaitMs(4);
+  p.WaitMs(8);
   p.Increment(6);
   p.LoadProgram(0x3F71);
   p.Command(kBeginProgramOnly);
-  p.WaitMs(4);
+  p.WaitMs(8);
   EXPECT_EQ(p.ReadProgram(), 0x3F71 | 0x0200);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kConfig, 0x2000), 0x0001);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kConfig, 0x2001), 0x0002);
@@ -166,7 +167,7 @@ TEST(ChipLatches877A, EraseProgramWritesTheWholeBlockWithUnloadedLatchesBlank) {
   p.Increment(0x22);
   p.LoadProgram(0x0AAA);
   p.Command(kBeginEraseProgram);  // internally timed: erase, then write the block 0x20-0x27
-  p.WaitMs(4);
+  p.WaitMs(10);
   p.Increment();
   for (uint32_t i = 0x20; i < 0x28; ++i) {
     EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, i), i == 0x22 ? 0x0AAA : 0x3FFF) << i;
@@ -183,7 +184,7 @@ TEST(ChipLatches877A, UserIdsGoInAsAGroupAndTheConfigurationWordAlone) {
     p.Increment();
   }
   p.Command(kBeginEraseProgram);  // PC at 0x2004: the block 0x2000-0x2007
-  p.WaitMs(4);
+  p.WaitMs(10);
   for (uint32_t i = 0; i < 4; ++i) {
     EXPECT_EQ(chip->Memory().Get(ChipArea::kConfig, 0x2000 + i), 0x10 + i);
   }

@@ -34,14 +34,14 @@ void ExpectBlank(const PicChip& chip, bool configToo) {
 struct ProtectedPart {
   const char* part;
   uint16_t protectedConfig;
-  double eraseMs;
+  double eraseMs;  // the longest time the datasheet gives: the erase is done then, not sooner
 };
 
 // 16F84, 16F62x, 16F87x: Setup 1, Setup 2, Begin Erase/Programming, wait, Setup 1, Setup 2
 // with the PC at the configuration word.
 constexpr ProtectedPart kSetupEraseParts[] = {
-    {"16F84", 0x000F, 10},  {"16F84A", 0x000F, 10}, {"16F627", 0x03FF, 10},
-    {"16F628", 0x02FF, 10}, {"16F870", 0x0ECF, 4},  {"16F877", 0x0ECF, 4},
+    {"16F84", 0x000F, 20},  {"16F84A", 0x000F, 10}, {"16F627", 0x03FF, 13},
+    {"16F628", 0x02FF, 13}, {"16F870", 0x0ECF, 8},  {"16F877", 0x0ECF, 8},
 };
 
 class SetupErase : public ::testing::TestWithParam<ProtectedPart> {};
@@ -64,7 +64,7 @@ TEST_P(SetupErase, WaitedTooShortErasesNothing) {
   FillAndProtect(*chip, GetParam().protectedConfig);
   TestProgrammer p(*chip);
   p.EnterVddFirst();
-  DisableCodeProtection(p, GetParam().eraseMs / 4);
+  DisableCodeProtection(p, GetParam().eraseMs - 0.1);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 0), 0x0100);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kConfig, 0x2007), GetParam().protectedConfig);
   EXPECT_EQ(chip->Statistics().cyclesTooShort, 1);
@@ -78,13 +78,13 @@ TEST(SetupErase, TheSecondSetupPairDisarmsTheErase) {
   chip->Memory().Set(ChipArea::kProgram, 1, 0x0000);
   TestProgrammer p(*chip);
   p.EnterVddFirst();
-  DisableCodeProtection(p, 5);
+  DisableCodeProtection(p, 8);
   p.LeaveVppLow();
   chip->Memory().Set(ChipArea::kProgram, 1, 0x0000);
   p.EnterVddFirst();
   p.LoadProgram(0x0055);
   p.Command(kBeginEraseProgram);  // an ordinary write again
-  p.WaitMs(5);
+  p.WaitMs(8);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 0), 0x0055);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 1), 0x0000);
 }
@@ -215,7 +215,7 @@ TEST(ChipErase, FromConfigSpaceErasesEverythingIncludingProtection) {
     p.EnterVddFirst();
     p.LoadConfig(0x3FFF);
     p.Command(kChipErase);
-    p.WaitMs(8);
+    p.WaitMs(10);
     ExpectBlank(*chip, /*configToo=*/true);
     if (chip->Part().config2Implemented) {
       EXPECT_EQ(chip->Memory().Get(ChipArea::kConfig, 0x2008), 0x3FFF);
@@ -230,7 +230,7 @@ TEST(ChipErase, FromProgramSpaceKeepsTheConfigurationMemory) {
   p.EnterVddFirst();
   p.LoadProgram(0x3FFF);
   p.Command(kChipErase);
-  p.WaitMs(8);
+  p.WaitMs(10);
   ExpectBlank(*chip, /*configToo=*/false);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kConfig, 0x2007), 0x3F7F);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kConfig, 0x2000), 0x0001);

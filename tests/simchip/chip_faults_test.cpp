@@ -7,12 +7,12 @@ namespace {
 using namespace simchip_test;
 using State = PicChip::State;
 
-// Writes words 0, 1, 2, ... of a 16F877 one by one (Begin Programming Only, 2 ms).
+// Writes words 0, 1, 2, ... of a 16F877 one by one (Begin Programming Only, 4 ms).
 void WriteWords(TestProgrammer& p, std::initializer_list<uint16_t> words) {
   for (uint16_t word : words) {
     p.LoadProgram(word);
     p.Command(kBeginProgramOnly);
-    p.WaitMs(3);
+    p.WaitMs(4);
     p.Increment();
   }
 }
@@ -31,7 +31,7 @@ TEST(StuckCells, AStuckCellKeepsItsValueThroughWritesAndErases) {
   EXPECT_EQ(p.ReadData(), 0x7E);
   p.LeaveVppLow();
   p.EnterVddFirst();
-  DisableCodeProtection(p, 5);
+  DisableCodeProtection(p, 8);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 0), 0x3FFF);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 1), 0x0000);
   EXPECT_EQ(chip->Memory().Get(ChipArea::kData, 2), 0x7E);
@@ -41,7 +41,7 @@ TEST(StuckCells, AStuckCellKeepsItsValueThroughWritesAndErases) {
   p.Increment();
   p.LoadProgram(0x3FFF);
   p.Command(kBeginEraseProgram);
-  p.WaitMs(5);
+  p.WaitMs(8);
   EXPECT_EQ(p.ReadProgram(), 0x0000);
 }
 
@@ -99,7 +99,7 @@ TEST(PowerLoss, AnEraseWriteCutShortIsErasedButOnlyPartlyWritten) {
 TEST(PowerLoss, AtATimeInTheMiddleOfAnEraseLeavesTheMemoryUnerased) {
   SimChipOptions options;
   // Entry takes 1.11 ms, Load Configuration and Chip Erase about 0.05 ms: the power goes
-  // 3 ms into the 8 ms chip erase.
+  // 3 ms into the 10 ms chip erase.
   options.powerLossAtNs = 4 * TestProgrammer::kMs;
   auto chip = Make("16F877A", options);
   chip->Memory().Set(ChipArea::kProgram, 0, 0x0000);

@@ -65,13 +65,13 @@ TEST_F(MemoryFileTest, WhatOneRunWritesTheNextRunReads) {
     p.EnterVppFirst();
     p.LoadProgram(0x2805);
     p.Command(kBeginEraseProgram);
-    p.WaitMs(3);
+    p.WaitMs(4);
     p.LoadData(0x42);
     p.Command(kBeginEraseProgram);
     p.WaitMs(6);
     p.LoadConfig(0x0007);
     p.Command(kBeginEraseProgram);
-    p.WaitMs(3);
+    p.WaitMs(4);
     p.LeaveVppLow();  // saved here
     EXPECT_NE(Text().find("0000 2805 3FFF"), std::string::npos);
     EXPECT_EQ(chip->LastSaveError(), "");

@@ -77,11 +77,11 @@ TEST_P(Protected, ProtectedMemoryIsNotProgrammed) {
   const bool hasProgramOnly = chip_->Family().beginProgramOnlyCode.kind != CycleKind::kNone;
   p.LoadProgram(0x0000);
   p.Command(hasProgramOnly ? kBeginProgramOnly : kBeginEraseProgram);
-  p.WaitMs(5);
+  p.WaitMs(20);
   if (hasProgramOnly) p.Command(kEndProgramming);
   p.LoadData(0x00);
   p.Command(kBeginEraseProgram);
-  p.WaitMs(8);
+  p.WaitMs(20);
   if (hasProgramOnly) p.Command(kEndProgramming);
   const bool programProtected = target >= c.firstProtected;
   EXPECT_EQ(chip_->Memory().Get(ChipArea::kProgram, target), programProtected ? 0x0A00 : 0);
@@ -108,7 +108,7 @@ TEST(ProtectedConfig, TheConfigurationWordCanOnlyBeClearedFurther) {
     GoToConfigWord(p);
     p.LoadProgram(0x3FFE);
     p.Command(kBeginEraseProgram);
-    p.WaitMs(8);
+    p.WaitMs(20);
     EXPECT_EQ(chip->Memory().Get(ChipArea::kConfig, 0x2007), locked & 0x3FFE) << part;
   }
 }
@@ -121,7 +121,7 @@ TEST(ProtectedConfig, UnprotectedPartsRewriteTheConfigurationWordFreely) {
   GoToConfigWord(p);
   p.LoadProgram(0x3FF5);
   p.Command(kBeginEraseProgram);
-  p.WaitMs(4);
+  p.WaitMs(8);
   EXPECT_EQ(p.ReadProgram(), 0x3FF5);
 }
 

@@ -213,7 +213,7 @@ TEST(ChipFrames, StartAndStopBitsAreIgnored) {
   p.EnterVppFirst();
   p.Load(0x02, 0x1234, /*startStopBits=*/true);
   p.Command(simchip_test::kBeginEraseProgram);
-  p.WaitMs(3);
+  p.WaitMs(4);
   EXPECT_EQ(p.ReadProgram(), 0x1234 & 0x3FFF);
 }
 
@@ -243,7 +243,7 @@ TEST(ChipFrames, BitsAreTakenOnTheFallingEdge) {
   for (int i = 0; i < 14; ++i) bit(!((word >> i) & 1), (word >> i) & 1);
   bit(true, false);
   p.Command(simchip_test::kBeginEraseProgram);
-  p.WaitMs(5);
+  p.WaitMs(8);
   EXPECT_EQ(p.ReadProgram(), word);
 }
 
