@@ -28,7 +28,7 @@ std::string BuildDataView(const MemoryImage& image);
 // One line of kUserIdDump: userIdBase, the four user-ID words and their characters.
 std::string BuildUserIdView(const MemoryImage& image);
 
-// "3FFFH", or "3FFF 3FFFH" when the device has two configuration words (devType 5).
+// "3FFFH", or "3FFF 3FFFH" when the family has two configuration words (the 16F87/88).
 std::string BuildConfigDisplay(const MemoryImage& image);
 
 // How far a take-back got: `taken` cells of `expected` were stored. A text too short for a cell

@@ -18,18 +18,18 @@ struct OptionBits {
   int other = 0;      // the second group's lowest bit, or the top bit of a spread range
   int spreadLow = 0;  // the lowest bit of a spread range
 
-  static constexpr OptionBits Bit(int bit) { return {OptionRule::kSingleBit, bit, 1, 0, 0}; }
+  static constexpr OptionBits Bit(int bit) { return {.rule = OptionRule::kSingleBit, .low = bit}; }
   static constexpr OptionBits Field(int low, int width) {
-    return {OptionRule::kField, low, width, 0, 0};
+    return {.rule = OptionRule::kField, .low = low, .width = width};
   }
   static constexpr OptionBits SplitOscillator() {
-    return {OptionRule::kSplitOscillator, 0, 3, 0, 0};
+    return {.rule = OptionRule::kSplitOscillator, .width = 3};
   }
   static constexpr OptionBits Replicated(int low, int width, int otherLow) {
-    return {OptionRule::kReplicatedField, low, width, otherLow, 0};
+    return {.rule = OptionRule::kReplicatedField, .low = low, .width = width, .other = otherLow};
   }
   static constexpr OptionBits Spread(int bit, int low, int high) {
-    return {OptionRule::kSpreadBit, bit, 1, high, low};
+    return {.rule = OptionRule::kSpreadBit, .low = bit, .other = high, .spreadLow = low};
   }
 };
 
