@@ -11,7 +11,7 @@ void CProgrammer::Run(const ProgrammingCycle& cycle, const DeviceInfo& device) {
   Command(cycle.command == BeginCommand::kProgramOnly ? commands.CmdBeginProgramOnly
                                                       : commands.CmdBeginEraseProgram);
   Wait(WaitOf(device, cycle.wait));
-  if (cycle.endProgramming) Command(commands.CmdEndProgram);
+  if (cycle.end == CycleEnd::kEndProgramming) Command(commands.CmdEndProgram);
 }
 
 const ProgrammingCycle& CProgrammer::CycleFor(const AreaWriting& area, int32_t mode) const {

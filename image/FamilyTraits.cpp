@@ -6,6 +6,7 @@ namespace {
 
 using B = BeginCommand;
 using W = WaitKind;
+using E = CycleEnd;
 
 // The word-by-word families program each word with one internally timed cycle, whatever the
 // mode; data EEPROM bytes always erase themselves first.
@@ -24,18 +25,18 @@ constexpr AreaWriting kBytesEraseProgram = {
 
 // 16F87/88: everything externally timed; a row is erased before it is programmed.
 constexpr ProgrammingCycle k8788Program = {
-    .command = B::kProgramOnly, .wait = W::kTPROG, .endProgramming = true};
+    .command = B::kProgramOnly, .wait = W::kTPROG, .end = E::kEndProgramming};
 constexpr ProgrammingCycle k8788Erase = {
-    .command = B::kEraseProgram, .wait = W::kTPROG, .endProgramming = true};
+    .command = B::kEraseProgram, .wait = W::kTPROG, .end = E::kEndProgramming};
 constexpr ProgrammingCycle k8788DataProgram = {
-    .command = B::kProgramOnly, .wait = W::kTDPROG, .endProgramming = true};
+    .command = B::kProgramOnly, .wait = W::kTDPROG, .end = E::kEndProgramming};
 constexpr ProgrammingCycle k8788DataErase = {
-    .command = B::kEraseProgram, .wait = W::kTDPROG, .endProgramming = true};
+    .command = B::kEraseProgram, .wait = W::kTDPROG, .end = E::kEndProgramming};
 
 // 16F87xA: an erased chip takes externally timed cycles; a single area is written with
 // internally timed erase/program cycles of the erase time.
 constexpr ProgrammingCycle k87xAProgram = {
-    .command = B::kProgramOnly, .wait = W::kTPROG, .endProgramming = true};
+    .command = B::kProgramOnly, .wait = W::kTPROG, .end = E::kEndProgramming};
 constexpr ProgrammingCycle k87xAEraseProgram = {.command = B::kEraseProgram, .wait = W::kTERA};
 
 constexpr std::array kFamilies = {
@@ -141,11 +142,11 @@ constexpr std::array kFamilies = {
                 .latchWords = 1,
                 .afterErase = {.command = B::kProgramOnly,
                                .wait = W::kTDPROG,
-                               .endProgramming = true},
+                               .end = E::kEndProgramming},
                 .alone = k87xAEraseProgram,
                 .afterEraseOnSerial =
                     ProgrammingCycle{
-                        .command = B::kEraseProgram, .wait = W::kTERA, .endProgramming = true},
+                        .command = B::kEraseProgram, .wait = W::kTERA, .end = E::kEndProgramming},
             },
         .config =
             {

@@ -17,12 +17,15 @@ enum class BeginCommand { kProgramOnly, kEraseProgram };
 // Which of the row's waits a cycle takes.
 enum class WaitKind { kTERA, kTPROG, kTDPROG };
 
-// A programming cycle: the begin command, the wait, and whether End Programming closes it
-// (the externally timed cycles).
+// How a programming cycle ends: by itself after its wait (internally timed), or with an
+// end command once the wait is over (externally timed).
+enum class CycleEnd { kSelfTimed, kEndProgramming };
+
+// A programming cycle: the begin command, the wait, and how it ends.
 struct ProgrammingCycle {
   BeginCommand command = BeginCommand::kProgramOnly;
   WaitKind wait = WaitKind::kTPROG;
-  bool endProgramming = false;
+  CycleEnd end = CycleEnd::kSelfTimed;
 };
 
 enum class AreaLayout {
