@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
-#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/DeviceDatabase.h"
@@ -174,15 +173,31 @@ TEST(FamilyTraitsTest, ReadmeTableDescribesEveryRow) {
   }
 }
 
-// The head of tesvo.ini names each family beside its number.
+// The head of tesvo.ini names each family beside its number: ";   5      16F87/88   ...".
+bool SettingsHeadNames(const std::string& text, int32_t devType, std::string_view family) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.starts_with(";")) continue;
+    std::istringstream words(line.substr(1));
+    std::string number;
+    words >> number >> std::ws;
+    std::string rest;
+    std::getline(words, rest);
+    if (number == std::to_string(devType) && rest.starts_with(family) &&
+        (rest.size() == family.size() || rest[family.size()] == ' ')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 TEST(FamilyTraitsTest, SettingsFileHeadNamesEveryFamily) {
   const std::string text = ReadText(kSource / "tesvo.ini");
   for (const FamilyTraits& row : AllFamilyTraits()) {
     if (!row.devType) continue;
-    const std::regex line(
-        "\n;\\s+" + std::to_string(*row.devType) + "\\s+" +
-        std::regex_replace(std::string(row.family), std::regex(R"([/.()])"), R"(\$&)") + "\\s");
-    EXPECT_TRUE(std::regex_search(text, line)) << "devType " << *row.devType << " " << row.family;
+    EXPECT_TRUE(SettingsHeadNames(text, *row.devType, row.family))
+        << "devType " << *row.devType << " " << row.family;
   }
 }
 
