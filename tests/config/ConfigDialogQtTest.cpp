@@ -12,6 +12,7 @@
 #include "ui/config/ConfigSetting.h"
 #include "ui/config/RawConfigEntry.h"
 #include "ui/qt/testing/Screenshot.h"
+#include "ui/qt/testing/TextFit.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST_P(OptionEditorDialog, ShowsChangesAndStores) {
       EXPECT_EQ(dialog.Item(1028)->Text(), LiveValueText(c.stored[1]));
     }
     SaveScreenshotIfAsked(dialog, ScreenshotName(c.devType));
+    EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
     dialog.ButtonItem(kIdOk)->Click();
   });
   EXPECT_EQ(OnConfigSetting(image, display), kIdOk);
@@ -164,7 +166,10 @@ TEST(RawEntryDialog, AcceptsAndRefusesWhatIsTyped) {
         box->clear();
         QTest::keyClicks(box, c.typed);
         const std::string shownTyped = box->text().toStdString();
-        if (devType == 7) SaveScreenshotIfAsked(dialog, "confetc");
+        if (devType == 7) {
+          SaveScreenshotIfAsked(dialog, "confetc");
+          EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
+        }
         dialog.ButtonItem(kIdOk)->Click();
         if (c.stored < 0) {
           EXPECT_EQ(DialogOfWidget(QApplication::activeModalWidget()), &dialog) << "stays open";

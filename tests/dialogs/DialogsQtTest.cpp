@@ -20,6 +20,7 @@
 #include "ui/dialogs/PortSetting.h"
 #include "ui/dialogs/ProgressDlg.h"
 #include "ui/qt/testing/Screenshot.h"
+#include "ui/qt/testing/TextFit.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ TEST(PortSettingDialog, ChecksTheCurrentPortAndSelectsTheChosenOne) {
     EXPECT_EQ(dialog.WindowText(), "ポートの設定");
     EXPECT_EQ(CheckedButtons(dialog), std::vector<int>{1006});
     SaveScreenshotIfAsked(dialog, "port-setting");
+    EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
     dialog.ButtonItem(1004)->Click();
     EXPECT_EQ(CheckedButtons(dialog), std::vector<int>{1004}) << "one exclusive set";
     dialog.ButtonItem(1002)->Click();
@@ -165,6 +167,7 @@ TEST(ProgressDialog, DisablesItsOwnerWhileItIsUp) {
     progress.SetStatusText("ポートを調整しています...");
     progress.SetPosition(45);
     SaveScreenshotIfAsked(progress, "progress");
+    EXPECT_EQ(CutTexts(progress), std::vector<std::string>{});
     QWidget* button = static_cast<QWidget*>(owner.NativeHandle())->findChild<QPushButton*>();
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);

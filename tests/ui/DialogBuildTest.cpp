@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "ui/platform/Dialog.h"
 #include "ui/qt/QtFonts.h"
 #include "ui/qt/testing/ModalAnswerer.h"
+#include "ui/qt/testing/TextFit.h"
 
 namespace {
 using K = ControlKind;
@@ -79,6 +81,24 @@ TEST(DialogBuild, ControlsSitWhereTheirDialogUnitsSay) {
   dlg.Destroy();
   EXPECT_FALSE(dlg.HasWindow());
   EXPECT_EQ(dlg.Item(10), nullptr);
+}
+
+TEST(DialogBuild, ATextLongerThanItsControlWidensTheUnitAcross) {
+  SampleDlg dlg;
+  dlg.label = "a label that is longer than sixty units";  // given by the initialisation
+  ASSERT_TRUE(dlg.Create(nullptr));
+  const DialogBaseUnits font = BaseUnitsOf(DialogFont("ＭＳ ゴシック", 11));
+  QWidget* window = WindowOf(dlg);
+  EXPECT_GT(window->width(), DialogUnitsToPixelsX(200, font));
+  EXPECT_EQ(window->height(), DialogUnitsToPixelsY(100, font)) << "the unit down stays";
+  EXPECT_EQ(CutTexts(dlg), std::vector<std::string>{});
+  // Still the template's arrangement: the label and the box under it share their columns.
+  auto* label = window->findChild<QLabel*>();
+  auto* box = window->findChild<QLineEdit*>();
+  ASSERT_TRUE(label && box);
+  EXPECT_EQ(label->x(), box->x());
+  EXPECT_EQ(label->width(), box->width());
+  EXPECT_EQ(label->y(), DialogUnitsToPixelsY(6, font));
 }
 
 TEST(DialogBuild, DataExchangeRunsBothWaysInBindingOrder) {

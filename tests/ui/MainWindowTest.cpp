@@ -8,6 +8,7 @@
 #include "ui/main/MainTemplates.h"
 #include "ui/platform/Platform.h"
 #include "ui/qt/testing/Screenshot.h"
+#include "ui/qt/testing/TextFit.h"
 
 namespace {
 using namespace main_ids;
@@ -20,6 +21,7 @@ QWidget* Window(const Dialog& dialog) {
 TEST_F(MainWindow, ShowsEveryControlOfTheTemplateWithItsText) {
   Start();
   SaveScreenshotIfAsked(*dlg, "main-window");
+  EXPECT_EQ(CutTexts(*dlg), std::vector<std::string>{});
   EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
   struct Case {
     int id;
@@ -104,13 +106,21 @@ TEST_F(MainWindow, VersionBoxOpensFromTheSystemMenuCommand) {
   EXPECT_EQ(actions[1]->text().toStdString(), "Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)...");
   EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QStringLiteral("Alt+A")));
 
-  answerer.Reply({kIdOk, {}, [](Dialog& box) { SaveScreenshotIfAsked(box, "version-box"); }, {}});
+  std::vector<std::string> cut{"not shown"};
+  answerer.Reply({kIdOk,
+                  {},
+                  [&](Dialog& box) {
+                    SaveScreenshotIfAsked(box, "version-box");
+                    cut = CutTexts(box);
+                  },
+                  {}});
   actions[1]->trigger();
   ASSERT_EQ(answerer.Seen().size(), 1u);
   EXPECT_EQ(answerer.Seen()[0].templateId, kVersionDialog);
   EXPECT_EQ(answerer.Seen()[0].title, "Tesvoのﾊﾞｰｼﾞｮﾝ情報");
   EXPECT_NE(answerer.Seen()[0].text.find("Tesvo for Windows Version 1.20"), std::string::npos);
   EXPECT_FALSE(answerer.Seen()[0].unexpected);
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST_F(MainWindow, SystemCommandsDifferingInTheLowFourBitsOpenTheVersionBoxToo) {

@@ -1,11 +1,16 @@
 #include "ui/qt/QtControls.h"
 
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextLayout>
 #include <QValidator>
 #include <algorithm>
 
-QString WrapLabel(const QString& text, const QFont& font, int width) {
-  QTextLayout layout(text, font);
+namespace {
+// A word wider than the line, broken where its script allows.
+QStringList BreakWord(const QString& word, const QFont& font, int width) {
+  QTextLayout layout(word, font);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
@@ -13,10 +18,42 @@ QString WrapLabel(const QString& text, const QFont& font, int width) {
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
-    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    lines << word.mid(line.textStart(), line.textLength());
   }
   layout.endLayout();
+  return lines;
+}
+}  // namespace
+
+QString WrapLabel(const QString& text, const QFont& font, int width) {
+  // Lines break at the blanks first, so "HEX 開く" keeps 開く whole; only a word that cannot
+  // have a line of its own breaks inside.
+  const QFontMetrics metrics(font);
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (metrics.horizontalAdvance(joined) <= width) {
+      line = joined;
+      continue;
+    }
+    if (!line.isEmpty()) lines << line;
+    QStringList pieces = BreakWord(word, font, width);
+    line = pieces.isEmpty() ? QString() : pieces.takeLast();
+    lines << pieces;
+  }
+  if (!line.isEmpty()) lines << line;
   return lines.join(QLatin1Char('\n'));
+}
+
+int ButtonLabelRoom(const QAbstractButton& button, int width) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.rect = QRect(0, 0, width, button.height());
+  const QRect contents =
+      button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+  // One pixel clear of the frame on each side, so no line touches it.
+  return std::max(1, contents.width() - 2);
 }
 
 QtButton::QtButton(int id, QAbstractButton* button, bool wrapLabel)
@@ -26,8 +63,7 @@ void QtButton::SetText(const std::string& text) {
   text_ = text;
   QString label = ToQt(text);
   if (wrapLabel_) {
-    // The frame and its padding take a few pixels on each side.
-    label = WrapLabel(label, button_->font(), std::max(1, button_->width() - 6));
+    label = WrapLabel(label, button_->font(), ButtonLabelRoom(*button_, button_->width()));
   }
   button_->setText(label);
 }

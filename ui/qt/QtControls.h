@@ -117,3 +117,6 @@ class QtProgressBar final : public WidgetControl<ProgressBar> {
 
 // The label of a button of `width` pixels, broken into lines that fit.
 QString WrapLabel(const QString& text, const QFont& font, int width);
+// How wide a line of a push button's label may be when the button is `width` pixels wide:
+// what the style's frame leaves inside.
+int ButtonLabelRoom(const QAbstractButton& button, int width);

@@ -24,6 +24,7 @@
 #include "ui/qt/QtFonts.h"
 #include "ui/qt/QtRichEdit.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/QtTextFit.h"
 #include "ui/qt/QtToolkit.h"
 
 namespace {
@@ -63,8 +64,7 @@ Qt::WindowFlags WindowFlagsOf(uint32_t style) {
 
 struct QtDialog final : DialogWindow {
   QtDialog(Dialog& dialog, DialogEvents& dialogEvents, Dialog* parentDialog)
-      : events(dialogEvents) {
-    const DialogTemplate& dialogTemplate = dialog.Template();
+      : events(dialogEvents), dialogTemplate(dialog.Template()) {
     QWidget* parent = parentDialog ? WidgetOfDialog(*parentDialog) : nullptr;
     window =
         std::make_unique<QtDialogWindow>(parent, WindowFlagsOf(dialogTemplate.style),
@@ -75,11 +75,11 @@ struct QtDialog final : DialogWindow {
     window->setWindowTitle(ToQt(dialog.WindowText()));
     const QFont font = DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize);
     window->setFont(font);
-    const DialogBaseUnits base = BaseUnitsOf(font);
+    base = BaseUnitsOf(font);
     const PixelRect client =
         DialogRectToPixels(0, 0, dialogTemplate.width, dialogTemplate.height, base);
     window->setFixedSize(client.width, client.height);
-    BuildControls(dialogTemplate, base);
+    BuildControls();
   }
 
   ~QtDialog() override {
@@ -90,7 +90,7 @@ struct QtDialog final : DialogWindow {
     window.reset();
   }
 
-  void BuildControls(const DialogTemplate& dialogTemplate, const DialogBaseUnits& base) {
+  void BuildControls() {
     QButtonGroup* radioGroup = nullptr;
     ControlKind previous = ControlKind::Label;
     std::vector<QGroupBox*> frames;
@@ -109,10 +109,36 @@ struct QtDialog final : DialogWindow {
       if (item.kind == ControlKind::GroupBox) frames.push_back(static_cast<QGroupBox*>(widget));
       if (item.style & ControlStyle::Disabled) widget->setEnabled(false);
       if (item.style & ControlStyle::Hidden) widget->hide();
+      placed.push_back({widget, &item, item.id != kNoId ? entry.control : nullptr});
       if (item.id != kNoId) controls[item.id] = std::move(entry);
+    }
+    // A later control with the same id replaced the wrapper an earlier one had.
+    for (PlacedControl& control : placed) {
+      if (!control.control) continue;
+      const auto found = controls.find(control.item->id);
+      if (found->second.widget != control.widget) control.control = nullptr;
     }
     // Frames are drawn behind the controls they surround and never take their clicks.
     for (QGroupBox* frame : frames) frame->lower();
+  }
+
+  // Before the window first shows, once the initialisation has given the controls their
+  // texts: widen the dialog unit until every one of them shows whole (see QtTextFit.h). Only
+  // the horizontal unit changes.
+  void WidenForWholeTexts() {
+    const DialogBaseUnits wider = BaseUnitsForWholeTexts(base, placed);
+    if (wider.charWidth == base.charWidth) return;
+    base = wider;
+    for (const PlacedControl& control : placed) {
+      const ControlTemplate& item = *control.item;
+      const PixelRect r = DialogRectToPixels(item.x, item.y, item.width, item.height, base);
+      control.widget->setGeometry(r.x, control.widget->y(), r.width, control.widget->height());
+    }
+    window->setFixedWidth(DialogUnitsToPixelsX(dialogTemplate.width, base));
+    // Wrapped labels break again for their buttons' new width.
+    for (auto& [id, entry] : controls) {
+      if (entry.button) entry.button->SetText(entry.button->Text());
+    }
   }
 
   ControlEntry MakeControl(const ControlTemplate& item, const PixelRect& r) {
@@ -307,8 +333,14 @@ struct QtDialog final : DialogWindow {
   }
 
   void MakeApplicationModal() override { window->setWindowModality(Qt::ApplicationModal); }
-  void RunModal() override { window->exec(); }
-  void Show() override { window->show(); }
+  void RunModal() override {
+    WidenForWholeTexts();
+    window->exec();
+  }
+  void Show() override {
+    WidenForWholeTexts();
+    window->show();
+  }
   void Focus() override { window->setFocus(); }
   void Finish(int result) override { window->Finish(result); }
   void PostClose() override {
@@ -357,8 +389,11 @@ struct QtDialog final : DialogWindow {
   void* NativeHandle() const override { return window.get(); }
 
   DialogEvents& events;
+  const DialogTemplate& dialogTemplate;  // the dialog's, which outlives its window
+  DialogBaseUnits base;
   std::unique_ptr<QtDialogWindow> window;
   std::map<int, ControlEntry> controls;
+  std::vector<PlacedControl> placed;  // every control with its template, in template order
 };
 
 }  // namespace
