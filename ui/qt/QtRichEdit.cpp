@@ -86,6 +86,13 @@ QtRichEdit::QtRichEdit(bool multiline, bool wantReturn, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   setTabChangesFocus(true);
+  // A rich-edit control hides its selection while it does not have the focus; the widget
+  // draws it in the inactive colours then, so make those draw nothing. The characters keep
+  // their own colours, and the selection itself is kept.
+  QPalette colours = palette();
+  colours.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::NoBrush);
+  colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
+  setPalette(colours);
   connect(document(), &QTextDocument::contentsChange, this, [this] { textCacheValid_ = false; });
 }
 
