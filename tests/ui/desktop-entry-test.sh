@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The menu entry written by `cmake --install`: it starts the installed program in the
+# program's own folder (where HELP finds Help.txt), for a prefix given only at install time,
+# one with a blank in it, and a staged install whose entry must not name the staging folder.
+# Usage: desktop-entry-test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# The value of KEY in the entry, with the file's escapes undone (\\ is one backslash).
+value() { sed -n "s/^$1=//p" "$2" | sed 's/\\\\/\\/g'; }
+
+check() {  # check ENTRY PREFIX ROOT: ROOT is where PREFIX really is on disk
+  local entry=$1 prefix=$2 root=$3
+  if [[ ! -f $entry ]]; then
+    echo "FAIL: no entry at $entry"; failures=$((failures + 1)); return
+  fi
+  local path exec
+  path=$(value Path "$entry")
+  exec=$(value Exec "$entry")
+  [[ $path == "$prefix/bin" ]] || { echo "FAIL: Path=$path, wanted $prefix/bin"; failures=$((failures + 1)); }
+  [[ -f $root$path/Help.txt ]] || { echo "FAIL: no Help.txt in $root$path"; failures=$((failures + 1)); }
+  [[ -f $root$path/tesvo.ini ]] || { echo "FAIL: no tesvo.ini in $root$path"; failures=$((failures + 1)); }
+  # A quoted Exec argument keeps its blanks; inside the quotes \" and \\ stand for " and \.
+  if [[ $exec == \"*\" ]]; then
+    exec=${exec:1:-1}
+    exec=$(printf '%s' "$exec" | sed 's/\\\(["`$\\]\)/\1/g')
+  fi
+  [[ $exec == "$prefix/bin/tesvo" ]] || { echo "FAIL: Exec=$exec, wanted $prefix/bin/tesvo"; failures=$((failures + 1)); }
+  [[ -x $root$exec ]] || { echo "FAIL: $root$exec is no program"; failures=$((failures + 1)); }
+}
+
+prefix="$work/my programs/usr"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+check "$prefix/share/applications/tesvo.desktop" "$prefix" ""
+
+DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/tesvo >/dev/null
+check "$work/stage/opt/tesvo/share/applications/tesvo.desktop" /opt/tesvo "$work/stage"
+
+if ((failures)); then exit 1; fi
+echo "desktop entry: Path and Exec name the installed program's folder"
