@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -86,6 +87,39 @@ TEST(FileDialogs, SaveAddsTheDefaultExtension) {
   answerer.ChooseFile(dir.filePath(QStringLiteral("out")).toStdString());
   EXPECT_EQ(ui::SaveFileDialog(nullptr, kHexFilter, ".hex"),
             dir.filePath(QStringLiteral("out.hex")).toStdString());
+}
+
+// Within a run, each file dialog starts in the folder of the file last chosen, open or save.
+TEST(FileDialogs, StartInTheFolderOfTheLastFileChosen) {
+  QTemporaryDir first, second;
+  const QString opened = first.filePath(QStringLiteral("a.hex"));
+  QFile file(opened);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  std::vector<std::string> startedIn;
+  const auto noteFolder = [&] {
+    const auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    startedIn.push_back(dialog ? dialog->directory().absolutePath().toStdString() : "none");
+  };
+  ModalAnswerer answerer;
+  answerer.Reply({kIdOk, opened.toStdString(), {}, noteFolder});
+  answerer.Reply({kIdCancel, "", {}, noteFolder});
+  answerer.Reply({kIdOk, second.filePath(QStringLiteral("out.hex")).toStdString(), {}, noteFolder});
+  answerer.Reply({kIdCancel, "", {}, noteFolder});
+  answerer.Reply({kIdCancel, "", {}, noteFolder});
+  EXPECT_TRUE(ui::OpenFileDialog(nullptr, kHexFilter, ""));
+  EXPECT_FALSE(ui::SaveFileDialog(nullptr, kHexFilter, ".hex"));
+  EXPECT_TRUE(ui::SaveFileDialog(nullptr, kHexFilter, ".hex"));
+  EXPECT_FALSE(ui::OpenFileDialog(nullptr, kHexFilter, ""));
+  ASSERT_TRUE(second.remove());
+  EXPECT_FALSE(ui::OpenFileDialog(nullptr, kHexFilter, ""));
+  const std::string firstFolder = QDir(first.path()).absolutePath().toStdString();
+  const std::string secondFolder = QDir(second.path()).absolutePath().toStdString();
+  ASSERT_EQ(startedIn.size(), 5u);
+  EXPECT_EQ(startedIn[1], firstFolder) << "the save starts where the file was opened";
+  EXPECT_EQ(startedIn[2], firstFolder) << "a cancelled dialog changes nothing";
+  EXPECT_EQ(startedIn[3], secondFolder);
+  EXPECT_EQ(startedIn[4], QDir::currentPath().toStdString()) << "that folder is gone";
 }
 
 TEST(Platform, TickCounterAdvancesWithSleepAndWaitCursorNests) {

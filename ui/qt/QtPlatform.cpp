@@ -1,6 +1,7 @@
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -41,11 +42,22 @@ class NameOnlyIconProvider final : public QAbstractFileIconProvider {
   }
 };
 
+// The folder of the file last chosen in a file dialog, open or save, during this run; the
+// platform's dialogs start where the user last was.
+QString& LastFolder() {
+  static QString folder;
+  return folder;
+}
+
 std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
                                          const std::string& defaultExtension, bool save) {
   // The toolkit's own dialog: the same on every desktop, and answerable in tests.
   QFileDialog dialog(ModalParent(owner));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The first dialog of the run, or one whose last folder has gone since, starts in the
+  // current folder.
+  const bool lastFolderThere = !LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir();
+  dialog.setDirectory(lastFolderThere ? LastFolder() : QDir::currentPath());
   NameOnlyIconProvider icons;
   dialog.setIconProvider(&icons);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -59,7 +71,9 @@ std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filte
   if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
   dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FromQt(dialog.selectedFiles().front());
+  const QString chosen = dialog.selectedFiles().front();
+  LastFolder() = QFileInfo(chosen).absolutePath();
+  return FromQt(chosen);
 }
 }  // namespace
 
