@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
+#include <new>
 
 #include "app/IniFile.h"
 #include "app/SettingsPath.h"
@@ -41,8 +42,29 @@ class ApplicationRun : public testing::Test {
   QTemporaryDir work;
 };
 
-// One test for both runs: they share the settings file beside the test program.
+// One test for every run: they share the settings file beside the test program.
 TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
+  // Memory running out before the window shows: the message, and the program ends without
+  // the window ever running (nothing is saved on a close that never comes).
+  {
+    std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
+    IniFile ini(beside);
+    ASSERT_TRUE(ini.WriteString("setting", "selectDevice", "3"));
+    ModalAnswerer answerer;
+    bool windowMade = false;
+    CMainApp app([&] {
+      windowMade = app.MainWindow() != nullptr;
+      throw std::bad_alloc();
+    });
+    char name[] = "tesvo";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(app.Run(1, argv), 0);  // no close to post: the run ends by itself
+    EXPECT_TRUE(windowMade);
+    EXPECT_EQ(answerer.MessageTexts(), std::vector<std::string>{"メモリ不足エラーです。"});
+    EXPECT_EQ(app.MainWindow(), nullptr);
+    EXPECT_EQ(ini.GetInt("setting", "selectDevice", -1), 3);
+  }
+  std::filesystem::remove(beside);
   {
     std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
     IniFile ini(beside);

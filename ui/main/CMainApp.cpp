@@ -1,6 +1,7 @@
 #include "ui/main/CMainApp.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "app/DeviceDatabase.h"
@@ -8,11 +9,13 @@
 #include "app/SettingsPath.h"
 #include "sim/PortBackend.h"
 #include "ui/main/CMainDlg.h"
+#include "ui/main/MainTexts.h"
 #include "ui/platform/Platform.h"
 
-CMainApp::CMainApp() : Application("Tesvo") {}
+CMainApp::CMainApp(std::function<void()> beforeShowingWindow)
+    : Application("Tesvo"), beforeShowingWindow_(std::move(beforeShowingWindow)) {}
 
-bool CMainApp::InitInstance() {
+bool CMainApp::InitInstance() try {
   if (RunningProgramPath().empty()) return false;  // nowhere to look for tesvo.ini
   const SettingsPath where = SettingsPathOfThisProgram();
   if (!where.ok()) {
@@ -38,8 +41,14 @@ bool CMainApp::InitInstance() {
 
   CMainDlg window(settings, backend->Io(), backend->Time());
   SetMainWindow(&window);
+  if (beforeShowingWindow_) beforeShowingWindow_();
   window.DoModal();
   SetMainWindow(nullptr);
+  return false;
+} catch (const std::bad_alloc&) {
+  // The window, if it was made, is gone by now: the message box must not be modal to it.
+  SetMainWindow(nullptr);
+  ui::ShowMessageBox(std::string(main_texts::kOutOfMemory));
   return false;
 }
 

@@ -6,6 +6,7 @@
 // icsp/ChipCommandTexts.h, shared with tesvo-cli.
 namespace main_texts {
 inline constexpr std::string_view kTitle = "Tesvo for Windows";
+inline constexpr std::string_view kOutOfMemory = "メモリ不足エラーです。";
 inline constexpr std::string_view kVersionMenuItem = "Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)...";
 inline constexpr std::string_view kHelpFile = "Help.txt";
 inline constexpr std::string_view kHexFilter =
