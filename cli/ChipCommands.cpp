@@ -184,6 +184,19 @@ class AreaFailurePrinter : public ChipCommandListener {
   ChipCommand command_;
 };
 
+int ExitOf(const ChipOutcome& outcome) {
+  switch (outcome.fault) {
+    case ChipFault::kNone:
+      break;
+    case ChipFault::kNoAnswer:
+    case ChipFault::kStoppedAnswering:
+      return ChipExit::kNoAnswer;
+    case ChipFault::kUnsteadyRead:
+      return ChipExit::kUnsteadyRead;
+  }
+  return ChipExit::kAreaFailed;
+}
+
 bool LoadsFile(ChipCommand command) {
   return command != ChipCommand::kRead && command != ChipCommand::kErase;
 }
@@ -216,10 +229,13 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
       !SaveRead(context, options.file, session.image)) {
     return CliExit::kFileFailed;
   }
+  if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) {
+    context.Error(*fault);
+  }
   if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
     context.Out() << *closing << '\n';
   }
-  return outcome.ok ? loaded : ChipExit::kAreaFailed;
+  return outcome.ok ? loaded : ExitOf(outcome);
 }
 
 ChipCommand WriteCommandOf(std::string_view only) {

@@ -4,9 +4,11 @@
 
 // Exit statuses of the chip commands, beside those of CliExit.
 namespace ChipExit {
-inline constexpr int kPortFailed = 3;  // the port backend or the port could not be had
-inline constexpr int kNoDevice = 4;    // the chip's device ID matches no device row
-inline constexpr int kAreaFailed = 5;  // an area did not read back as written or expected
+inline constexpr int kPortFailed = 3;    // the port backend or the port could not be had
+inline constexpr int kNoDevice = 4;      // the chip's device ID matches no device row
+inline constexpr int kAreaFailed = 5;    // an area did not read back as written or expected
+inline constexpr int kNoAnswer = 6;      // no chip gave its device ID, or it stopped giving it
+inline constexpr int kUnsteadyRead = 7;  // a read's two passes disagreed
 }  // namespace ChipExit
 
 // The commands that work on the chip in the programmer, in the order the window runs them:

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
       "Exit status: 0 success; 1 the HEX file loaded but words fell outside the device; 2 a file "
       "did not load or could not be written; 3 the port could not be had; 4 the device ID "
       "matches no device row; 5 an area did not read back as written or as the file says; "
-      "64 wrong usage.");
+      "6 no chip answered with its device ID, or it stopped answering; 7 the two reads of a "
+      "read disagreed; 64 wrong usage.");
 
   std::string iniPath;
   app.add_option("--ini", iniPath, "settings file (default: tesvo.ini beside tesvo-cli)");

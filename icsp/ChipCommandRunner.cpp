@@ -3,10 +3,49 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 constexpr std::array<MemoryArea, 3> kAreaOrder = {MemoryArea::kProgram, MemoryArea::kData,
                                                   MemoryArea::kConfig};
+
+// The device ID as read with the data line left to its pull-up or pulled down: nobody drove it.
+constexpr uint16_t kUndrivenHighId = 0x3FFF >> 5;
+constexpr bool NobodyAnswered(uint16_t devid) {
+  return devid == 0 || devid == kUndrivenHighId;
+}
+
+// The first index of `area` where the two images differ, -1 where they agree.
+template <size_t N>
+int32_t FirstDifference(const std::array<uint16_t, N>& a, const std::array<uint16_t, N>& b,
+                        int count) {
+  for (int i = 0; i < count && i < static_cast<int>(N); ++i) {
+    if (a[static_cast<size_t>(i)] != b[static_cast<size_t>(i)]) return i;
+  }
+  return -1;
+}
+
+std::optional<AreaOutcome> ReadsDisagree(const MemoryImage& first, const MemoryImage& second) {
+  if (const int32_t i = FirstDifference(first.program, second.program, first.ProgramWords());
+      i >= 0) {
+    return AreaOutcome{.area = MemoryArea::kProgram, .ok = false, .firstFail = i};
+  }
+  if (const int32_t i = FirstDifference(first.data, second.data, first.DataBytes()); i >= 0) {
+    return AreaOutcome{.area = MemoryArea::kData, .ok = false, .firstFail = i};
+  }
+  if (FirstDifference(first.config, second.config, first.ConfigWords()) >= 0 ||
+      FirstDifference(first.userId, second.userId, MemoryImage::kUserIdCount) >= 0) {
+    return AreaOutcome{.area = MemoryArea::kConfig, .ok = false};
+  }
+  return std::nullopt;
+}
+
+void TakeCells(const MemoryImage& from, MemoryImage& to) {
+  to.program = from.program;
+  to.data = from.data;
+  to.userId = from.userId;
+  to.config = from.config;
+}
 }  // namespace
 
 struct ChipCommandRunner::Plan {
@@ -73,17 +112,52 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
                                    ChipCommandListener* listener) {
   const Plan& plan = PlanOf(command);
   ChipOutcome outcome;
-  // Every chip command passes through these steps, so a check that must hold for all of
-  // them belongs around them.
+  // A blank chip and an empty socket read alike, so no command counts unless a chip gave
+  // its device ID before it and the same ID after it. A row without an ID cannot be checked.
+  const bool checked = image.Current().devid != 0;
+  const uint16_t before = checked ? programmer_.ReadDeviceId() : 0;
+  if (checked && NobodyAnswered(before)) {
+    outcome.Fail(ChipFault::kNoAnswer);
+    return outcome;
+  }
   double start = clock_.Seconds();
   if (plan.erase) {
     programmer_.EraseDevice(image.Current().devType, image.Current().waitTERA);
     // A write's time is that of its areas, as the window has always counted it.
     if (plan.HasAreas()) start = clock_.Seconds();
   }
-  RunAreas(plan, image, listener, outcome);
+  std::optional<MemoryImage> read;
+  if (plan.read) {
+    read = ReadTwice(plan, image, listener, outcome);
+  } else {
+    RunAreas(plan, image, listener, outcome);
+  }
   outcome.seconds = clock_.Seconds() - start;
+  if (checked && !SameIdAfter(before)) outcome.Fail(ChipFault::kStoppedAnswering);
+  // The chip's content is only what two whole reads agreed on, from a chip that still
+  // answers; until then the image stays as it was.
+  if (read && outcome.ok) TakeCells(*read, image);
   return outcome;
+}
+
+bool ChipCommandRunner::SameIdAfter(uint16_t before) {
+  // One disturbed read is not yet a chip gone: it must read wrong twice.
+  return programmer_.ReadDeviceId() == before || programmer_.ReadDeviceId() == before;
+}
+
+std::optional<MemoryImage> ChipCommandRunner::ReadTwice(const Plan& plan, const MemoryImage& image,
+                                                        ChipCommandListener* listener,
+                                                        ChipOutcome& outcome) {
+  MemoryImage first = image;
+  RunAreas(plan, first, listener, outcome);
+  MemoryImage second = image;
+  RunAreas(plan, second, nullptr, outcome);
+  if (const std::optional<AreaOutcome> differs = ReadsDisagree(first, second)) {
+    outcome.Add(*differs);
+    outcome.Fail(ChipFault::kUnsteadyRead);
+    return std::nullopt;
+  }
+  return first;
 }
 
 Detection ChipCommandRunner::Detect(const DeviceList& devices) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "icsp/CProgrammer.h"
 #include "icsp/ChipCommand.h"
 #include "icsp/ChipCommandListener.h"
@@ -19,8 +21,10 @@ class ChipCommandRunner {
   ChipCommandRunner(CProgrammer& programmer, TimeSource& clock);
 
   // Runs `command` on the image's current device. Every area of the command runs whatever
-  // the ones before it gave. `seconds` of the outcome leaves out the erase in front of a
-  // write's areas. `listener` may be null.
+  // the ones before it gave. Where the device row has an ID, the chip must give it before the
+  // command (else nothing is done) and again after it. A read reads the chip twice and takes
+  // it into the image only when both agree and the chip still answers. `seconds` of the outcome
+  // leaves out the erase in front of a write's areas. `listener` may be null.
   ChipOutcome Run(ChipCommand command, MemoryImage& image, ChipCommandListener* listener);
 
   // Device detection: the device ID read up to kDetectionAttempts times, stopping at the
@@ -35,6 +39,10 @@ class ChipCommandRunner {
   static const Plan& PlanOf(ChipCommand command);
   void RunAreas(const Plan& plan, MemoryImage& image, ChipCommandListener* listener,
                 ChipOutcome& outcome);
+  // Both reads of the chip, or nothing where they disagree (the outcome says where).
+  std::optional<MemoryImage> ReadTwice(const Plan& plan, const MemoryImage& image,
+                                       ChipCommandListener* listener, ChipOutcome& outcome);
+  bool SameIdAfter(uint16_t before);
   AreaOutcome RunArea(const Plan& plan, MemoryArea area, MemoryImage& image);
   void ReadArea(MemoryArea area, MemoryImage& image);
 

@@ -7,6 +7,7 @@ namespace {
 
 struct AreaTexts {
   MemoryArea area;
+  std::string_view name;
   std::string_view writeFailed;
   std::string_view verifyFailed;
   bool hasAddress;
@@ -14,18 +15,39 @@ struct AreaTexts {
 
 constexpr AreaTexts kAreaTexts[] = {
     {.area = MemoryArea::kProgram,
+     .name = "プログラム領域",
      .writeFailed = "プログラム領域書き込み失敗!",
      .verifyFailed = "プログラム領域べりファイ失敗",
      .hasAddress = true},
     {.area = MemoryArea::kData,
+     .name = "データ領域",
      .writeFailed = "データ領域書き込み失敗!",
      .verifyFailed = "データ領域べりファイ失敗",
      .hasAddress = true},
     {.area = MemoryArea::kConfig,
+     .name = "コンフィグ領域",
      .writeFailed = "コンフィグ領域書き込み失敗!",
      .verifyFailed = "コンフィグべりファイ失敗",
      .hasAddress = false},
 };
+
+constexpr std::string_view kCheckSocket = "\nソケットと電源を確認してください";
+constexpr std::string_view kNoAnswer = "チップが応答しません";
+constexpr std::string_view kStoppedAnswering = "チップが途中で応答しなくなりました";
+constexpr std::string_view kUnsteadyRead = "2回の読み込みが一致しません(データ線が不安定です)\n";
+
+const AreaTexts* TextsOf(MemoryArea area) {
+  for (const AreaTexts& texts : kAreaTexts) {
+    if (texts.area == area) return &texts;
+  }
+  return nullptr;
+}
+
+std::string AddressLine(int32_t index) {
+  char address[32];
+  std::snprintf(address, sizeof address, "\nアドレス:%04xH", static_cast<unsigned>(index));
+  return address;
+}
 
 struct Completion {
   ChipCommand command;
@@ -48,21 +70,38 @@ constexpr Completion kCompletions[] = {
 }  // namespace
 
 std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withAddress) {
-  for (const AreaTexts& texts : kAreaTexts) {
-    if (texts.area != area.area) continue;
-    std::string text(WritesChip(command) ? texts.writeFailed : texts.verifyFailed);
-    if (withAddress && texts.hasAddress && area.firstFail >= 0) {
-      char address[32];
-      std::snprintf(address, sizeof address, "\nアドレス:%04xH",
-                    static_cast<unsigned>(area.firstFail));
-      text += address;
+  const AreaTexts* texts = TextsOf(area.area);
+  if (texts == nullptr) return {};
+  std::string text(WritesChip(command) ? texts->writeFailed : texts->verifyFailed);
+  if (withAddress && texts->hasAddress && area.firstFail >= 0) text += AddressLine(area.firstFail);
+  return text;
+}
+
+std::optional<std::string> FaultText(const ChipOutcome& outcome) {
+  switch (outcome.fault) {
+    case ChipFault::kNone:
+      return std::nullopt;
+    case ChipFault::kNoAnswer:
+      return std::string(kNoAnswer) + std::string(kCheckSocket);
+    case ChipFault::kStoppedAnswering:
+      return std::string(kStoppedAnswering) + std::string(kCheckSocket);
+    case ChipFault::kUnsteadyRead: {
+      std::string text(kUnsteadyRead);
+      const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr;
+      if (texts != nullptr) {
+        text += texts->name;
+        if (texts->hasAddress && outcome.firstFailAddress >= 0) {
+          text += AddressLine(outcome.firstFailAddress);
+        }
+      }
+      return text;
     }
-    return text;
   }
-  return {};
+  return std::nullopt;
 }
 
 std::optional<std::string> ClosingText(ChipCommand command, const ChipOutcome& outcome) {
+  if (outcome.fault != ChipFault::kNone) return std::nullopt;
   if (!outcome.ok && command != ChipCommand::kVerify) return std::nullopt;
   for (const Completion& completion : kCompletions) {
     if (completion.command != command) continue;

@@ -15,8 +15,13 @@ inline constexpr std::string_view kDetectFailed = "      失敗!\n手動で設�
 // index, where the area records one.
 std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withAddress);
 
+// Why the command as a whole cannot be trusted, where its outcome names a fault: no chip
+// answered, the chip stopped answering, or a read's two passes disagreed (with the area and
+// the first differing index).
+std::optional<std::string> FaultText(const ChipOutcome& outcome);
+
 // The message a command ends with: its completion when it succeeded, with the whole seconds
 // for the commands that report them; a verify's completion even after failures; nothing for
-// any other failed command.
+// any other failed command, nor for a command whose outcome names a fault.
 std::optional<std::string> ClosingText(ChipCommand command, const ChipOutcome& outcome);
 }  // namespace chip_texts

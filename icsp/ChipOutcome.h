@@ -15,10 +15,16 @@ struct AreaOutcome {
   int32_t firstFail = -1;
 };
 
+// Why a command cannot be trusted whatever its areas gave: nobody drove the data line when the
+// device ID was read before it started, the ID read after its last pass was not the one read
+// before (the chip lost power or left the socket), or a read's two passes disagreed.
+enum class ChipFault { kNone, kNoAnswer, kStoppedAnswering, kUnsteadyRead };
+
 // How a chip command ended: its first failing area and that area's first failing index, and
 // the time it took on the programmer's clock.
 struct ChipOutcome {
   bool ok = true;
+  ChipFault fault = ChipFault::kNone;
   std::optional<MemoryArea> failedArea;
   int32_t firstFailAddress = -1;
   double seconds = 0;
@@ -33,6 +39,11 @@ struct ChipOutcome {
       failedArea = area.area;
       firstFailAddress = area.firstFail;
     }
+    ok = false;
+  }
+
+  void Fail(ChipFault why) {
+    if (fault == ChipFault::kNone) fault = why;
     ok = false;
   }
 };

@@ -221,3 +221,110 @@ TEST(ChipCommandTexts, ClosingMessagesAndTheirTruncatedSeconds) {
 }
 
 }  // namespace
+
+namespace {
+// A blank 16F877A image for a chip on `port` with `faults` and `options`.
+struct FaultRig {
+  FaultRig(std::string_view port, const LineFaults& faults, const SimChipOptions& options = {})
+      : sim("PIC16F877A", port, faults, options), runner(*sim.programmer, sim.clock) {
+    sim.Use(ShippedRow("PIC16F877A"));
+  }
+  SimRig sim;
+  ChipCommandRunner runner;
+};
+
+constexpr ChipCommand kEveryCommand[] = {ChipCommand::kWriteAll,  ChipCommand::kWriteProgram,
+                                         ChipCommand::kWriteData, ChipCommand::kWriteConfig,
+                                         ChipCommand::kVerify,    ChipCommand::kRead,
+                                         ChipCommand::kErase};
+}  // namespace
+
+// A blank file verifies against an empty socket's undriven line, and a read of it looks like a
+// blank chip: no command may count when nobody gave the device ID, and none touches the image.
+TEST(ChipCommandRunner, AnEmptySocketFailsEveryCommandAndChangesNothing) {
+  for (const char* port : {"LPT1", "COM1"}) {
+    for (const bool high : {true, false}) {
+      for (const ChipCommand command : kEveryCommand) {
+        FaultRig rig(port, {.chipAbsent = true, .undrivenHigh = high});
+        rig.sim.image.program[7] = 0x1234;
+        const MemoryImage before = rig.sim.image;
+        NotingListener listener;
+        const ChipOutcome outcome = rig.runner.Run(command, rig.sim.image, &listener);
+        SCOPED_TRACE(std::string(port) + (high ? " high " : " low ") +
+                     std::to_string(static_cast<int>(command)));
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.fault, ChipFault::kNoAnswer);
+        EXPECT_TRUE(listener.before.empty()) << "no area was started";
+        EXPECT_EQ(rig.sim.image.program, before.program);
+        EXPECT_EQ(chip_texts::ClosingText(command, outcome), std::nullopt);
+        EXPECT_EQ(chip_texts::FaultText(outcome),
+                  "チップが応答しません\nソケットと電源を確認してください");
+      }
+    }
+  }
+}
+
+// The chip leaves the socket (or its supply fails) after the program area: from then on it
+// reads blank, and a file blank in the other areas would verify.
+class SocketEmptier : public ChipCommandListener {
+ public:
+  SocketEmptier(SimRig& sim, std::string_view port) : sim_(sim), port_(port) {}
+  void AfterArea(const AreaOutcome& area) override {
+    if (area.area != MemoryArea::kProgram) return;
+    EXPECT_TRUE(sim_.io.AttachProgrammer(port_, sim_.chip.get(), {.chipAbsent = true}));
+  }
+
+ private:
+  SimRig& sim_;
+  std::string_view port_;
+};
+
+TEST(ChipCommandRunner, AChipThatStopsAnsweringFailsTheCommand) {
+  for (const char* port : {"LPT1", "COM1"}) {
+    for (const ChipCommand command :
+         {ChipCommand::kWriteAll, ChipCommand::kVerify, ChipCommand::kRead}) {
+      FaultRig rig(port, {});
+      rig.sim.image.program.fill(0x0123);
+      const MemoryImage before = rig.sim.image;
+      SocketEmptier emptier(rig.sim, port);
+      const ChipOutcome outcome = rig.runner.Run(command, rig.sim.image, &emptier);
+      SCOPED_TRACE(std::string(port) + " " + std::to_string(static_cast<int>(command)));
+      EXPECT_FALSE(outcome.ok);
+      EXPECT_EQ(outcome.fault, ChipFault::kStoppedAnswering);
+      EXPECT_EQ(chip_texts::ClosingText(command, outcome), std::nullopt);
+      EXPECT_EQ(chip_texts::FaultText(outcome),
+                "チップが途中で応答しなくなりました\nソケットと電源を確認してください");
+      if (command == ChipCommand::kRead) {
+        EXPECT_EQ(rig.sim.image.program, before.program) << "nothing of it is taken";
+      }
+    }
+  }
+}
+
+// A noisy data line makes the two reads disagree somewhere; the image keeps what it held.
+TEST(ChipCommandRunner, AReadWhoseTwoPassesDisagreeTakesNothing) {
+  FaultRig rig("LPT1", {.flipRate = 1e-3, .seed = 7});
+  rig.sim.image.program.fill(0x0123);
+  const MemoryImage before = rig.sim.image;
+  const ChipOutcome outcome = rig.runner.Run(ChipCommand::kRead, rig.sim.image, nullptr);
+  ASSERT_FALSE(outcome.ok);
+  EXPECT_TRUE(outcome.fault == ChipFault::kUnsteadyRead ||
+              outcome.fault == ChipFault::kStoppedAnswering ||
+              outcome.fault == ChipFault::kNoAnswer);
+  EXPECT_EQ(rig.sim.image.program, before.program);
+  EXPECT_EQ(rig.sim.image.config, before.config);
+  if (outcome.fault == ChipFault::kUnsteadyRead) {
+    ASSERT_TRUE(outcome.failedArea.has_value());
+    const std::string text = *chip_texts::FaultText(outcome);
+    EXPECT_EQ(text.rfind("2回の読み込みが一致しません(データ線が不安定です)\n", 0), 0u) << text;
+  }
+}
+
+TEST(ChipCommandTexts, AnUnsteadyReadNamesItsAreaAndIndex) {
+  ChipOutcome outcome;
+  outcome.Add({.area = MemoryArea::kData, .ok = false, .firstFail = 0x21});
+  outcome.Fail(ChipFault::kUnsteadyRead);
+  EXPECT_EQ(chip_texts::FaultText(outcome),
+            "2回の読み込みが一致しません(データ線が不安定です)\nデータ領域\nアドレス:0021H");
+  EXPECT_EQ(chip_texts::ClosingText(ChipCommand::kVerify, outcome), std::nullopt);
+}

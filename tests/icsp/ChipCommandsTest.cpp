@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "image/HexFile.h"
 #include "image/MemoryImage.h"
@@ -195,15 +196,19 @@ TEST(ChipCommands, EmptySocketFailsEveryCommand) {
   run = cli("write " + hex + " --sim 16F877A");
   EXPECT_EQ(run.status, 4) << "auto-detection finds no chip";
   EXPECT_NE(run.err.find("      失敗!\n手動で設定してください"), std::string::npos) << run.err;
-  run = cli("write " + hex + " --sim 16F877A --device 16F877A");
-  EXPECT_EQ(run.status, 5);
-  EXPECT_NE(run.err.find("プログラム領域書き込み失敗!\nアドレス:0000H"), std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("データ領域書き込み失敗!\nアドレス:0000H"), std::string::npos);
-  EXPECT_NE(run.err.find("コンフィグ領域書き込み失敗!"), std::string::npos);
-  EXPECT_EQ(run.out, "");
-  run = cli("verify " + hex + " --sim 16F877A --device 16F877A");
-  EXPECT_EQ(run.status, 5);
+  // A named device: the chip is asked for its ID first, and nobody answers.
+  const std::string out = cli.File("out.hex").string();
+  for (const std::string& command :
+       std::vector<std::string>{"write " + hex, "verify " + hex, "erase", "read '" + out + "'"}) {
+    run = cli(command + " --sim 16F877A --device 16F877A");
+    EXPECT_EQ(run.status, 6) << command;
+    EXPECT_NE(run.err.find("チップが応答しません\nソケットと電源を確認してください"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("領域"), std::string::npos) << "no area was started: " << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(out)) << "nothing saved";
 }
 
 TEST(ChipCommands, NoisyLineFailsTheWrite) {

@@ -1,6 +1,7 @@
 // The window and tesvo-cli on the same faulty simulated chip: the same areas fail at the same
 // first address, and each front end reports it its own way.
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -70,5 +71,38 @@ TEST_F(ChipCommandSeam, WindowAndCliFailTheSameAreasAtTheSameFirstAddress) {
             "tesvo-cli: プログラム領域べりファイ失敗\nアドレス:01a3H\n"
             "tesvo-cli: データ領域べりファイ失敗\nアドレス:0021H\n");
   EXPECT_EQ(cli.out, "べりファイ完了\n");
+}
+// An empty socket reads like a blank chip; neither front end may take it for one.
+TEST_F(ChipCommandSeam, AnEmptySocketIsNamedByBothAndChangesNothing) {
+  MakeBackend("PIC16F877A", [](PortBackendSettings& s) { s.faults.chipAbsent = true; });
+  Start();
+  dlg->Image().program[0] = 0x2805;
+  dlg->RefreshAllViews();
+  const std::string view = TextOf(kProgramView);
+  const std::string noAnswer = "チップが応答しません\nソケットと電源を確認してください";
+  for (const int command : {kRead, kErase, kWrite}) {
+    answerer.Clear();
+    answerer.Ok();
+    answerer.Ok();
+    Click(command);
+    const std::vector<std::string> shown = Messages();
+    ASSERT_EQ(shown.size(), 2u) << command;
+    EXPECT_EQ(shown[1], noAnswer) << "and no completion";
+  }
+  answerer.Clear();
+  answerer.Ok();
+  Click(kVerify);
+  EXPECT_EQ(Messages(), std::vector<std::string>{noAnswer});
+  EXPECT_EQ(TextOf(kProgramView), view) << "the views keep what they showed";
+  EXPECT_EQ(dlg->Image().program[0], 0x2805);
+
+  ASSERT_TRUE(ini->WriteString("simulator", "noChip", "1"));
+  const std::string out = (Folder() / "read.hex").string();
+  const CliRun cli =
+      RunCli({"read", out, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder());
+  EXPECT_EQ(cli.status, 6);
+  EXPECT_EQ(WithoutProgress(cli.err), "tesvo-cli: " + noAnswer + "\n");
+  EXPECT_EQ(cli.out, "");
+  EXPECT_FALSE(std::filesystem::exists(out)) << "nothing saved";
 }
 }  // namespace

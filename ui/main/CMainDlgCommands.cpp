@@ -47,8 +47,8 @@ class WritingIndicator {
 // What the window shows while a chip command goes from area to area. A write takes each
 // area's view back into the image first and keeps the caption and the wait cursor up while
 // the area runs, its failure shown with the first failing address before the caption goes
-// back. A verify shows each failing area without the address; a read redraws each area's
-// views as soon as it has come in.
+// back. A verify shows each failing area without the address. A read's views are redrawn
+// once the whole chip has come in and been found sound.
 class CMainDlg::CommandFeedback : public ChipCommandListener {
  public:
   CommandFeedback(CMainDlg& window, ChipCommand command) : window_(window), command_(command) {}
@@ -63,10 +63,7 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
   }
 
   void AfterArea(const AreaOutcome& area) override {
-    if (command_ == ChipCommand::kRead) {
-      window_.RefreshViewsOf(area.area);
-      return;
-    }
+    if (command_ == ChipCommand::kRead) return;
     if (!area.ok) Tell(chip_texts::FailureText(command_, area, WritesChip(command_)));
     writing_.reset();
   }
@@ -108,6 +105,12 @@ void CMainDlg::RefreshViewsOf(MemoryArea area) {
 ChipOutcome CMainDlg::RunChipCommand(ChipCommand command) {
   CommandFeedback feedback(*this, command);
   const ChipOutcome outcome = chipCommands_.Run(command, image_, &feedback);
+  if (command == ChipCommand::kRead && outcome.ok) {
+    for (const MemoryArea area : {MemoryArea::kProgram, MemoryArea::kData, MemoryArea::kConfig}) {
+      RefreshViewsOf(area);
+    }
+  }
+  if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) Tell(*fault);
   if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
     Tell(*closing);
   }
