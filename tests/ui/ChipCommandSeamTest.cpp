@@ -2,8 +2,8 @@
 // first address, and each front end reports it its own way.
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 #include "image/HexFile.h"
 #include "tests/cli/RunCli.h"
@@ -14,13 +14,36 @@ namespace {
 using namespace main_ids;
 using ChipCommandSeam = MainWindowFixture;
 
+// Whether `line` is one of tesvo-cli's progress lines: "tesvo-cli: <area> <n>% <seconds> s".
+// (No std::regex: it draws false warnings in the sanitizer build.)
+bool IsProgressLine(std::string_view line) {
+  constexpr std::string_view kPrefix = "tesvo-cli: ";
+  if (line.substr(0, kPrefix.size()) != kPrefix) return false;
+  line.remove_prefix(kPrefix.size());
+  bool area = false;
+  for (const std::string_view name : {"erase", "program", "data", "config"}) {
+    if (line.substr(0, name.size()) == name) {
+      line.remove_prefix(name.size());
+      area = true;
+      break;
+    }
+  }
+  const size_t blanks = line.find_first_not_of(' ');
+  if (!area || blanks == 0 || blanks == std::string_view::npos) return false;
+  line.remove_prefix(blanks);
+  const size_t digits = line.find_first_not_of("0123456789");
+  if (digits == 0 || line.substr(digits, 2) != "% ") return false;
+  line.remove_prefix(digits + 2);
+  const size_t number = line.find_first_not_of("0123456789.");
+  return number != 0 && number != std::string_view::npos && line.substr(number) == " s";
+}
+
 // tesvo-cli's error stream without its progress lines.
 std::string WithoutProgress(const std::string& err) {
-  static const std::regex progress("tesvo-cli: (erase|program|data|config) +[0-9]+% [0-9.]+ s");
   std::istringstream lines(err);
   std::string kept;
   for (std::string line; std::getline(lines, line);) {
-    if (!std::regex_match(line, progress)) kept += line + '\n';
+    if (!IsProgressLine(line)) kept += line + '\n';
   }
   return kept;
 }
