@@ -8,13 +8,13 @@
 
 #include "app/Alert.h"
 #include "app/ProgramSettings.h"
+#include "backend/OpenPortBackend.h"
 #include "cli/HexLoading.h"
 #include "icsp/CProgrammer.h"
 #include "icsp/ChipCommandRunner.h"
 #include "icsp/ChipCommandTexts.h"
 #include "image/HexFile.h"
 #include "port/ProgrammingClock.h"
-#include "sim/PortBackend.h"
 
 namespace {
 
@@ -89,21 +89,15 @@ class ChipSession {
   int Open() {
     const ProgramSettings settings = ReadProgramSettings(context_.Ini());
     const std::string portName = options_.port.empty() ? settings.port : options_.port;
-    PortBackendOverrides overrides;
-    if (!options_.simPart.empty()) overrides.simPart = options_.simPart;
-    if (!options_.simFile.empty()) overrides.simFile = options_.simFile;
-    std::string error;
-    std::optional<PortBackendSettings> backendSettings =
-        ReadPortBackendSettings(context_.Ini(), overrides, &error);
-    if (!backendSettings) {
-      context_.Error(error);
-      return CliExit::kFileFailed;
-    }
-    if (overrides.simPart) backendSettings->simPort = portName;  // the chip sits on this port
-    backend_ = PortBackend::Make(*backendSettings, &error);
+    PortBackendOverrides overrides{.simulator = {.port = portName}};
+    if (!options_.simPart.empty()) overrides.simulator.simPart = options_.simPart;
+    if (!options_.simFile.empty()) overrides.simulator.simFile = options_.simFile;
+    PortBackendError error;
+    backend_ = OpenPortBackend(context_.Ini(), overrides, &error);
     if (!backend_) {
-      context_.Error(error);
-      return ChipExit::kPortFailed;
+      context_.Error(error.text);
+      return error.failure == PortBackendFailure::kSettings ? CliExit::kFileFailed
+                                                            : ChipExit::kPortFailed;
     }
     programmer_ = std::make_unique<CProgrammer>(backend_->Io(), backend_->Time(), alert_);
     if (!programmer_->port.Ready()) return ChipExit::kPortFailed;

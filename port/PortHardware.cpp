@@ -9,7 +9,7 @@ const StandardPort* FindStandardPort(std::string_view name) {
 
 const StandardPort* FindPortOfAddress(uint16_t address) {
   for (const StandardPort& port : kStandardPorts) {
-    if (address >= port.base && address < port.base + RegisterCount(port.hardware)) return &port;
+    if (address >= port.base && address < port.base + RegisterCount(port.kind)) return &port;
   }
   return nullptr;
 }

@@ -6,29 +6,29 @@
 
 // The seven PC ports the programmer can hang on, as the backends see them: which kind of
 // hardware sits at which I/O base, and how many registers it decodes there.
-enum class PortHardware { kParallel, kSerial };
+enum PortKind : int32_t { kParallelPort = 0, kSerialPort = 1 };
 
 struct StandardPort {
   std::string_view name;
   uint16_t base;
-  PortHardware hardware;
+  PortKind kind;
   int number;  // 1 for LPT1 and COM1
 };
 
 inline constexpr std::array<StandardPort, 7> kStandardPorts = {{
-    {"LPT1", 0x378, PortHardware::kParallel, 1},
-    {"LPT2", 0x3BC, PortHardware::kParallel, 2},
-    {"LPT3", 0x278, PortHardware::kParallel, 3},
-    {"COM1", 0x3F8, PortHardware::kSerial, 1},
-    {"COM2", 0x2F8, PortHardware::kSerial, 2},
-    {"COM3", 0x3E8, PortHardware::kSerial, 3},
-    {"COM4", 0x2E8, PortHardware::kSerial, 4},
+    {"LPT1", 0x378, kParallelPort, 1},
+    {"LPT2", 0x3BC, kParallelPort, 2},
+    {"LPT3", 0x278, kParallelPort, 3},
+    {"COM1", 0x3F8, kSerialPort, 1},
+    {"COM2", 0x2F8, kSerialPort, 2},
+    {"COM3", 0x3E8, kSerialPort, 3},
+    {"COM4", 0x2E8, kSerialPort, 4},
 }};
 
 // A parallel port decodes data, status and control; LPT2's block at 0x3BC must not grow past
 // them, since the video adapter's registers begin at 0x3C0. A UART decodes eight registers.
-constexpr uint16_t RegisterCount(PortHardware hardware) {
-  return hardware == PortHardware::kParallel ? 3 : 8;
+constexpr uint16_t RegisterCount(PortKind kind) {
+  return kind == kParallelPort ? 3 : 8;
 }
 
 // The port with this exact name (case matters: "lpt1" is no port), or nullptr.

@@ -13,8 +13,6 @@ struct PortEntry {
   std::string_view name;  // also the device name opened to claim the port
 };
 
-enum PortKind : int32_t { kParallelPort = 0, kSerialPort = 1 };
-
 // The seven ports in the hardware's order, then the row "失敗" (base 0).
 constexpr std::array<PortEntry, 8> MakePortTable() {
   std::array<PortEntry, 8> table{};

@@ -8,7 +8,7 @@ namespace {
 // then 0x20: PGD driven low as well, before the clamp lets go.
 // Frames 0x08-0x0E: supply on, clamp off, programming voltage on MCLR.
 constexpr ProgrammerWiring kParallel{
-    .hardware = PortHardware::kParallel,
+    .kind = kParallelPort,
     .dataOut = {0, 0x01, false},
     .clock = {0, 0x02, false},
     .release = {0, 0x04, false},
@@ -24,7 +24,7 @@ constexpr ProgrammerWiring kParallel{
 // programming voltage on MCLR; CTS (modem status bit 4) shows PGD. The supply is drawn
 // from the port lines for as long as the port is in use.
 constexpr ProgrammerWiring kSerial{
-    .hardware = PortHardware::kSerial,
+    .kind = kSerialPort,
     .dataOut = {4, 0x01, false},
     .clock = {4, 0x02, false},
     .release = {4, 0x01, false},
@@ -43,8 +43,8 @@ const ProgrammerWiring& ParallelWiring() {
 const ProgrammerWiring& SerialWiring() {
   return kSerial;
 }
-const ProgrammerWiring& WiringFor(PortHardware hardware) {
-  return hardware == PortHardware::kParallel ? kParallel : kSerial;
+const ProgrammerWiring& WiringFor(PortKind kind) {
+  return kind == kParallelPort ? kParallel : kSerial;
 }
 
 bool LineOn(const WiredBit& bit, const uint8_t* registers) {

@@ -15,7 +15,7 @@ struct WiredBit {
 // How a programmer circuit hangs on a port: which register bits drive which socket line, and
 // which bit carries the data line back. sim/PROGRAMMER.md describes both circuits.
 struct ProgrammerWiring {
-  PortHardware hardware;
+  PortKind kind;
   WiredBit dataOut;      // level driven onto PGD
   WiredBit clock;        // PGC
   WiredBit release;      // PGD let go, so that the chip can drive it
@@ -28,7 +28,7 @@ struct ProgrammerWiring {
 
 const ProgrammerWiring& ParallelWiring();
 const ProgrammerWiring& SerialWiring();
-const ProgrammerWiring& WiringFor(PortHardware hardware);
+const ProgrammerWiring& WiringFor(PortKind kind);
 
 // Whether the line of `bit` is on with these register contents (false for a bit not wired).
 bool LineOn(const WiredBit& bit, const uint8_t* registers);

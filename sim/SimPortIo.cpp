@@ -8,21 +8,21 @@ constexpr uint8_t kUndecoded = 0xFF;
 
 // Registers the hardware drives itself, with the value they read when nothing drives them.
 struct InputRegister {
-  PortHardware hardware;
+  PortKind kind;
   uint16_t offset;
   uint8_t idle;
 };
 
 constexpr InputRegister kInputRegisters[] = {
-    {PortHardware::kParallel, 1, 0x7F},  // status: inputs pulled up, BUSY reads inverted
-    {PortHardware::kSerial, 2, 0x01},    // interrupt identification: none pending
-    {PortHardware::kSerial, 5, 0x60},    // line status: transmitter empty
-    {PortHardware::kSerial, 6, 0x00},    // modem status: no lines active
+    {kParallelPort, 1, 0x7F},  // status: inputs pulled up, BUSY reads inverted
+    {kSerialPort, 2, 0x01},    // interrupt identification: none pending
+    {kSerialPort, 5, 0x60},    // line status: transmitter empty
+    {kSerialPort, 6, 0x00},    // modem status: no lines active
 };
 
-const InputRegister* FindInputRegister(PortHardware hardware, uint16_t offset) {
+const InputRegister* FindInputRegister(PortKind kind, uint16_t offset) {
   for (const InputRegister& input : kInputRegisters) {
-    if (input.hardware == hardware && input.offset == offset) return &input;
+    if (input.kind == kind && input.offset == offset) return &input;
   }
   return nullptr;
 }
@@ -60,7 +60,7 @@ bool SimPortIo::AttachProgrammer(std::string_view portName, SimChip* chip,
   const StandardPort* port = FindStandardPort(portName);
   if (port == nullptr) return false;
   programmerPort_ = port;
-  programmer_ = std::make_unique<ProgrammerCircuit>(WiringFor(port->hardware), chip, faults);
+  programmer_ = std::make_unique<ProgrammerCircuit>(WiringFor(port->kind), chip, faults);
   UpdateProgrammer(NowNs());
   return true;
 }
@@ -108,7 +108,7 @@ uint8_t SimPortIo::In(uint16_t address) {
 }
 
 uint8_t SimPortIo::ReadRegister(const StandardPort& port, uint16_t offset, int64_t ns) {
-  const InputRegister* input = FindInputRegister(port.hardware, offset);
+  const InputRegister* input = FindInputRegister(port.kind, offset);
   uint8_t value = input ? input->idle : registers_[IndexOf(port)][offset];
   if (&port == programmerPort_ && programmer_->SamplesAt(offset)) {
     value = programmer_->Sample(value, ns);
@@ -123,7 +123,7 @@ void SimPortIo::Out(uint16_t address, uint8_t value) {
   const StandardPort* port = nullptr;
   uint16_t offset = 0;
   if (RegisterFile* file = Locate(address, &port, &offset);
-      file != nullptr && FindInputRegister(port->hardware, offset) == nullptr) {
+      file != nullptr && FindInputRegister(port->kind, offset) == nullptr) {
     (*file)[offset] = value;
     if (port == programmerPort_) UpdateProgrammer(ns);
   }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/IniFile.h"
-#include "sim/PortBackend.h"
+#include "backend/SimulatorBackend.h"
 
 // The settings file of the benchmarks: the project's tesvo.ini with the 16F877A (8192 words)
 // selected, in a folder of its own.
@@ -25,11 +25,11 @@ class BenchSettings {
   QTemporaryDir dir_;
 };
 
-inline std::unique_ptr<PortBackend> MakeBenchBackend() {
-  PortBackendSettings settings;
+inline std::unique_ptr<SimulatorBackend> MakeBenchBackend() {
+  SimulatorSettings settings;
   settings.simPart = "PIC16F877A";
-  std::string error;
-  return PortBackend::Make(settings, &error);
+  PortBackendError error;
+  return SimulatorBackend::Make(settings, error);
 }
 
 // Notes the first paint of a window.

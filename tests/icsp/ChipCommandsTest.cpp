@@ -265,4 +265,13 @@ TEST(ChipCommands, UsageAndSetupFailuresHaveTheirStatuses) {
   EXPECT_EQ(unwritable.status, 2) << unwritable.err;
 }
 
+TEST(ChipCommands, ASimulatorSettingNotUnderstoodIsAFileFailureInEnglish) {
+  CliRig cli("noiseRate=2\n");
+  const CliRun run = cli("id --sim 16F877A");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("tesvo.ini [simulator] noiseRate=2: expected a number from 0 to 1"),
+            std::string::npos)
+      << run.err;
+}
+
 }  // namespace

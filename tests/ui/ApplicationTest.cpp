@@ -80,13 +80,28 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     EXPECT_FALSE(std::filesystem::exists(work.path().toStdString() + "/tesvo.ini"));
     EXPECT_TRUE(app.SettingsFile().empty()) << "freed at exit";
   }
-  // A settings file without devices: the window reports it and the run ends by itself.
+  {
+    // A settings file without devices: the window reports it and the run ends by itself.
+    std::filesystem::remove(beside);
+    IniFile bare(beside);
+    ASSERT_TRUE(bare.WriteString("setting", "port", "LPT1"));
+    ModalAnswerer noDevices;
+    CMainApp second;
+    EXPECT_EQ(RunAndClose(second), 0);
+    EXPECT_EQ(noDevices.MessageTexts(),
+              std::vector<std::string>{"tesvo.iniファイルの初期化失敗！"});
+  }
+
+  // A port backend that cannot be had is reported in the window's language, and no window
+  // starts.
   std::filesystem::remove(beside);
-  IniFile bare(beside);
-  ASSERT_TRUE(bare.WriteString("setting", "port", "LPT1"));
-  ModalAnswerer noDevices;
-  CMainApp second;
-  EXPECT_EQ(RunAndClose(second), 0);
-  EXPECT_EQ(noDevices.MessageTexts(), std::vector<std::string>{"tesvo.iniファイルの初期化失敗！"});
+  std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
+  ASSERT_TRUE(IniFile(beside).WriteString("simulator", "noiseRate", "2"));
+  ModalAnswerer badSetting;
+  CMainApp third;
+  EXPECT_EQ(RunAndClose(third), 0);
+  EXPECT_EQ(badSetting.MessageTexts(),
+            std::vector<std::string>{"tesvo.iniの設定が正しくありません\n[simulator] noiseRate=2\n"
+                                     "0～1の数を指定してください"});
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "backend/OpenPortBackend.h"
 #include "image/HexFile.h"
 #include "tests/cli/RunCli.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -52,9 +53,9 @@ TEST_F(ChipCommandSeam, WindowAndCliFailTheSameAreasAtTheSameFirstAddress) {
   // Both open the chip that tesvo.ini describes, kept in one memory file between them.
   ASSERT_TRUE(ini->WriteString("simulator", "stuckCell", "program:0x1A3=0x0000,data:0x21=0x00"));
   ASSERT_TRUE(ini->WriteString("simulator", "memoryFile", (Folder() / "chip.bin").string()));
-  std::string error;
-  backend = PortBackend::FromIni(*ini, {}, &error);
-  ASSERT_NE(backend, nullptr) << error;
+  PortBackendError error;
+  backend = OpenPortBackend(*ini, {}, &error);
+  ASSERT_NE(backend, nullptr) << error.text;
   Start();
   for (int i = 0; i < 16; ++i) dlg->Image().program[i] = static_cast<uint16_t>(0x2800 + i);
   dlg->Image().data[3] = 0x41;
@@ -97,7 +98,7 @@ TEST_F(ChipCommandSeam, WindowAndCliFailTheSameAreasAtTheSameFirstAddress) {
 }
 // An empty socket reads like a blank chip; neither front end may take it for one.
 TEST_F(ChipCommandSeam, AnEmptySocketIsNamedByBothAndChangesNothing) {
-  MakeBackend("PIC16F877A", [](PortBackendSettings& s) { s.faults.chipAbsent = true; });
+  MakeBackend("PIC16F877A", [](SimulatorSettings& s) { s.faults.chipAbsent = true; });
   Start();
   dlg->Image().program[0] = 0x2805;
   dlg->RefreshAllViews();

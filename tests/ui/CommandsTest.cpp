@@ -103,7 +103,7 @@ TEST_F(Commands, WriteAllThenVerifyThenReadBackGivesTheImage) {
 }
 
 TEST_F(Commands, FailingProgramAreaNamesItsFirstAddressAndTheOtherAreasStillWrite) {
-  MakeBackend("PIC16F877A", [](PortBackendSettings& s) {
+  MakeBackend("PIC16F877A", [](SimulatorSettings& s) {
     std::string error;
     ASSERT_TRUE(ApplySimChipOption(s.chip, "stuckCell", "program:0x1A3=0x0000", &error)) << error;
   });

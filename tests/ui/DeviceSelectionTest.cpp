@@ -51,7 +51,7 @@ TEST_F(DeviceSelection, AutoDetectFindsTheChipInTheSocket) {
 }
 
 TEST_F(DeviceSelection, AutoDetectWithoutAChipAsksForAManualChoice) {
-  MakeBackend("PIC16F877A", [](PortBackendSettings& s) { s.faults.chipAbsent = true; });
+  MakeBackend("PIC16F877A", [](SimulatorSettings& s) { s.faults.chipAbsent = true; });
   SetSetting("selectDevice", std::to_string(k16F84));
   Start();
   answerer.Ok();

@@ -31,15 +31,14 @@ void MainWindowFixture::SetSetting(const std::string& key, const std::string& va
 }
 
 void MainWindowFixture::MakeBackend(const std::string& part,
-                                    std::function<void(PortBackendSettings&)> tweak) {
-  PortBackendSettings settings;
-  settings.backend = PortBackendKind::kSimulator;
+                                    std::function<void(SimulatorSettings&)> tweak) {
+  SimulatorSettings settings;
   settings.simPart = part;
   settings.simPort = "LPT1";
   if (tweak) tweak(settings);
-  std::string error;
-  backend = PortBackend::Make(settings, &error);
-  ASSERT_NE(backend, nullptr) << error;
+  PortBackendError error;
+  backend = SimulatorBackend::Make(settings, error);
+  ASSERT_NE(backend, nullptr) << error.text;
 }
 
 void MainWindowFixture::Start() {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/IniFile.h"
-#include "sim/PortBackend.h"
+#include "backend/SimulatorBackend.h"
 #include "tests/ui/LayerTestDialogs.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/qt/testing/ModalAnswerer.h"
@@ -29,7 +29,7 @@ class MainWindowFixture : public testing::Test {
   void SetSetting(const std::string& key, const std::string& value);
   // Makes the simulator; call before Start to change the chip or its faults.
   void MakeBackend(const std::string& part = "PIC16F877A",
-                   std::function<void(PortBackendSettings&)> tweak = {});
+                   std::function<void(SimulatorSettings&)> tweak = {});
   // Creates the window (modeless, so the test drives it) and runs its initialisation.
   void Start();
 

@@ -4,10 +4,9 @@
 #include <new>
 #include <string>
 
-#include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
 #include "app/SettingsPath.h"
-#include "sim/PortBackend.h"
+#include "backend/OpenPortBackend.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
 #include "ui/platform/Platform.h"
@@ -25,17 +24,11 @@ bool CMainApp::InitInstance() try {
   settingsPath_ = where.path;
   IniFile settings(settingsPath_);
 
-  std::string error;
-  std::unique_ptr<PortBackend> backend = PortBackend::FromIni(settings, {}, &error);
-  if (!backend && ReadDeviceRows(settings).empty()) {
-    // A settings file without devices names no chip for the simulator either: an empty
-    // socket stands in, so that the window's own start-up reports the settings file.
-    PortBackendSettings emptySocket;
-    emptySocket.faults.chipAbsent = true;
-    backend = PortBackend::Make(emptySocket, &error);
-  }
+  PortBackendError error;
+  std::unique_ptr<PortBackend> backend =
+      OpenPortBackend(settings, {.emptySocketWithoutDevices = true}, &error);
   if (!backend) {
-    ui::ShowMessageBox(error);
+    ui::ShowMessageBox(error.japanese);
     return false;
   }
 

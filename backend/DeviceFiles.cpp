@@ -1,4 +1,4 @@
-#include "port/DeviceFiles.h"
+#include "backend/DeviceFiles.h"
 
 #include "app/IniFile.h"
 #include "port/PortHardware.h"
@@ -20,6 +20,6 @@ std::optional<std::string> DeviceFiles::PathFor(std::string_view portName) const
   const StandardPort* port = FindStandardPort(portName);
   if (port == nullptr) return std::nullopt;
   if (auto found = overrides_.find(portName); found != overrides_.end()) return found->second;
-  const char* stem = port->hardware == PortHardware::kParallel ? "/dev/parport" : "/dev/ttyS";
+  const char* stem = port->kind == kParallelPort ? "/dev/parport" : "/dev/ttyS";
   return stem + std::to_string(port->number - 1);
 }

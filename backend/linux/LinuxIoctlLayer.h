@@ -1,6 +1,6 @@
 #pragma once
 
-#include "port/IoctlLayer.h"
+#include "backend/linux/IoctlLayer.h"
 
 // The real system calls: open(2), close(2), ioctl(2).
 class LinuxIoctlLayer : public IoctlLayer {

@@ -1,4 +1,4 @@
-#include "port/LinuxIoctlLayer.h"
+#include "backend/linux/LinuxIoctlLayer.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>

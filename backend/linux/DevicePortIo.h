@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "port/DeviceFiles.h"
-#include "port/IoctlLayer.h"
+#include "backend/DeviceFiles.h"
+#include "backend/linux/IoctlLayer.h"
 #include "port/PortHardware.h"
 #include "port/PortIo.h"
 

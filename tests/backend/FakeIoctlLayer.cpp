@@ -1,4 +1,4 @@
-#include "tests/port/FakeIoctlLayer.h"
+#include "tests/backend/FakeIoctlLayer.h"
 
 #include <linux/parport.h>
 #include <linux/ppdev.h>

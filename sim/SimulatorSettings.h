@@ -5,29 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "port/DeviceFiles.h"
 #include "port/VirtualClock.h"
 #include "sim/LineFaults.h"
 #include "sim/chip/ChipOptions.h"
 
-class IniFile;
+class SettingReader;
 
-enum class PortBackendKind { kDirect, kDevice, kSimulator };
 enum class SimClockKind { kVirtual, kReal };
 
-// What a run asks for on its command line, over the settings file: tesvo-cli's --sim PART
-// and --sim-file FILE each put the simulator in place of the configured backend.
-struct PortBackendOverrides {
-  std::optional<std::string> simPart = {};
-  std::optional<std::filesystem::path> simFile = {};
-};
-
-// The port backend a run uses, as read from tesvo.ini.
+// The simulated programmer and the chip in its socket, as read from tesvo.ini.
 //
 // Section "setting":
-//   portBackend   direct | device | simulator (default simulator)
 //   simClock      virtual | real (default virtual): what the simulator's time runs on
-// Section "ports": LPT1..COM4 = device file of the device backend (DeviceFiles).
 // Section "simulator":
 //   part          the chip in the socket (default: devName of the selected device section)
 //   port          the port the programmer hangs on (default: the setting "port", or LPT1)
@@ -42,9 +31,8 @@ struct PortBackendOverrides {
 //   vcdFile       file for the line trace as a value change dump (default none)
 //   codeProtected, stuckCell, powerLossAtUs, powerLossAfterCycles, revision: the chip's
 //                 own faults, handed to the chip as they are
-struct PortBackendSettings {
-  PortBackendKind backend = PortBackendKind::kSimulator;
-  DeviceFiles deviceFiles;
+// Files named there are found beside tesvo.ini, whatever the current folder.
+struct SimulatorSettings {
   SimClockKind clock = SimClockKind::kVirtual;
   std::string simPart;
   std::string simPort = "LPT1";
@@ -56,10 +44,18 @@ struct PortBackendSettings {
   std::filesystem::path vcdFile;
 };
 
+// What a run asks for on its command line: tesvo-cli's --sim PART, --sim-file FILE and the
+// port it selects.
+struct SimulatorOverrides {
+  std::optional<std::string> simPart = {};
+  std::optional<std::filesystem::path> simFile = {};
+  // The port the run selects: a chip named by simPart sits on it.
+  std::optional<std::string> port = {};
+};
+
 inline constexpr const char* kSimulatorSection = "simulator";
 
-// The settings of `ini` with `overrides` applied, or nullopt with `error` set when a value is
-// not understood (nothing is guessed for a value that was written wrongly).
-std::optional<PortBackendSettings> ReadPortBackendSettings(const IniFile& ini,
-                                                           const PortBackendOverrides& overrides,
-                                                           std::string* error);
+// The simulator's settings; a value that is not understood is left to `read` to report.
+SimulatorSettings ReadSimulatorSettings(SettingReader& read);
+
+void ApplySimulatorOverrides(const SimulatorOverrides& overrides, SimulatorSettings& settings);

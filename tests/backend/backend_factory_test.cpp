@@ -6,8 +6,9 @@
 #include <string>
 
 #include "app/IniFile.h"
-#include "port/DirectPortIo.h"
-#include "sim/PortBackend.h"
+#include "backend/DirectBackend.h"
+#include "backend/OpenPortBackend.h"
+#include "backend/SimulatorBackend.h"
 #include "sim/chip/PicChip.h"
 
 namespace {
@@ -29,25 +30,36 @@ class BackendFactoryTest : public testing::Test {
   }
 
   std::unique_ptr<PortBackend> Make(const std::string& text, PortBackendOverrides overrides = {}) {
-    error.clear();
-    return PortBackend::FromIni(Ini(text), overrides, &error);
+    failure = {};
+    std::unique_ptr<PortBackend> backend = OpenPortBackend(Ini(text), overrides, &failure);
+    error = failure.text;
+    return backend;
+  }
+  // The simulator the settings make, or null.
+  std::unique_ptr<SimulatorBackend> MakeSimulator(const std::string& text,
+                                                  PortBackendOverrides overrides = {}) {
+    std::unique_ptr<PortBackend> backend = Make(text, overrides);
+    if (backend != nullptr && dynamic_cast<SimulatorBackend*>(backend.get()) == nullptr) {
+      ADD_FAILURE() << "not the simulator";
+      return nullptr;
+    }
+    return std::unique_ptr<SimulatorBackend>(static_cast<SimulatorBackend*>(backend.release()));
   }
 
   std::filesystem::path dir;
+  PortBackendError failure;
   std::string error;
 };
 
 constexpr const char* kDevices = "[device0]\ndevName=PIC16F84A\n[device1]\ndevName=PIC16F877A\n";
 
 TEST_F(BackendFactoryTest, ANewUserGetsTheSimulatorWithTheSelectedPartOnTheSetPort) {
-  auto backend = Make(std::string("[setting]\nport=COM2\nselectDevice=1\n") + kDevices);
+  auto backend = MakeSimulator(std::string("[setting]\nport=COM2\nselectDevice=1\n") + kDevices);
   ASSERT_NE(backend, nullptr) << error;
-  EXPECT_EQ(backend->Kind(), PortBackendKind::kSimulator);
-  ASSERT_NE(backend->Simulator(), nullptr);
-  EXPECT_EQ(&backend->Io(), backend->Simulator());
+  EXPECT_EQ(&backend->Io(), &backend->Port());
   ASSERT_NE(backend->Clock(), nullptr);
   EXPECT_EQ(&backend->Time(), backend->Clock());
-  EXPECT_EQ(backend->Simulator()->ProgrammerPort()->name, "COM2");
+  EXPECT_EQ(backend->Port().ProgrammerPort()->name, "COM2");
   auto* chip = dynamic_cast<PicChip*>(backend->Chip());
   ASSERT_NE(chip, nullptr);
   EXPECT_EQ(chip->Part().name, "16F877A");
@@ -59,18 +71,18 @@ TEST_F(BackendFactoryTest, ANewUserGetsTheSimulatorWithTheSelectedPartOnTheSetPo
 }
 
 TEST_F(BackendFactoryTest, SimulatorSettingsAreTakenFromTheirSection) {
-  auto backend = Make(std::string("[setting]\nport=lpt1\nsimClock=REAL\n") + kDevices +
-                      "[simulator]\npart=16F628A\nundriven=low\n");
+  auto backend = MakeSimulator(std::string("[setting]\nport=lpt1\nsimClock=REAL\n") + kDevices +
+                               "[simulator]\npart=16F628A\nundriven=low\n");
   ASSERT_NE(backend, nullptr) << error;
   EXPECT_EQ(backend->Clock(), nullptr);  // the real clock
   EXPECT_EQ(backend->Time().Frequency(), 1'000'000'000);
   // A port setting that names no port leaves the programmer on LPT1.
-  EXPECT_EQ(backend->Simulator()->ProgrammerPort()->name, "LPT1");
+  EXPECT_EQ(backend->Port().ProgrammerPort()->name, "LPT1");
   EXPECT_EQ(dynamic_cast<PicChip*>(backend->Chip())->Part().name, "16F628A");
 }
 
 TEST_F(BackendFactoryTest, AnEmptySocketNeedsNoPart) {
-  auto backend = Make("[simulator]\nnoChip=1\nport=COM3\nundriven=low\n");
+  auto backend = MakeSimulator("[simulator]\nnoChip=1\nport=COM3\nundriven=low\n");
   ASSERT_NE(backend, nullptr) << error;
   EXPECT_EQ(backend->Chip(), nullptr);
   PortIo& io = backend->Io();
@@ -82,35 +94,32 @@ TEST_F(BackendFactoryTest, AnEmptySocketNeedsNoPart) {
 TEST_F(BackendFactoryTest, OtherBackendsUseTheRealClockAndNoSimulator) {
   struct Case {
     const char* value;
-    PortBackendKind kind;
+    bool direct;
     bool needsGrant;
   };
-  for (const Case& c : {Case{"device", PortBackendKind::kDevice, false},
-                        Case{"Direct", PortBackendKind::kDirect, true}}) {
+  for (const Case& c : {Case{"device", false, false}, Case{"Direct", true, true}}) {
     SCOPED_TRACE(c.value);
     auto backend = Make(std::string("[setting]\nportBackend=") + c.value + "\n");
-    if (c.kind == PortBackendKind::kDirect && !DirectPortIo::kAvailable) continue;
+    if (c.direct && !DirectPortIo::kAvailable) continue;
     ASSERT_NE(backend, nullptr) << error;
-    EXPECT_EQ(backend->Kind(), c.kind);
+    EXPECT_EQ(dynamic_cast<DirectBackend*>(backend.get()) != nullptr, c.direct);
     EXPECT_EQ(backend->Io().NeedsPortGrant(), c.needsGrant);
-    EXPECT_EQ(backend->Simulator(), nullptr);
-    EXPECT_EQ(backend->Chip(), nullptr);
-    EXPECT_EQ(backend->Clock(), nullptr);
+    EXPECT_EQ(dynamic_cast<SimulatorBackend*>(backend.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<VirtualClock*>(&backend->Time()), nullptr);
     EXPECT_FALSE(backend->Io().Claimed());  // nothing is opened before the port layer asks
   }
 }
 
 TEST_F(BackendFactoryTest, CommandLineOverridesPutTheSimulatorInPlace) {
   const std::string ini = std::string("[setting]\nportBackend=device\n") + kDevices;
-  auto byPart = Make(ini, {.simPart = "pic16f88"});
+  auto byPart = MakeSimulator(ini, {.simulator = {.simPart = "pic16f88"}});
   ASSERT_NE(byPart, nullptr) << error;
-  EXPECT_EQ(byPart->Kind(), PortBackendKind::kSimulator);
   EXPECT_EQ(dynamic_cast<PicChip*>(byPart->Chip())->Part().name, "16F88");
 
   const std::filesystem::path memory = dir / "chip.mem";
-  auto byFile = Make(ini + "[simulator]\npart=16F84A\n", {.simFile = memory});
+  auto byFile =
+      MakeSimulator(ini + "[simulator]\npart=16F84A\n", {.simulator = {.simFile = memory}});
   ASSERT_NE(byFile, nullptr) << error;
-  EXPECT_EQ(byFile->Kind(), PortBackendKind::kSimulator);
 }
 
 TEST_F(BackendFactoryTest, ValuesThatAreNotUnderstoodAreRefusedWithTheirKey) {
@@ -146,15 +155,16 @@ TEST_F(BackendFactoryTest, ChipFaultsAreHandedToTheChip) {
   auto settings = ReadPortBackendSettings(
       Ini("[simulator]\npart=16F877A\ncodeProtected=yes\nstuckCell=program:0x10=0x0000\n"
           "powerLossAfterCycles=3\nnoiseRate=0.25\nnoiseSeed=42\naccessNs=500\n"),
-      {}, &error);
-  ASSERT_TRUE(settings) << error;
-  EXPECT_TRUE(settings->chip.codeProtected);
-  ASSERT_EQ(settings->chip.stuckCells.size(), 1u);
-  EXPECT_EQ(settings->chip.stuckCells[0].address, 0x10u);
-  EXPECT_EQ(settings->chip.powerLossAfterCycles, 3);
-  EXPECT_DOUBLE_EQ(settings->faults.flipRate, 0.25);
-  EXPECT_EQ(settings->faults.seed, 42u);
-  EXPECT_EQ(settings->accessNs, 500);
+      {}, &failure);
+  ASSERT_TRUE(settings) << failure.text;
+  const SimulatorSettings& simulator = settings->simulator;
+  EXPECT_TRUE(simulator.chip.codeProtected);
+  ASSERT_EQ(simulator.chip.stuckCells.size(), 1u);
+  EXPECT_EQ(simulator.chip.stuckCells[0].address, 0x10u);
+  EXPECT_EQ(simulator.chip.powerLossAfterCycles, 3);
+  EXPECT_DOUBLE_EQ(simulator.faults.flipRate, 0.25);
+  EXPECT_EQ(simulator.faults.seed, 42u);
+  EXPECT_EQ(simulator.accessNs, 500);
 }
 
 TEST_F(BackendFactoryTest, TraceFilesRecordTheRun) {
@@ -191,19 +201,19 @@ TEST(BackendSettingsPaths, FilesNamedInTheSettingsLieBesideThemAndCommandLineFil
   std::ofstream(iniPath)
       << "[simulator]\npart=16F84A\nmemoryFile=chip.mem\ntraceFile=/tmp/t.trace\n";
   const IniFile ini(iniPath);
-  std::string error;
+  PortBackendError error;
 
   auto settings = ReadPortBackendSettings(ini, {}, &error);
-  ASSERT_TRUE(settings) << error;
-  EXPECT_EQ(settings->chip.memoryFile, folder / "chip.mem");
-  EXPECT_EQ(settings->traceFile, std::filesystem::path("/tmp/t.trace"));
+  ASSERT_TRUE(settings) << error.text;
+  EXPECT_EQ(settings->simulator.chip.memoryFile, folder / "chip.mem");
+  EXPECT_EQ(settings->simulator.traceFile, std::filesystem::path("/tmp/t.trace"));
 
   auto overridden = ReadPortBackendSettings(ini, {.simFile = "here.mem"}, &error);
-  ASSERT_TRUE(overridden) << error;
-  EXPECT_EQ(overridden->chip.memoryFile, std::filesystem::path("here.mem"));
+  ASSERT_TRUE(overridden) << error.text;
+  EXPECT_EQ(overridden->simulator.chip.memoryFile, std::filesystem::path("here.mem"));
 
   auto freshChip = ReadPortBackendSettings(ini, {.simPart = "16F88"}, &error);
-  ASSERT_TRUE(freshChip) << error;
-  EXPECT_TRUE(freshChip->chip.memoryFile.empty());
+  ASSERT_TRUE(freshChip) << error.text;
+  EXPECT_TRUE(freshChip->simulator.chip.memoryFile.empty());
   std::filesystem::remove_all(folder);
 }

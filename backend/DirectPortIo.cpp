@@ -1,4 +1,4 @@
-#include "port/DirectPortIo.h"
+#include "backend/DirectPortIo.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool DirectPortIo::Claim(std::string_view portName, uint16_t base) {
 
 bool DirectPortIo::Reaches(uint16_t address) const {
   return claimed_ != nullptr && address >= claimed_->base &&
-         address < claimed_->base + RegisterCount(claimed_->hardware);
+         address < claimed_->base + RegisterCount(claimed_->kind);
 }
 
 uint8_t DirectPortIo::In(uint16_t address) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "port/DirectPortIo.h"
+#include "backend/DirectPortIo.h"
 
 // The in and out instructions themselves fault without the port grant, so nothing here lets
 // an access reach them: only the claim and the address guard are checked.

@@ -1,4 +1,4 @@
-#include "port/DevicePortIo.h"
+#include "backend/linux/DevicePortIo.h"
 
 #include <fcntl.h>
 #include <linux/parport.h>
@@ -44,7 +44,7 @@ bool DevicePortIo::Claim(std::string_view portName, uint16_t base) {
   const std::optional<std::string> path = files_.PathFor(portName);
   path_ = *path;
   port_ = port;
-  const bool opened = port->hardware == PortHardware::kParallel ? OpenParallel() : OpenSerial();
+  const bool opened = port->kind == kParallelPort ? OpenParallel() : OpenSerial();
   if (!opened) {
     if (fd_ >= 0) layer_.Close(fd_);
     fd_ = -1;
@@ -86,7 +86,7 @@ bool DevicePortIo::OpenSerial() {
 
 void DevicePortIo::Release() {
   if (fd_ < 0) return;
-  if (port_->hardware == PortHardware::kParallel) {
+  if (port_->kind == kParallelPort) {
     layer_.Ioctl(fd_, PPRELEASE, nullptr);
   } else {
     layer_.Ioctl(fd_, TIOCNXCL, nullptr);
@@ -98,17 +98,17 @@ void DevicePortIo::Release() {
 }
 
 uint8_t DevicePortIo::In(uint16_t address) {
-  if (fd_ < 0 || address < port_->base || address >= port_->base + RegisterCount(port_->hardware))
+  if (fd_ < 0 || address < port_->base || address >= port_->base + RegisterCount(port_->kind))
     return kUndecoded;
   const uint16_t offset = address - port_->base;
-  return port_->hardware == PortHardware::kParallel ? ParallelIn(offset) : SerialIn(offset);
+  return port_->kind == kParallelPort ? ParallelIn(offset) : SerialIn(offset);
 }
 
 void DevicePortIo::Out(uint16_t address, uint8_t value) {
-  if (fd_ < 0 || address < port_->base || address >= port_->base + RegisterCount(port_->hardware))
+  if (fd_ < 0 || address < port_->base || address >= port_->base + RegisterCount(port_->kind))
     return;
   const uint16_t offset = address - port_->base;
-  if (port_->hardware == PortHardware::kParallel) {
+  if (port_->kind == kParallelPort) {
     ParallelOut(offset, value);
   } else {
     SerialOut(offset, value);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "port/IoctlLayer.h"
+#include "backend/linux/IoctlLayer.h"
 
 // A parallel port behind ppdev and a tty's modem lines, as the device files show them, with
 // every call recorded and any call made to fail on demand. One device serves every path.

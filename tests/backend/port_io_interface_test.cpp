@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "port/DeviceFiles.h"
-#include "port/DevicePortIo.h"
+#include "backend/DeviceFiles.h"
+#include "backend/linux/DevicePortIo.h"
 #include "port/PortHardware.h"
 #include "port/VirtualClock.h"
 #include "sim/SimPortIo.h"
-#include "tests/port/FakeIoctlLayer.h"
+#include "tests/backend/FakeIoctlLayer.h"
 #include "tests/sim/TestChip.h"
 
 // What every port backend must do for the port layer, run against the device-file backend
@@ -28,7 +28,7 @@ class Rig {
 
 class DeviceRig : public Rig {
  public:
-  explicit DeviceRig(PortHardware) {}
+  explicit DeviceRig(PortKind) {}
   PortIo& Io() override { return io_; }
   void SetDataLine(bool high) override {
     // The hardware inverts BUSY into status bit 7; the tty reports CTS as it is.
@@ -63,13 +63,13 @@ class PortIoInterfaceTest : public testing::TestWithParam<Param> {
   void SetUp() override {
     port = GetParam().port;
     if (GetParam().backend == "device") {
-      rig = std::make_unique<DeviceRig>(port->hardware);
+      rig = std::make_unique<DeviceRig>(port->kind);
     } else {
       rig = std::make_unique<SimulatorRig>(*port);
     }
   }
   PortIo& io() { return rig->Io(); }
-  bool Parallel() const { return port->hardware == PortHardware::kParallel; }
+  bool Parallel() const { return port->kind == kParallelPort; }
 
   const StandardPort* port = nullptr;
   std::unique_ptr<Rig> rig;
@@ -129,7 +129,7 @@ std::vector<Param> Params(bool serialOnly) {
   std::vector<Param> params;
   for (const char* backend : {"device", "simulator"}) {
     for (const StandardPort& port : kStandardPorts) {
-      if (!serialOnly || port.hardware == PortHardware::kSerial) params.push_back({backend, &port});
+      if (!serialOnly || port.kind == kSerialPort) params.push_back({backend, &port});
     }
   }
   return params;

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "app/IniFile.h"
-#include "port/DeviceFiles.h"
-#include "port/DevicePortIo.h"
-#include "tests/port/FakeIoctlLayer.h"
+#include "backend/DeviceFiles.h"
+#include "backend/linux/DevicePortIo.h"
+#include "tests/backend/FakeIoctlLayer.h"
 
 namespace {
 

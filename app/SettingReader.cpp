@@ -1,0 +1,101 @@
+#include "app/SettingReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+#include "app/IniFile.h"
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+std::string Joined(std::span<const std::string_view> choices, std::string_view separator) {
+  std::string joined;
+  for (std::string_view choice : choices) {
+    if (!joined.empty()) joined += separator;
+    joined += choice;
+  }
+  return joined;
+}
+
+}  // namespace
+
+std::string SettingProblem::English() const {
+  return "tesvo.ini [" + section + "] " + key + "=" + value + ": expected " + expected;
+}
+
+std::string SettingProblem::Japanese() const {
+  std::string text = "tesvo.iniの設定が正しくありません\n[" + section + "] " + key + "=" + value;
+  if (!expectedJapanese.empty()) text += "\n" + expectedJapanese + "を指定してください";
+  return text;
+}
+
+std::string SettingReader::Text(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+  return ini_.GetString(section, key, fallback);
+}
+
+int SettingReader::Choice(std::string_view section, std::string_view key,
+                          std::span<const std::string_view> choices, int fallback) {
+  const std::string value = Lower(Text(section, key));
+  if (value.empty()) return fallback;
+  const auto found = std::find(choices.begin(), choices.end(), value);
+  if (found != choices.end()) return static_cast<int>(found - choices.begin());
+  Fail({.section = std::string(section),
+        .key = std::string(key),
+        .value = value,
+        .expected = Joined(choices, " | "),
+        .expectedJapanese = Joined(choices, "、") + "のどれか"});
+  return fallback;
+}
+
+int64_t SettingReader::Count(std::string_view section, std::string_view key, int64_t fallback,
+                             int64_t least, int64_t most) {
+  const std::string value = Text(section, key);
+  if (value.empty()) return fallback;
+  int64_t number = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (ec != std::errc() || end != value.data() + value.size() || number < least || number > most) {
+    const std::string range = std::to_string(least) + " to " + std::to_string(most);
+    Fail({.section = std::string(section),
+          .key = std::string(key),
+          .value = value,
+          .expected = "a whole number from " + range,
+          .expectedJapanese = std::to_string(least) + "～" + std::to_string(most) + "の整数"});
+    return fallback;
+  }
+  return number;
+}
+
+bool SettingReader::Flag(std::string_view section, std::string_view key, bool fallback) {
+  static constexpr std::string_view kFlags[] = {"0",  "1",   "false", "true",
+                                                "no", "yes", "off",   "on"};
+  return Choice(section, key, kFlags, fallback ? 1 : 0) % 2 == 1;
+}
+
+double SettingReader::Rate(std::string_view section, std::string_view key) {
+  const std::string value = Text(section, key);
+  if (value.empty()) return 0.0;
+  char* end = nullptr;
+  const double rate = std::strtod(value.c_str(), &end);
+  if (end != value.c_str() + value.size() || !(rate >= 0.0 && rate <= 1.0)) {
+    Fail({.section = std::string(section),
+          .key = std::string(key),
+          .value = value,
+          .expected = "a number from 0 to 1",
+          .expectedJapanese = "0～1の数"});
+    return 0.0;
+  }
+  return rate;
+}
+
+void SettingReader::Fail(SettingProblem problem) {
+  if (!problem_) problem_ = std::move(problem);
+}

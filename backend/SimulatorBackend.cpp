@@ -1,0 +1,98 @@
+#include "backend/SimulatorBackend.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "backend/PortBackendSettings.h"
+#include "port/SystemTimeSource.h"
+#include "sim/TextTraceWriter.h"
+#include "sim/VcdWriter.h"
+#include "sim/chip/ChipFactory.h"
+#include "sim/chip/PartTable.h"
+
+namespace {
+
+PortBackendError Failure(std::string text, std::string japanese) {
+  return {.failure = PortBackendFailure::kOpen,
+          .text = std::move(text),
+          .japanese = std::move(japanese)};
+}
+
+// The window's words for a chip that could not be made: which part, and where to look.
+std::string JapaneseChipFailure(const std::string& part) {
+  if (part.empty()) {
+    return "シミュレータのチップが決まっていません\n[simulator] partに型番を書いてください";
+  }
+  if (FindPart(part) == nullptr) {
+    return "シミュレータにないチップです: " + part + "\n[simulator] partに型番を書いてください";
+  }
+  return "シミュレータのチップ" + part +
+         "を用意できませんでした\n[simulator] memoryFile、stuckCell、revisionを確かめてください";
+}
+
+bool OpenTrace(const std::filesystem::path& path, std::ofstream& file, PortBackendError& error) {
+  file.open(path, std::ios::binary | std::ios::trunc);
+  if (file) return true;
+  error = Failure("cannot create trace file " + path.string() + ": " + std::strerror(errno),
+                  "トレースファイルを作成できませんでした\n" + path.string());
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SimulatorBackend> SimulatorBackend::Make(const SimulatorSettings& settings,
+                                                         PortBackendError& error) {
+  std::unique_ptr<SimulatorBackend> backend(new SimulatorBackend());
+  backend->MakePort(settings);
+  if (!backend->MakeChip(settings, error)) return nullptr;
+  if (!backend->port_->AttachProgrammer(settings.simPort, backend->chip_.get(), settings.faults)) {
+    error = Failure("no port " + settings.simPort + " for the simulated programmer",
+                    "シミュレータのプログラマを" + settings.simPort + "につなげません");
+    return nullptr;
+  }
+  if (!backend->OpenTraces(settings, error)) return nullptr;
+  return backend;
+}
+
+void SimulatorBackend::MakePort(const SimulatorSettings& settings) {
+  if (settings.clock == SimClockKind::kVirtual) {
+    auto clock = std::make_unique<VirtualClock>(settings.readStepNs);
+    virtualClock_ = clock.get();
+    port_ = std::make_unique<SimPortIo>(*clock, settings.accessNs);
+    time_ = std::move(clock);
+  } else {
+    time_ = std::make_unique<SystemTimeSource>();
+    port_ = std::make_unique<SimPortIo>(*time_);
+  }
+  originNs_ = port_->NowNs();
+}
+
+bool SimulatorBackend::MakeChip(const SimulatorSettings& settings, PortBackendError& error) {
+  if (settings.faults.chipAbsent) return true;
+  std::string why;
+  chip_ = MakeSimChip(settings.simPart, settings.chip, &why);
+  if (chip_ != nullptr) return true;
+  error = Failure("simulated chip \"" + settings.simPart + "\": " + why,
+                  JapaneseChipFailure(settings.simPart));
+  return false;
+}
+
+bool SimulatorBackend::OpenTraces(const SimulatorSettings& settings, PortBackendError& error) {
+  if (!settings.traceFile.empty()) {
+    if (!OpenTrace(settings.traceFile, traceFile_, error)) return false;
+    textTrace_ = std::make_unique<TextTraceWriter>(traceFile_, originNs_);
+    port_->AddTraceSink(textTrace_.get());
+  }
+  if (!settings.vcdFile.empty()) {
+    if (!OpenTrace(settings.vcdFile, vcdFile_, error)) return false;
+    vcdTrace_ = std::make_unique<VcdWriter>(vcdFile_, originNs_);
+    port_->AddTraceSink(vcdTrace_.get());
+  }
+  return true;
+}
+
+std::unique_ptr<PortBackend> OpenSimulatorBackend(const PortBackendSettings& settings,
+                                                  PortBackendError& error) {
+  return SimulatorBackend::Make(settings.simulator, error);
+}
