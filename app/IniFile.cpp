@@ -20,15 +20,28 @@ int32_t IniFile::GetInt(std::string_view section, std::string_view key, int32_t 
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const Entry entry{section, key, std::string(value)};
+  return WriteStrings({&entry, 1});
+}
+
+bool IniFile::WriteStrings(std::span<const Entry> entries) {
   FileBytes file = ReadFileBytes(path_);
   // Never replace a file that is there but could not be read.
   if (!file.ok() && file.fault != ReadFault::kMissing) return false;
   const std::string text = file.ok() ? std::move(*file.bytes) : std::string();
-  const std::optional<std::string> updated =
-      SetIniValue(text, section, key, value, kMaxValueLength);
-  if (!updated) return false;
-  if (file.ok() && *updated == text) return true;
-  return ReplaceFile(path_, *updated);
+  std::string updated = text;
+  bool stored = true;
+  for (const Entry& entry : entries) {
+    std::optional<std::string> next =
+        SetIniValue(updated, entry.section, entry.key, entry.value, kMaxValueLength);
+    if (next) {
+      updated = std::move(*next);
+    } else {
+      stored = false;
+    }
+  }
+  if (updated == text) return stored;
+  return ReplaceFile(path_, updated) && stored;
 }
 
 bool IniFile::WriteInt(std::string_view section, std::string_view key, int32_t value) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,15 @@ class IniFile {
   // the file could not be written; the file on disk is then as it was.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
   bool WriteInt(std::string_view section, std::string_view key, int32_t value);
+
+  struct Entry {
+    std::string_view section;
+    std::string_view key;
+    std::string value;
+  };
+  // Sets every entry in one reading and one replacement of the file. An entry whose names or
+  // value cannot be stored is left out and makes the result false; the others are written.
+  bool WriteStrings(std::span<const Entry> entries);
 
  private:
   std::filesystem::path path_;

@@ -1,5 +1,7 @@
 #include "app/ProgramSettings.h"
 
+#include <vector>
+
 ProgramSettings ReadProgramSettings(const IniFile& ini) {
   const ProgramSettings defaults;
   ProgramSettings settings;
@@ -16,10 +18,11 @@ std::string PortToSave(std::string_view currentPortName, uint16_t currentPortBas
 }
 
 bool SaveCloseSettings(IniFile& ini, const CloseSettings& settings) {
-  bool written = true;
-  if (settings.port) written = ini.WriteString(kSettingSection, "port", *settings.port) && written;
+  std::vector<IniFile::Entry> entries;
+  if (settings.port) entries.push_back({kSettingSection, "port", *settings.port});
   if (settings.selectDevice) {
-    written = ini.WriteInt(kSettingSection, "selectDevice", *settings.selectDevice) && written;
+    entries.push_back({kSettingSection, "selectDevice", std::to_string(*settings.selectDevice)});
   }
-  return written;
+  if (entries.empty()) return true;
+  return ini.WriteStrings(entries);
 }

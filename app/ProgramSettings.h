@@ -32,6 +32,6 @@ struct CloseSettings {
 // selected (the row whose base address is 0).
 std::string PortToSave(std::string_view currentPortName, uint16_t currentPortBase);
 
-// Writes the fields that are set; every other line of the file stays as it was. Returns false
-// when a write failed.
+// Writes the fields that are set, in one replacement of the file; every other line of the file
+// stays as it was. Returns false when a write failed.
 bool SaveCloseSettings(IniFile& ini, const CloseSettings& settings);

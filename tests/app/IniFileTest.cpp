@@ -9,6 +9,7 @@
 
 #include "file/ReplaceFile.h"
 #include "tests/app/ScratchFolder.h"
+#include "tests/file/SpecialFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -101,6 +102,18 @@ TEST_F(IniFileTest, RefusedWriteLeavesTheFileAsItWas) {
   EXPECT_FALSE(ini.WriteString("setting", "port", "LPT1\r\n[evil]"));
   EXPECT_FALSE(ini.WriteString("setting", "bad=key", "1"));
   EXPECT_EQ(ScratchFolder::Read(file), kHandEdited);
+}
+
+TEST_F(IniFileTest, SeveralKeysGoInOneReplacementAndARefusedOneStaysOut) {
+  ScratchFolder::Write(file, "[s]\na=1\n");
+  int replacements = 0;
+  const OpenObserverScope count([&](FileOpen what, const fs::path&) {
+    replacements += what == FileOpen::kTemporary ? 1 : 0;
+  });
+  const IniFile::Entry entries[] = {{"s", "a", "2"}, {"s", "bad=key", "3"}, {"t", "b", "4"}};
+  EXPECT_FALSE(ini.WriteStrings(entries));
+  EXPECT_EQ(replacements, 1);
+  EXPECT_EQ(ScratchFolder::Read(file), "[s]\na=2\n\n[t]\nb=4\n");
 }
 
 TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWasAndNoLeftovers) {
