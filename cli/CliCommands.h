@@ -9,8 +9,9 @@
 #include "cli/CliContext.h"
 
 // The subcommands of tesvo-cli. Each command file has one Add…Command(CliCommands&) that
-// declares its subcommand and options on the parser and hands over the action to run; main
-// calls them all before parsing and then runs the action of the subcommand that was chosen.
+// declares its subcommand and options on the parser and hands over the action to run;
+// RunTesvoCli calls them all before parsing and then runs the action of the subcommand that
+// was chosen.
 class CliCommands {
  public:
   using Action = std::function<int(CliContext&)>;

@@ -1,0 +1,52 @@
+#include "cli/TesvoCli.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+#include "app/SettingsPath.h"
+#include "cli/ChipCommands.h"
+#include "cli/CliCommands.h"
+#include "cli/CliContext.h"
+#include "cli/ConvertCommand.h"
+#include "cli/DevicesCommand.h"
+#include "cli/DumpCommand.h"
+
+int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"tesvo-cli: Tesvo's device list, HEX files and chip commands", "tesvo-cli"};
+  app.require_subcommand(1);
+  app.fallthrough();
+  app.footer(
+      "Exit status: 0 success; 1 the HEX file loaded but words fell outside the device; 2 a file "
+      "did not load or could not be written; 3 the port could not be had; 4 the device ID "
+      "matches no device row; 5 an area did not read back as written or as the file says; "
+      "6 no chip answered with its device ID, or it stopped answering; 7 the two reads of a "
+      "read disagreed; 64 wrong usage.");
+
+  std::string iniPath;
+  app.add_option("--ini", iniPath, "settings file (default: tesvo.ini beside tesvo-cli)");
+
+  CliCommands commands(app);
+  AddDevicesCommand(commands);
+  AddDumpCommand(commands);
+  AddConvertCommand(commands);
+  AddChipCommands(commands);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e, out, err);
+    return status == 0 ? CliExit::kOk : CliExit::kUsage;
+  }
+
+  if (iniPath.empty()) {
+    const SettingsPath settings = SettingsPathOfThisProgram();
+    if (!settings.ok()) {
+      err << "tesvo-cli: " << settings.error << '\n';
+      return CliExit::kFileFailed;
+    }
+    iniPath = settings.path.string();
+  }
+  CliContext context(iniPath, out, err);
+  return commands.RunChosen(context);
+}
