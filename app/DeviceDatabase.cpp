@@ -25,8 +25,7 @@ std::string DeviceSectionName(int32_t index) {
 }
 
 DeviceList ReadDeviceRows(const IniFile& file) {
-  // Eleven keys a row: the file is read once for all of them.
-  const IniSnapshot ini(file);
+  const IniSnapshot& ini = file.Snapshot();
   DeviceList rows;
   for (int32_t index = 0; index < std::numeric_limits<int32_t>::max(); ++index) {
     const std::string section = DeviceSectionName(index);

@@ -3,20 +3,15 @@
 #include <optional>
 #include <utility>
 
-#include "app/IniSnapshot.h"
 #include "app/IniText.h"
 #include "file/FileRead.h"
 #include "file/ReplaceFile.h"
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-std::string IniFile::GetString(std::string_view section, std::string_view key,
-                               std::string_view fallback) const {
-  return IniSnapshot(*this).GetString(section, key, fallback);
-}
-
-int32_t IniFile::GetInt(std::string_view section, std::string_view key, int32_t fallback) const {
-  return IniSnapshot(*this).GetInt(section, key, fallback);
+const IniSnapshot& IniFile::Snapshot() const {
+  if (!snapshot_) snapshot_ = IniSnapshot::OfFile(path_);
+  return *snapshot_;
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -41,7 +36,9 @@ bool IniFile::WriteStrings(std::span<const Entry> entries) {
     }
   }
   if (updated == text) return stored;
-  return ReplaceFile(path_, updated) && stored;
+  if (!ReplaceFile(path_, updated)) return false;
+  snapshot_ = IniSnapshot(std::move(updated));
+  return stored;
 }
 
 bool IniFile::WriteInt(std::string_view section, std::string_view key, int32_t value) {

@@ -2,27 +2,37 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-// The initialisation-file semantics the program relies on (section/key=value text, names
-// compared without case). Every call reads or rewrites the file on disk, so hand edits made
-// between calls are seen, and a write leaves every other line byte for byte as it was.
+#include "app/IniSnapshot.h"
+
+// The settings file of a run (section/key=value text, names compared without case). It is read
+// once, on the first look-up, into a snapshot that answers every later look-up, so a run sees
+// one version of the file however many values it takes and whatever is edited meanwhile. A
+// write starts from the file as it is on disk at that moment, so lines edited during the run
+// stay byte for byte as they are; the snapshot then holds the text written. Not for use from
+// several threads at once.
 class IniFile {
  public:
-  static constexpr size_t kMaxValueLength = 4095;
+  static constexpr size_t kMaxValueLength = IniSnapshot::kMaxValueLength;
 
   explicit IniFile(std::filesystem::path path);
 
   const std::filesystem::path& Path() const { return path_; }
 
-  // The value of `key` in `section` (at most kMaxValueLength characters), or `fallback` when
-  // the file, the section or the key is missing.
+  // The snapshot, reading the file if this is the first look-up.
+  const IniSnapshot& Snapshot() const;
+
   std::string GetString(std::string_view section, std::string_view key,
-                        std::string_view fallback) const;
-  // The value read as a decimal integer, or `fallback` when file, section or key is missing.
-  int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) const;
+                        std::string_view fallback) const {
+    return Snapshot().GetString(section, key, fallback);
+  }
+  int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) const {
+    return Snapshot().GetInt(section, key, fallback);
+  }
 
   // Sets key=value, creating the file, the section or the key when missing. Returns false when
   // the file could not be written; the file on disk is then as it was.
@@ -40,4 +50,5 @@ class IniFile {
 
  private:
   std::filesystem::path path_;
+  mutable std::optional<IniSnapshot> snapshot_;
 };

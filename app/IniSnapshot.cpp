@@ -7,10 +7,10 @@
 #include "app/IniText.h"
 #include "file/FileRead.h"
 
-IniSnapshot::IniSnapshot(const IniFile& ini) {
-  FileBytes file = ReadFileBytes(ini.Path());
-  readable_ = file.ok();
-  if (readable_) text_ = std::move(*file.bytes);
+IniSnapshot IniSnapshot::OfFile(const std::filesystem::path& path) {
+  FileBytes file = ReadFileBytes(path);
+  if (!file.ok()) return IniSnapshot();
+  return IniSnapshot(std::move(*file.bytes));
 }
 
 IniSnapshot::IniSnapshot(std::string text) : readable_(true), text_(std::move(text)) {}
@@ -29,7 +29,7 @@ std::string IniSnapshot::GetString(std::string_view section, std::string_view ke
                                    std::string_view fallback) const {
   if (!readable_) return std::string(fallback);
   std::optional<std::string> value =
-      FindIniValue(SectionText(section), section, key, IniFile::kMaxValueLength);
+      FindIniValue(SectionText(section), section, key, kMaxValueLength);
   return value ? std::move(*value) : std::string(fallback);
 }
 
@@ -37,7 +37,7 @@ int32_t IniSnapshot::GetInt(std::string_view section, std::string_view key,
                             int32_t fallback) const {
   if (!readable_) return fallback;
   const std::optional<std::string> value =
-      FindIniValue(SectionText(section), section, key, IniFile::kMaxValueLength);
+      FindIniValue(SectionText(section), section, key, kMaxValueLength);
   // An empty value counts as missing, as it does for the Windows profile functions.
   if (!value || value->empty()) return fallback;
   return ParseIniInt(*value);

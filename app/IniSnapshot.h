@@ -2,24 +2,31 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "app/IniFile.h"
-
-// The settings file's text read once, with the same look-ups as IniFile: for readers that ask
-// for many keys in one go (the device rows), so the file is not read again for every key.
+// The settings file's text as read at one moment, with the look-ups of the initialisation-file
+// format (IniText) on it. Section and key names are compared without case.
 class IniSnapshot {
  public:
-  // A missing or unreadable file gives a snapshot in which every key reads its default.
-  explicit IniSnapshot(const IniFile& ini);
+  static constexpr size_t kMaxValueLength = 4095;
+
+  // The file at `path`, read once. A missing or unreadable file gives a snapshot in which every
+  // key reads its default.
+  static IniSnapshot OfFile(const std::filesystem::path& path);
   explicit IniSnapshot(std::string text);
 
+  // The value of `key` in `section` (at most kMaxValueLength characters), or `fallback` when
+  // the file, the section or the key is missing.
   std::string GetString(std::string_view section, std::string_view key,
                         std::string_view fallback) const;
+  // The value read as a decimal integer, or `fallback` when file, section or key is missing.
   int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) const;
 
  private:
+  IniSnapshot() = default;
+
   // The text of `section`, remembered for the next look-up in the same section.
   std::string_view SectionText(std::string_view section) const;
 

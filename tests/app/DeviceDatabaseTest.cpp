@@ -14,7 +14,11 @@ std::string Row(int index, const std::string& name, const std::string& keys = ""
 
 class DeviceDatabaseTest : public testing::Test {
  protected:
-  void Use(const std::string& text) { ScratchFolder::Write(file, text); }
+  // The settings file of a new run.
+  void Use(const std::string& text) {
+    ScratchFolder::Write(file, text);
+    ini = IniFile(file);
+  }
 
   ScratchFolder folder;
   std::filesystem::path file = folder / "tesvo.ini";
@@ -54,7 +58,7 @@ TEST_F(DeviceDatabaseTest, StopsAtTheFirstMissingSectionOrEmptyName) {
   EXPECT_TRUE(image.Devices().empty());
 
   std::filesystem::remove(file);
-  EXPECT_TRUE(ReadDeviceRows(ini).empty());
+  EXPECT_TRUE(ReadDeviceRows(IniFile(file)).empty());
 }
 
 TEST_F(DeviceDatabaseTest, RowWithOnlyANameHasZeros) {

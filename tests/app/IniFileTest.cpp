@@ -60,11 +60,23 @@ TEST_F(IniFileTest, IntegersFallBackOnlyWhenTheValueIsMissingOrEmpty) {
   EXPECT_EQ(ini.GetInt("s", "neg", 5), -3);
 }
 
-TEST_F(IniFileTest, EveryCallSeesTheFileAsItIsNow) {
-  ScratchFolder::Write(file, "[s]\nk=1\n");
+TEST_F(IniFileTest, ReadOnceAndWrittenOntoTheFileAsItIsNow) {
+  ScratchFolder::Write(file, "[s]\nk=1\nj=1\n");
+  int reads = 0;
+  const OpenObserverScope count(
+      [&](FileOpen what, const fs::path&) { reads += what == FileOpen::kRead ? 1 : 0; });
   EXPECT_EQ(ini.GetInt("s", "k", 0), 1);
-  ScratchFolder::Write(file, "[s]\nk=2\n");
-  EXPECT_EQ(ini.GetInt("s", "k", 0), 2);
+  ScratchFolder::Write(file, "[s]\nk=2\nj=2\n");
+  EXPECT_EQ(ini.GetInt("s", "k", 0), 1) << "one run, one version of the file";
+  EXPECT_EQ(ini.GetString("s", "j", ""), "1");
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(IniFile(file).GetInt("s", "k", 0), 2) << "the next run";
+
+  // The write keeps the line edited meanwhile, and the run then sees what it wrote.
+  ASSERT_TRUE(ini.WriteInt("s", "k", 3));
+  EXPECT_EQ(ScratchFolder::Read(file), "[s]\nk=3\nj=2\n");
+  EXPECT_EQ(ini.GetInt("s", "k", 0), 3);
+  EXPECT_EQ(ini.GetString("s", "j", ""), "2");
 }
 
 TEST_F(IniFileTest, WritesCreateTheFileSectionAndKey) {

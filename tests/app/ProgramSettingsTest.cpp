@@ -21,7 +21,7 @@ TEST_F(ProgramSettingsTest, MissingFileOrKeysGiveTheDefaults) {
   EXPECT_EQ(settings.selectDevice, 0);
 
   ScratchFolder::Write(file, "[setting]\nselectDevice=4\n");
-  settings = ReadProgramSettings(ini);
+  settings = ReadProgramSettings(IniFile(file));
   EXPECT_EQ(settings.port, "LPT1");
   EXPECT_EQ(settings.cleanningNum, 100);
   EXPECT_EQ(settings.selectDevice, 4);

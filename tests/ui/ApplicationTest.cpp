@@ -5,9 +5,12 @@
 #include <QTimer>
 #include <filesystem>
 #include <new>
+#include <vector>
 
 #include "app/IniFile.h"
 #include "app/SettingsPath.h"
+#include "file/FileOpenWatch.h"
+#include "tests/file/SpecialFiles.h"
 #include "tests/ui/LayerTestDialogs.h"
 #include "ui/main/CMainApp.h"
 #include "ui/qt/testing/ModalAnswerer.h"
@@ -62,7 +65,7 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     EXPECT_TRUE(windowMade);
     EXPECT_EQ(answerer.MessageTexts(), std::vector<std::string>{"メモリ不足エラーです。"});
     EXPECT_EQ(app.MainWindow(), nullptr);
-    EXPECT_EQ(ini.GetInt("setting", "selectDevice", -1), 3);
+    EXPECT_EQ(IniFile(beside).GetInt("setting", "selectDevice", -1), 3);
   }
   std::filesystem::remove(beside);
   {
@@ -73,10 +76,21 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     ASSERT_TRUE(ini.WriteString("setting", "selectDevice", "99"));
     ModalAnswerer answerer;
     CMainApp app;
-    EXPECT_EQ(RunAndClose(app), 0);
+    // The start reads the file once for every setting; the close is one replacement, made on
+    // the file as it stands then, so that lines edited while the window was open are kept.
+    std::vector<std::string> opens;
+    {
+      const OpenObserverScope watch([&](FileOpen what, const std::filesystem::path& path) {
+        if (path == beside || path.filename().string().starts_with("tesvo.ini.")) {
+          opens.push_back(what == FileOpen::kRead ? "read" : "temporary");
+        }
+      });
+      EXPECT_EQ(RunAndClose(app), 0);
+    }
+    EXPECT_EQ(opens, (std::vector<std::string>{"read", "read", "temporary"}));
     EXPECT_TRUE(answerer.Seen().empty());
-    EXPECT_EQ(ini.GetString("setting", "port", ""), "LPT2");
-    EXPECT_EQ(ini.GetInt("setting", "selectDevice", -1), 0);
+    EXPECT_EQ(IniFile(beside).GetString("setting", "port", ""), "LPT2");
+    EXPECT_EQ(IniFile(beside).GetInt("setting", "selectDevice", -1), 0);
     EXPECT_FALSE(std::filesystem::exists(work.path().toStdString() + "/tesvo.ini"));
     EXPECT_TRUE(app.SettingsFile().empty()) << "freed at exit";
   }
