@@ -51,6 +51,7 @@ void CProgrammer::Check(uint16_t read, uint16_t expected, int index, bool& resul
 }
 
 void CProgrammer::ReadProgram(MemoryImage& image) {
+  UseEntryOf(image.Family());
   const int words = image.ProgramWords();
   ProgressMeter meter(progress_, ProgressArea::Program, words);
   port.EnterProgramMode();
@@ -61,9 +62,15 @@ void CProgrammer::ReadProgram(MemoryImage& image) {
     meter.Step();
   }
   port.ExitProgramMode();
+  const FamilyTraits& family = image.Family();
+  if (family.calibration == CalibrationKind::kOsccalAndBandGap &&
+      family.calibrationAddress < words) {
+    calibration_.osccal = image.program[static_cast<size_t>(family.calibrationAddress)];
+  }
 }
 
 void CProgrammer::ReadData(MemoryImage& image) {
+  UseEntryOf(image.Family());
   const int bytes = image.DataBytes();
   ProgressMeter meter(progress_, ProgressArea::Data, bytes);
   port.EnterProgramMode();
@@ -77,6 +84,7 @@ void CProgrammer::ReadData(MemoryImage& image) {
 }
 
 void CProgrammer::ReadConfig(MemoryImage& image) {
+  UseEntryOf(image.Family());
   ProgressMeter meter(progress_, ProgressArea::Config, 1);
   port.EnterProgramMode();
   LoadConfig(0x3FFF);
@@ -93,5 +101,11 @@ void CProgrammer::ReadConfig(MemoryImage& image) {
     image.config[1] = ReadProg();
   }
   port.ExitProgramMode();
+  const FamilyTraits& family = image.Family();
+  if (family.calibration == CalibrationKind::kOsccalAndBandGap) {
+    calibration_.bandGap = static_cast<uint16_t>(image.config[0] & kBandGapBits);
+  } else {
+    ReadCalibration(family);
+  }
   meter.Finish();
 }

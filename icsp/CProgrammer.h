@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/Alert.h"
+#include "icsp/ChipCalibration.h"
 #include "icsp/IcspCommands.h"
 #include "icsp/ProgressListener.h"
 #include "image/FamilyTraits.h"
@@ -52,6 +53,14 @@ class CProgrammer : public PrecisionTimer {
   // Null for none. Not owned.
   void SetProgressListener(ProgressListener* listener) { progress_ = listener; }
 
+  // The chip's calibration as last read (ReadProgram, ReadConfig) or saved before an erase;
+  // the writes after an erase put these values back.
+  const ChipCalibration& Calibration() const { return calibration_; }
+  // Writes `osccal` (a RETLW) into the OSCCAL word of a chip of the family that has one, for
+  // a chip whose word an earlier erase lost. False, with nothing written, for another value
+  // or family, or when the word does not read back.
+  bool WriteOsccal(const DeviceInfo& device, uint16_t osccal);
+
   int32_t firstFailProgram = -1;
   int32_t firstFailData = -1;
   PortAccess port;
@@ -73,6 +82,17 @@ class CProgrammer : public PrecisionTimer {
   void ConfigWordsAt2007(int32_t mode, const MemoryImage& image, const ProgrammingCycle& cycle,
                          bool& result);
 
+  // The entry order of the family for the operations that follow.
+  void UseEntryOf(const FamilyTraits& family) { port.SetVppFirst(family.vppFirst); }
+  // Reads OSCCAL and the band-gap bits (12F629 family) or the calibration words.
+  void ReadCalibration(const FamilyTraits& family);
+  void RestoreOsccalAndBandGap(const FamilyTraits& family, int32_t waitMs);
+  // The word the program pass writes and compares at `index`: OSCCAL is the chip's.
+  uint16_t ProgramWordFor(const MemoryImage& image, int index, int32_t mode, bool* compare) const;
+  // A configuration word as written: the band-gap bits are the chip's.
+  uint16_t ConfigWordFor(const MemoryImage& image, int word, int32_t mode) const;
+
+  uint16_t ReadDeviceIdWord();
   void BulkErase(int32_t waitTERA);
   void ChipErase(int32_t waitTERA);
   void CodeProtectErase(int32_t waitTERA);
@@ -99,4 +119,5 @@ class CProgrammer : public PrecisionTimer {
   static void Check(uint16_t read, uint16_t expected, int index, bool& result, int32_t* firstFail);
 
   ProgressListener* progress_ = nullptr;
+  ChipCalibration calibration_;
 };

@@ -22,18 +22,27 @@ bool CProgrammer::VerifyUserIds(const MemoryImage& image) {
 // From 0x2007: each configuration word written if the mode writes, then read back.
 void CProgrammer::ConfigWordsAt2007(int32_t mode, const MemoryImage& image,
                                     const ProgrammingCycle& cycle, bool& result) {
+  const FamilyTraits& family = image.Family();
   for (int word = 0; word < image.ConfigWords(); ++word) {
     if (word > 0) Inc();  // 0x2008
-    const uint16_t value = image.config[static_cast<size_t>(word)];
+    const uint16_t value = ConfigWordFor(image, word, mode);
     if (Writing(mode)) {
       LoadProg(value);
       Run(cycle, image.Current());
     }
-    Check(ReadProg(), value, word, result, nullptr);
+    const uint16_t read = ReadProg();
+    const uint16_t mask = family.configVerifyMask[static_cast<size_t>(word)];
+    Check(read & mask, value & mask, word, result, nullptr);
+    // The band-gap bits must be back as they were before the erase.
+    if (word == 0 && mode == kWriteAfterErase && calibration_.bandGap &&
+        family.calibration == CalibrationKind::kOsccalAndBandGap) {
+      Check(read & kBandGapBits, *calibration_.bandGap, word, result, nullptr);
+    }
   }
 }
 
 bool CProgrammer::WriteVerifyConfig(int32_t mode, const MemoryImage& image) {
+  UseEntryOf(image.Family());
   const AreaWriting& area = image.Family().config;
   if (area.layout == AreaLayout::kLatched) return ConfigLatched(mode, image, area);
 

@@ -5,6 +5,7 @@
 #include "icsp/ProgressMeter.h"
 
 bool CProgrammer::WriteVerifyData(int32_t mode, const MemoryImage& image) {
+  UseEntryOf(image.Family());
   const AreaWriting& area = image.Family().data;
   if (area.layout == AreaLayout::kLatched) return DataLatched(mode, image, area);
 

@@ -13,9 +13,17 @@ constexpr int kRevisionBits = 5;
 
 bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA) {
   ProgressMeter meter(progress_, ProgressArea::Erase, 1);
-  switch (FamilyTraitsOf(devType).erase) {
+  const FamilyTraits& family = FamilyTraitsOf(devType);
+  UseEntryOf(family);
+  ReadCalibration(family);
+  switch (family.erase) {
     case EraseMethod::kBulkErase:
       BulkErase(waitTERA);
+      // The erase takes OSCCAL and the band-gap bits with it; the erase time is also long
+      // enough for the two programming cycles that put them back.
+      if (family.calibration == CalibrationKind::kOsccalAndBandGap) {
+        RestoreOsccalAndBandGap(family, waitTERA);
+      }
       break;
     case EraseMethod::kChipErase:
       ChipErase(waitTERA);
@@ -70,10 +78,23 @@ void CProgrammer::EraseBlock(int32_t waitTERA) {
 }
 
 uint16_t CProgrammer::ReadDeviceId() {
+  port.SetVppFirst(false);
+  uint16_t word = ReadDeviceIdWord();
+  // A part that runs its own program (internal oscillator, MCLR off) answers only to an
+  // entry with VPP first.
+  if (word == 0x3FFF || word == 0) {
+    port.SetVppFirst(true);
+    word = ReadDeviceIdWord();
+    port.SetVppFirst(false);
+  }
+  return static_cast<uint16_t>(word >> kRevisionBits);
+}
+
+uint16_t CProgrammer::ReadDeviceIdWord() {
   port.EnterProgramMode();
   LoadConfig(0x3FFF);
   for (int i = 0; i < kIncrementsToDeviceId; ++i) Inc();
   const uint16_t word = ReadProg();
   port.ExitProgramMode();
-  return static_cast<uint16_t>(word >> kRevisionBits);
+  return word;
 }

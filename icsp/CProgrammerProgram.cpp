@@ -4,6 +4,7 @@
 #include "icsp/ProgressMeter.h"
 
 bool CProgrammer::WriteVerifyProgram(int32_t mode, const MemoryImage& image) {
+  UseEntryOf(image.Family());
   const AreaWriting& area = image.Family().program;
   if (area.layout == AreaLayout::kLatched) return ProgramLatched(mode, image, area);
 
@@ -15,12 +16,14 @@ bool CProgrammer::WriteVerifyProgram(int32_t mode, const MemoryImage& image) {
   port.EnterProgramMode();
   LoadProg(0x3FFF);
   for (int i = 0; i < words; ++i) {
-    const uint16_t word = image.program[static_cast<size_t>(i)];
+    bool compare = true;
+    const uint16_t word = ProgramWordFor(image, i, mode, &compare);
     if (Writing(mode)) {
       LoadProg(word);
       Run(cycle, image.Current());
     }
-    Check(ReadProg(), word, i, result, &firstFailProgram);
+    const uint16_t read = ReadProg();
+    if (compare) Check(read, word, i, result, &firstFailProgram);
     Inc();
     meter.Step();
   }

@@ -21,22 +21,54 @@ constexpr uint32_t kHoldAfterVppUs = 5;
 }  // namespace
 
 void PortAccess::EnterProgramMode() {
+  entryUnanswered_ = false;
   if (kind == kParallelPort) {
     WriteOutput(kParallelRest);
     WaitMilliseconds(1);
-    WriteOutput(kParallelEntry);
-    WriteOutput(kParallelEntryDataLow);
-    WaitMicroseconds(kLinesLowBeforeVppUs);
-    WriteOutput(kClockLow);
-    WaitMicroseconds(kHoldAfterVppUs);
-  } else {
-    // The frames leave DTR and RTS low, so PGC and PGD are low long before VPP rises, and
-    // the 30 ms after it cover thld0.
-    SetProgrammingVoltage(false);
-    WaitMilliseconds(static_cast<uint32_t>(settleMs));
-    SetProgrammingVoltage(true);
-    WaitMilliseconds(static_cast<uint32_t>(3 * settleMs));
+    if (vppFirst_) {
+      // PGC and PGD low while MCLR is still held, VPP on MCLR while the supply is cut, then
+      // the supply, long before the first clock.
+      WriteOutput(kParallelVppFirstLinesLow);
+      WaitMicroseconds(kLinesLowBeforeVppUs);
+      WriteOutput(kParallelVppWithoutVdd);
+      WaitMilliseconds(1);
+      WriteOutput(kClockLow);
+      WaitMilliseconds(1);
+    } else {
+      WriteOutput(kParallelEntry);
+      WriteOutput(kParallelEntryDataLow);
+      WaitMicroseconds(kLinesLowBeforeVppUs);
+      WriteOutput(kClockLow);
+      WaitMicroseconds(kHoldAfterVppUs);
+    }
+    return;
   }
+  RaiseProgrammingVoltage();
+  // The serial circuit powers the chip from the port, so VPP cannot come first. A part that
+  // runs its own program then holds the lines; VPP dropped and raised once more may stop it.
+  if (vppFirst_ && !DeviceIdAnswers()) {
+    RaiseProgrammingVoltage();
+    entryUnanswered_ = !DeviceIdAnswers();
+  }
+  if (vppFirst_) RaiseProgrammingVoltage();  // the address counter back at 0
+}
+
+void PortAccess::RaiseProgrammingVoltage() {
+  SetProgrammingVoltage(false);
+  WaitMilliseconds(static_cast<uint32_t>(settleMs));
+  SetProgrammingVoltage(true);
+  WaitMilliseconds(static_cast<uint32_t>(3 * settleMs));
+}
+
+// The device-ID word as a chip in programming mode gives it: neither all ones nor all zeros,
+// which is what a line nobody drives reads.
+bool PortAccess::DeviceIdAnswers() {
+  constexpr uint8_t kLoadConfig = 0x00, kIncrement = 0x06, kReadProgram = 0x04;
+  constexpr int kIncrementsToDeviceId = 6;
+  SendCommandWithData(kLoadConfig, 0x3FFF);
+  for (int i = 0; i < kIncrementsToDeviceId; ++i) SendCommand(kIncrement);
+  const uint16_t word = ReadCommandData(kReadProgram);
+  return word != 0x3FFF && word != 0;
 }
 
 void PortAccess::ExitProgramMode() {

@@ -39,6 +39,16 @@ constexpr ProgrammingCycle k87xAProgram = {
     .command = B::kProgramOnly, .wait = W::kTPROG, .end = E::kEndProgramming};
 constexpr ProgrammingCycle k87xAEraseProgram = {.command = B::kEraseProgram, .wait = W::kTERA};
 
+// The parts with calibration words: four words a latch, internally timed, after the bulk
+// erase; a part alone is written the same way.
+constexpr AreaWriting kCalibrated4WordLatches = {
+    .layout = AreaLayout::kLatched,
+    .blockWords = 4,
+    .latchWords = 4,
+    .afterErase = {.command = B::kEraseProgram, .wait = W::kTPROG},
+    .alone = {.command = B::kEraseProgram, .wait = W::kTPROG},
+};
+
 constexpr std::array kFamilies = {
     FamilyTraits{
         .devType = 0,
@@ -158,6 +168,67 @@ constexpr std::array kFamilies = {
             },
         .erase = EraseMethod::kChipErase,
         .configEditor = ConfigEditorKind::kConf8XXA,
+    },
+    FamilyTraits{
+        // Words programmed without erasing after the bulk erase; OSCCAL and the band-gap
+        // bits are kept.
+        .devType = 7,
+        .family = "12F629/675, 16F630/676",
+        .program = kWordsEraseProgram,
+        .data = kBytesEraseProgram,
+        .config = kWordsEraseProgram,
+        .erase = EraseMethod::kBulkErase,
+        .configEditor = ConfigEditorKind::kConf629,
+        .vppFirst = true,
+        .calibration = CalibrationKind::kOsccalAndBandGap,
+        .calibrationAddress = 0x3FF,
+        .calibrationWords = 1,
+        .configVerifyMask = {0x01FF, 0xFFFF},
+    },
+    FamilyTraits{
+        .devType = 8,
+        .family = "12F683, 16F684/688, 16F631/677/685/687/689/690",
+        .program = kCalibrated4WordLatches,
+        .data = kBytesEraseProgram,
+        .config = kWordsEraseProgram,
+        .erase = EraseMethod::kBulkErase,
+        .configEditor = ConfigEditorKind::kConf690,
+        .vppFirst = true,
+        .calibration = CalibrationKind::kWords,
+        .calibrationAddress = 0x2008,
+        .calibrationWords = 1,
+        .configVerifyMask = {0x0FFF, 0xFFFF},
+    },
+    FamilyTraits{
+        .devType = 9,
+        .family = "12F635, 16F636/639",
+        .program = kCalibrated4WordLatches,
+        .data = kBytesEraseProgram,
+        .config = kWordsEraseProgram,
+        .erase = EraseMethod::kBulkErase,
+        .configEditor = ConfigEditorKind::kConf635,
+        .vppFirst = true,
+        .calibration = CalibrationKind::kWords,
+        .calibrationAddress = 0x2008,
+        .calibrationWords = 2,
+        .configVerifyMask = {0x1FFF, 0xFFFF},
+    },
+    FamilyTraits{
+        // The sources give the 16F882/883/884 four or eight latches: four-word blocks are
+        // right for both.
+        .devType = 10,
+        .family = "16F882/883/884/886/887",
+        .configWords = 2,
+        .program = kCalibrated4WordLatches,
+        .data = kBytesEraseProgram,
+        .config = kWordsEraseProgram,
+        .erase = EraseMethod::kBulkErase,
+        .configEditor = ConfigEditorKind::kConf88x,
+        .vppFirst = true,
+        .calibration = CalibrationKind::kWords,
+        .calibrationAddress = 0x2009,
+        .calibrationWords = 1,
+        .configVerifyMask = {0x3FFF, 0x0700},
     },
     FamilyTraits{
         // Handled as family 0, with the raw hexadecimal entry for its configuration word.

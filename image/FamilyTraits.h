@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -64,7 +65,29 @@ enum class EraseMethod {
 };
 
 // Which configuration editor "設定" opens.
-enum class ConfigEditorKind { kConf84, kConf628, kConf8XX, kConf8788, kConf8XXA, kConfEtc };
+enum class ConfigEditorKind {
+  kConf84,
+  kConf628,
+  kConf8XX,
+  kConf8788,
+  kConf8XXA,
+  kConf629,
+  kConf690,
+  kConf635,
+  kConf88x,
+  kConfEtc,
+};
+
+// Factory calibration that belongs to the chip, not to any file.
+enum class CalibrationKind {
+  kNone,
+  // OSCCAL, a RETLW at `calibrationAddress` in program memory, and the band-gap bits 13-12 of
+  // configuration word 1: a bulk erase takes both, so they are read first and written back.
+  kOsccalAndBandGap,
+  // `calibrationWords` words from `calibrationAddress` in configuration memory, which the
+  // bulk erase from 0x2000 never reaches.
+  kWords,
+};
 
 struct FamilyTraits {
   std::optional<int32_t> devType;  // none: the row for every devType the table lacks
@@ -78,7 +101,23 @@ struct FamilyTraits {
   // The 16F627/628 protect program memory with two replicated bit pairs, the 16F627A/628A/648A
   // with one bit; the same editor serves both.
   bool codeProtectPairs = false;
+  // Programming voltage before the supply: a part set to its internal oscillator with MCLR off
+  // runs its own program, and may drive the clock and data lines, once the supply is up.
+  bool vppFirst = false;
+  CalibrationKind calibration = CalibrationKind::kNone;
+  int32_t calibrationAddress = 0;
+  int calibrationWords = 0;
+  // The bits of each configuration word that verification compares with the image; the
+  // others are unimplemented or the chip's own (the band-gap bits).
+  std::array<uint16_t, 2> configVerifyMask = {0xFFFF, 0xFFFF};
 };
+
+// The band-gap calibration bits of CalibrationKind::kOsccalAndBandGap.
+inline constexpr uint16_t kBandGapBits = 0x3000;
+// A sound OSCCAL word is a RETLW: high byte 0x34.
+constexpr bool IsRetlw(uint16_t word) {
+  return (word & 0x3F00) == 0x3400;
+}
 
 // The row of `devType`; a devType the table lacks gets the row for unknown families.
 const FamilyTraits& FamilyTraitsOf(int32_t devType);

@@ -67,6 +67,17 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   bool ReadDataBit();
   void SetProgrammingVoltage(bool on);  // serial only: the break bit of the line control
 
+  // The programming-mode entry of the following operations: VPP before VDD on the parallel
+  // port; on the serial port, whose supply cannot wait, a check of the device ID and one more
+  // VPP pulse when the chip does not answer.
+  void SetVppFirst(bool vppFirst) {
+    vppFirst_ = vppFirst;
+  }
+  // The last entry was a VPP-first one on the serial port and the chip still did not answer.
+  bool EntryUnanswered() const {
+    return entryUnanswered_;
+  }
+
   // ICSP frames (icsp/IcspFrames.cpp); valid only while a port is open.
   void EnterProgramMode();
   void ExitProgramMode();
@@ -82,6 +93,8 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   void SetKindValues();
   void PutLinesAtRest();
   void Fail(std::string_view rowName);
+  void RaiseProgrammingVoltage();
+  bool DeviceIdAnswers();
 
   PortIo& io_;
   Alert& alert_;
@@ -95,4 +108,6 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   int32_t inputOffset = port_regs::kParallelStatus;
   int32_t outputOffset = port_regs::kParallelData;
   bool ready = true;
+  bool vppFirst_ = false;
+  bool entryUnanswered_ = false;
 };

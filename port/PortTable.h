@@ -43,6 +43,10 @@ inline constexpr uint8_t kParallelRest = 0x34;
 inline constexpr uint8_t kParallelEntry = 0x24;  // also the shutdown pattern
 // Powered and held in reset with PGD driven low, so that both lines are low before MCLR rises.
 inline constexpr uint8_t kParallelEntryDataLow = 0x20;
+// The VPP-first entry: unpowered and held with PGC and PGD low, then VPP on MCLR while the
+// supply is still cut.
+inline constexpr uint8_t kParallelVppFirstLinesLow = 0x30;
+inline constexpr uint8_t kParallelVppWithoutVdd = 0x18;
 // Serial port.
 inline constexpr uint16_t kSerialLineControl = 3;  // bit 6 (break) switches the programming voltage
 inline constexpr uint16_t kSerialModemControl = 4;  // output: DTR data, RTS clock, OUT2

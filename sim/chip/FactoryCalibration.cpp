@@ -16,7 +16,7 @@ void GiveFactoryCalibration(const PartSpec& part, ChipMemory& memory) {
       memory.Set(ChipArea::kProgram, part.programWords - 1, kFactoryOsccal);
       const uint16_t config = memory.Get(ChipArea::kConfig, kConfig1);
       memory.Set(ChipArea::kConfig, kConfig1,
-                 static_cast<uint16_t>((config & ~kBandGapBits) | kFactoryBandGap));
+                 static_cast<uint16_t>((config & ~kBandGapMask) | kFactoryBandGap));
       return;
     }
     case Calibration::kWords:

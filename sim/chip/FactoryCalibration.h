@@ -12,6 +12,6 @@
 inline constexpr uint16_t kFactoryOsccal = 0x3468;   // RETLW 0x68
 inline constexpr uint16_t kFactoryBandGap = 0x1000;  // BG1:BG0 = 01
 inline constexpr uint16_t kFactoryCalibrationWords[] = {0x2B5D, 0x1C3A};
-inline constexpr uint16_t kBandGapBits = 0x3000;
+inline constexpr uint16_t kBandGapMask = 0x3000;
 
 void GiveFactoryCalibration(const PartSpec& part, ChipMemory& memory);

@@ -12,7 +12,9 @@ TEST(ConfigDispatch, DevTypeIsComparedUnsigned) {
       {0, ConfigEditorKind::kConf84},          {1, ConfigEditorKind::kConf84},
       {2, ConfigEditorKind::kConf628},         {3, ConfigEditorKind::kConf628},
       {4, ConfigEditorKind::kConf8XX},         {5, ConfigEditorKind::kConf8788},
-      {6, ConfigEditorKind::kConf8XXA},        {7, ConfigEditorKind::kConfEtc},
+      {6, ConfigEditorKind::kConf8XXA},        {7, ConfigEditorKind::kConf629},
+      {8, ConfigEditorKind::kConf690},         {9, ConfigEditorKind::kConf635},
+      {10, ConfigEditorKind::kConf88x},        {11, ConfigEditorKind::kConfEtc},
       {100, ConfigEditorKind::kConfEtc},       {-1, ConfigEditorKind::kConfEtc},
       {INT32_MIN, ConfigEditorKind::kConfEtc},
   };

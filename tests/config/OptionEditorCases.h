@@ -46,6 +46,14 @@ inline const OptionEditorTable& TableFor(int32_t devType) {
       return Conf8XXTable();
     case 5:
       return Conf8788Table();
+    case 7:
+      return Conf629Table();
+    case 8:
+      return Conf690Table();
+    case 9:
+      return Conf635Table();
+    case 10:
+      return Conf88xTable();
     default:
       return Conf8XXATable();
   }
@@ -131,6 +139,25 @@ inline std::vector<Case> All() {
        {{1027, 3}, {1016, 1}, {1030, 0}},
        {0x2BEF, 0x3FFF}},
       {"8788 second word keeps bits 15-2", 5, {0x3FFF, 0x0000}, {}, {{1031, 1}}, {0x3FFF, 0x0002}},
+      {"629 keeps the chip's band-gap bits",
+       7,
+       {0x11FC, 0},
+       {{1027, "INTOSC I/O(100)"}, {1020, "オフ(1)"}},
+       {{1026, 1}, {1020, 0}},
+       {0x117C, 0}},
+      {"690 brown-out field and oscillator in bits 2-0",
+       8,
+       {0x3FFF, 0},
+       {{1023, "有効(11)"}, {1027, "RC CLKOUT(111)"}},
+       {{1023, 1}, {1027, 4}},
+       {0x3DFC, 0}},
+      {"635 wake-up reset bit 12", 9, {0x3FFF, 0}, {}, {{1033, 0}}, {0x2FFF, 0}},
+      {"88x both words",
+       10,
+       {0x3FFF, 0x3FFF},
+       {{1029, "無効(1)"}, {1016, "無効(11)"}},
+       {{1022, 0}, {1016, 0}, {1030, 0}},
+       {0x2FFF, 0x38FF}},
   };
 }
 

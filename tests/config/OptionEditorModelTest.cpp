@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "image/FamilyTraits.h"
 #include "tests/config/ConfigHeaders.h"
 #include "tests/config/OptionEditorCases.h"
 
@@ -38,7 +39,7 @@ TEST_P(OptionEditorModel, DecodesShowsAndRebuilds) {
       words[static_cast<size_t>(w)] =
           RebuildWord(rows, selections, w, c.opened[static_cast<size_t>(w)]);
   }
-  const int edited = c.devType == 5 ? 2 : 1;
+  const int edited = FamilyTraitsOf(c.devType).configWords;
   for (int w = 0; w < edited; ++w)
     EXPECT_EQ(words[static_cast<size_t>(w)], c.stored[static_cast<size_t>(w)]) << "word " << w + 1;
 }
@@ -55,7 +56,7 @@ TEST(OptionEditorModelText, LiveValueIsLowerCaseWithCapitalH) {
 // Every list of every editor: an index that fits its items, distinct ids, items indexed by
 // the option's bit values, and no two options of a word sharing a bit.
 TEST(OptionTables, RowsAreConsistent) {
-  for (int32_t devType : {0, 2, 3, 4, 5, 6}) {
+  for (int32_t devType : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
     SCOPED_TRACE(devType);
     const std::vector<OptionRow> rows = configcases::RowsFor(devType);
     std::set<int> ids;
@@ -170,6 +171,56 @@ TEST(OptionTables, ItemsAgreeWithTheProcessorHeaders) {
       {5, "p16f88.inc", 1030, "CCP1 function on RB0(1)", "_CCPMX_RB0"},
       {5, "p16f88.inc", 1031, "無効(0)", "_IESO_OFF", 1},
       {5, "p16f88.inc", 1032, "無効(0)", "_FCMEN_OFF", 1},
+
+      {7, "p12f675.inc", 1027, "LP(000)", "_FOSC_LP"},
+      {7, "p12f675.inc", 1027, "EC(011)", "_FOSC_EC"},
+      {7, "p12f675.inc", 1027, "INTOSC I/O(100)", "_FOSC_INTRCIO"},
+      {7, "p12f675.inc", 1027, "INTOSC CLKOUT(101)", "_FOSC_INTRCCLK"},
+      {7, "p12f675.inc", 1027, "RC I/O(110)", "_FOSC_EXTRCIO"},
+      {7, "p12f629.inc", 1027, "RC CLKOUT(111)", "_FOSC_EXTRCCLK"},
+      {7, "p12f629.inc", 1026, "無効(0)", "_WDT_OFF"},
+      {7, "p16f630.inc", 1025, "有効(0)", "_PWRTE_ON"},
+      {7, "p16f676.inc", 1024, "無効(0)", "_MCLRE_OFF"},
+      {7, "p12f675.inc", 1023, "無効(0)", "_BOREN_OFF"},
+      {7, "p12f675.inc", 1021, "オン(0)", "_CPD_ON"},
+      {7, "p12f675.inc", 1020, "オン(0)", "_CP_ON"},
+      {7, "p12f675.inc", 1020, "オフ(1)", "_CP_OFF"},
+
+      {8, "p16f690.inc", 1027, "XT(001)", "_FOSC_XT"},
+      {8, "p16f690.inc", 1027, "HS(010)", "_FOSC_HS"},
+      {8, "p16f690.inc", 1027, "INTOSC I/O(100)", "_FOSC_INTRCIO"},
+      {8, "p12f683.inc", 1027, "INTOSC CLKOUT(101)", "_FOSC_INTOSCCLK"},
+      {8, "p16f690.inc", 1026, "無効(0)", "_WDT_OFF"},
+      {8, "p16f684.inc", 1025, "有効(0)", "_PWRTE_ON"},
+      {8, "p16f690.inc", 1024, "無効(0)", "_MCLRE_OFF"},
+      {8, "p16f690.inc", 1023, "無効(00)", "_BOREN_OFF"},
+      {8, "p16f690.inc", 1023, "SBOREN(01)", "_BOREN_SBODEN"},
+      {8, "p16f690.inc", 1023, "スリープ中無効(10)", "_BOREN_NSLEEP"},
+      {8, "p16f690.inc", 1023, "有効(11)", "_BOREN_ON"},
+      {8, "p16f688.inc", 1031, "無効(0)", "_IESO_OFF"},
+      {8, "p16f688.inc", 1032, "無効(0)", "_FCMEN_OFF"},
+      {8, "p16f690.inc", 1021, "オン(0)", "_CPD_ON"},
+      {8, "p16f690.inc", 1020, "オン(0)", "_CP_ON"},
+      {9, "p12f635.inc", 1033, "有効(0)", "_WURE_ON"},
+      {9, "p16f636.inc", 1033, "無効(1)", "_WURE_OFF"},
+      {9, "p16f639.inc", 1020, "オン(0)", "_CP_ON"},
+
+      {10, "p16f887.inc", 1027, "INTOSC I/O(100)", "_FOSC_INTRC_NOCLKOUT"},
+      {10, "p16f882.inc", 1026, "無効(0)", "_WDT_OFF"},
+      {10, "p16f887.inc", 1023, "無効(00)", "_BOREN_OFF"},
+      {10, "p16f887.inc", 1031, "無効(0)", "_IESO_OFF"},
+      {10, "p16f887.inc", 1032, "無効(0)", "_FCMEN_OFF"},
+      {10, "p16f887.inc", 1022, "無効(0)", "_LVP_OFF"},
+      {10, "p16f886.inc", 1029, "有効(0)", "_DEBUG_ON"},
+      {10, "p16f887.inc", 1029, "無効(1)", "_DEBUG_OFF"},
+      {10, "p16f887.inc", 1021, "オン(0)", "_CPD_ON"},
+      {10, "p16f883.inc", 1020, "オン(0)", "_CP_ON"},
+      {10, "p16f887.inc", 1016, "半分(00)", "_WRT_HALF", 1},
+      {10, "p16f887.inc", 1016, "1/4(01)", "_WRT_1FOURTH", 1},
+      {10, "p16f884.inc", 1016, "FFまで(10)", "_WRT_256", 1},
+      {10, "p16f887.inc", 1016, "無効(11)", "_WRT_OFF", 1},
+      {10, "p16f887.inc", 1030, "2.1V(0)", "_BOR4V_BOR21V", 1},
+      {10, "p16f887.inc", 1030, "4.0V(1)", "_BOR4V_BOR40V", 1},
   };
   const std::string folder = "/usr/share/gputils/header/";
   std::map<std::string, std::map<std::string, uint16_t>> headers;

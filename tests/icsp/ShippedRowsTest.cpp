@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "image/FamilyTraits.h"
+#include "sim/chip/FactoryCalibration.h"
 #include "tests/icsp/SimRig.h"
 
 namespace {
@@ -41,10 +42,26 @@ TEST_P(ShippedRow, ErasesWritesVerifiesReadsBackAndIdentifies) {
   programmer.ReadProgram(back);
   programmer.ReadData(back);
   programmer.ReadConfig(back);
-  EXPECT_EQ(back.program, rig.image.program);
+  // The OSCCAL word and the band-gap bits are the chip's own, whatever the image held.
+  const FamilyTraits& family = FamilyTraitsOf(row.devType);
+  auto expectedProgram = rig.image.program;
+  if (family.calibration == CalibrationKind::kOsccalAndBandGap) {
+    expectedProgram[static_cast<size_t>(family.calibrationAddress)] = kFactoryOsccal;
+    EXPECT_EQ(back.config[0] & kBandGapBits, kFactoryBandGap);
+  }
+  EXPECT_EQ(back.program, expectedProgram);
   EXPECT_EQ(back.data, rig.image.data);
   EXPECT_EQ(back.userId, rig.image.userId);
-  EXPECT_EQ(back.config, rig.image.config);
+  for (size_t w = 0; w < back.config.size(); ++w) {
+    const uint16_t mask = family.configVerifyMask[w];
+    EXPECT_EQ(back.config[w] & mask, rig.image.config[w] & mask) << "word " << w + 1;
+  }
+  for (size_t k = 0; k < static_cast<size_t>(family.calibrationWords); ++k) {
+    if (family.calibration != CalibrationKind::kWords) break;
+    EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kConfig,
+                                     static_cast<uint32_t>(family.calibrationAddress) + k),
+              kFactoryCalibrationWords[k]);
+  }
 
   if (row.devid != 0) {
     EXPECT_EQ(programmer.ReadDeviceId(), row.devid);

@@ -39,7 +39,7 @@ TEST(FamilyTraitsTest, RowsAreUniqueInOrderAndEndWithTheRowForUnknownFamilies) {
     EXPECT_EQ(*rows[i].devType, static_cast<int32_t>(i)) << "devType numbers run from 0";
     EXPECT_EQ(&FamilyTraitsOf(*rows[i].devType), &rows[i]);
   }
-  for (int32_t unknown : {7, 100, -1, INT32_MIN, INT32_MAX}) {
+  for (int32_t unknown : {11, 100, -1, INT32_MIN, INT32_MAX}) {
     EXPECT_EQ(&FamilyTraitsOf(unknown), &rows.back()) << unknown;
   }
 }
@@ -73,7 +73,9 @@ TEST(FamilyTraitsTest, LatchBlockAndEraseSizesFitTogether) {
     if (row.config.layout == AreaLayout::kLatched) {
       EXPECT_EQ(row.config.latchWords, MemoryImage::kUserIdCount);
     }
-    EXPECT_EQ(row.configEditor == ConfigEditorKind::kConf8788, row.configWords == 2)
+    const bool twoWordEditor = row.configEditor == ConfigEditorKind::kConf8788 ||
+                               row.configEditor == ConfigEditorKind::kConf88x;
+    EXPECT_EQ(twoWordEditor, row.configWords == 2)
         << "only the two-word editor edits a second word";
   }
 }
@@ -151,9 +153,16 @@ std::string EraseText(EraseMethod erase) {
 
 std::string EditorText(ConfigEditorKind editor) {
   const std::map<ConfigEditorKind, std::string> names = {
-      {ConfigEditorKind::kConf84, "16F84"},     {ConfigEditorKind::kConf628, "16F627/628"},
-      {ConfigEditorKind::kConf8XX, "16F87x"},   {ConfigEditorKind::kConf8788, "16F87/88"},
-      {ConfigEditorKind::kConf8XXA, "16F87xA"}, {ConfigEditorKind::kConfEtc, "hexadecimal entry"},
+      {ConfigEditorKind::kConf84, "16F84"},
+      {ConfigEditorKind::kConf628, "16F627/628"},
+      {ConfigEditorKind::kConf8XX, "16F87x"},
+      {ConfigEditorKind::kConf8788, "16F87/88"},
+      {ConfigEditorKind::kConf8XXA, "16F87xA"},
+      {ConfigEditorKind::kConf629, "12F629"},
+      {ConfigEditorKind::kConf690, "12F683/16F690"},
+      {ConfigEditorKind::kConf635, "12F635"},
+      {ConfigEditorKind::kConf88x, "16F88x"},
+      {ConfigEditorKind::kConfEtc, "hexadecimal entry"},
   };
   return names.at(editor);
 }

@@ -48,9 +48,9 @@ void BulkEraseAt(TestProgrammer& p, int incrementsFrom2000) {
   p.LoadConfig(0x3FFF);
   p.Increment(incrementsFrom2000);
   p.Command(kBulkEraseProgram);
-  p.WaitMs(11);
+  p.WaitMs(17);
   p.Command(kBulkEraseData);
-  p.WaitMs(11);
+  p.WaitMs(17);
 }
 
 class Calibrated : public ::testing::TestWithParam<CalibratedPart> {};
@@ -65,7 +65,7 @@ TEST_P(Calibrated, ANewChipCarriesCalibrationThatIsNotBlank) {
     const uint16_t osccal = p.ReadProgram();
     EXPECT_EQ(osccal & 0x3F00, 0x3400) << "a RETLW";
     EXPECT_NE(osccal, 0x3FFF);
-    EXPECT_NE(ReadConfigCell(p, 0x2007) & kBandGapBits, kBandGapBits);
+    EXPECT_NE(ReadConfigCell(p, 0x2007) & kBandGapMask, kBandGapMask);
     return;
   }
   for (uint32_t i = 0; i < part.calWords; ++i) {

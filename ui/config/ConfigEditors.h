@@ -41,3 +41,24 @@ class CConf8788Dlg : public COptionEditorDlg {  // 16F87/88: two words
   CConf8788Dlg() : COptionEditorDlg(Conf8788Table()) {}
   void SetSecondTarget(uint16_t& word) { SetSecondTargetWord(word); }
 };
+
+class CConf629Dlg : public COptionEditorDlg {  // 12F629/675, 16F630/676
+ public:
+  CConf629Dlg() : COptionEditorDlg(Conf629Table()) {}
+};
+
+class CConf690Dlg : public COptionEditorDlg {  // 12F683, 16F684/688, 16F631/677/685/687/689/690
+ public:
+  CConf690Dlg() : COptionEditorDlg(Conf690Table()) {}
+};
+
+class CConf635Dlg : public COptionEditorDlg {  // 12F635, 16F636/639
+ public:
+  CConf635Dlg() : COptionEditorDlg(Conf635Table()) {}
+};
+
+class CConf88xDlg : public COptionEditorDlg {  // 16F882/883/884/886/887: two words
+ public:
+  CConf88xDlg() : COptionEditorDlg(Conf88xTable()) {}
+  void SetSecondTarget(uint16_t& word) { SetSecondTargetWord(word); }
+};

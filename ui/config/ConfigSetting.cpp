@@ -36,6 +36,27 @@ int RunEditor(MemoryImage& image, Dialog* owner) {
       editor.SetTarget(first);
       return editor.DoModal(owner);
     }
+    case ConfigEditorKind::kConf629: {
+      CConf629Dlg editor;
+      editor.SetTarget(first);
+      return editor.DoModal(owner);
+    }
+    case ConfigEditorKind::kConf690: {
+      CConf690Dlg editor;
+      editor.SetTarget(first);
+      return editor.DoModal(owner);
+    }
+    case ConfigEditorKind::kConf635: {
+      CConf635Dlg editor;
+      editor.SetTarget(first);
+      return editor.DoModal(owner);
+    }
+    case ConfigEditorKind::kConf88x: {
+      CConf88xDlg editor;
+      editor.SetTarget(first);
+      editor.SetSecondTarget(image.config[1]);
+      return editor.DoModal(owner);
+    }
     case ConfigEditorKind::kConfEtc:
       break;
   }

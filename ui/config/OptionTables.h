@@ -44,3 +44,9 @@ const OptionEditorTable& Conf8788Table();  // 16F87/88, two words
 // The 16F627/628 protect program memory in two replicated groups instead of one bit.
 inline constexpr int kCodeProtectListId = 1020;
 const OptionRow& Conf628CodeProtectPairs();
+
+// The parts with factory calibration.
+const OptionEditorTable& Conf629Table();  // 12F629/675, 16F630/676; band-gap bits kept
+const OptionEditorTable& Conf690Table();  // 12F683, 16F684/688, 16F631/677/685/687/689/690
+const OptionEditorTable& Conf635Table();  // 12F635, 16F636/639: the 16F690's and wake-up reset
+const OptionEditorTable& Conf88xTable();  // 16F882/883/884/886/887, two words

@@ -1,0 +1,7 @@
+; A small program with data EEPROM bytes, user IDs and the configuration word(s) for the
+; chip command tests. Built with: gpasm -o 16f631.hex 16f631.asm
+        processor 16f631
+        include "p16f631.inc"
+        __config _INTRC_OSC_NOCLKOUT & _WDT_OFF & _PWRTE_ON & _MCLRE_OFF & _BOREN_OFF & _IESO_OFF & _FCMEN_OFF & _CP_OFF & _CPD_OFF
+        include "chip-test-body.inc"
+        end
