@@ -82,9 +82,9 @@ TEST(ShippedIniTest, SettingSectionStartsOnTheSimulatedChipOfTheSelectedRow) {
 TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
   const IniFile ini(kShipped);
   const DeviceList rows = ReadDeviceRows(ini);
-  ASSERT_EQ(rows.size(), 20u);
+  ASSERT_EQ(rows.size(), 41u);
   // Sections beyond the last row would be silently ignored: a gap in the numbering.
-  EXPECT_EQ(ini.GetString(DeviceSectionName(21), "devName", ""), "");
+  EXPECT_EQ(ini.GetString(DeviceSectionName(42), "devName", ""), "");
 
   std::set<std::string> names;
   for (size_t i = 0; i < rows.size(); ++i) {

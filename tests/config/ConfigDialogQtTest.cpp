@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "image/DumpViews.h"
+#include "image/FamilyTraits.h"
 #include "tests/config/OptionEditorCases.h"
 #include "tests/dialogs/ModalScript.h"
 #include "tests/dumpedit/PlainRichEdit.h"
@@ -45,7 +46,7 @@ const char* ScreenshotName(int32_t devType) {
 }
 
 int EditedWords(int32_t devType) {
-  return devType == 5 ? 2 : 1;
+  return FamilyTraitsOf(devType).configWords;
 }
 
 class OptionEditorDialog : public testing::TestWithParam<configcases::Case> {};
@@ -64,7 +65,7 @@ TEST_P(OptionEditorDialog, ShowsChangesAndStores) {
     for (const configcases::Change& change : c.changes)
       EXPECT_TRUE(ChooseItem(dialog, change.listId, change.index)) << change.listId;
     EXPECT_EQ(dialog.Item(1019)->Text(), LiveValueText(c.stored[0]));
-    if (c.devType == 5) {
+    if (EditedWords(c.devType) == 2) {
       EXPECT_EQ(dialog.Item(1028)->Text(), LiveValueText(c.stored[1]));
     }
     SaveScreenshotIfAsked(dialog, ScreenshotName(c.devType));
@@ -151,7 +152,7 @@ TEST(RawEntryDialog, AcceptsAndRefusesWhatIsTyped) {
       {0x1234, "1234", "", 0},       {0x0005, "5", "4000", -1},       {0x0005, "5", "12345", -1},
       {0x0005, "5", "3G", -1},       {0x0005, "5", "3:FF", -1},
   };
-  for (int32_t devType : {7, 100, -1}) {
+  for (int32_t devType : {11, 100, -1}) {
     for (const RawCase& c : cases) {
       SCOPED_TRACE(std::string(c.typed) + " devType " + std::to_string(devType));
       MemoryImage image = ImageOf(devType, {c.opened, 0x3FFF});
@@ -166,7 +167,7 @@ TEST(RawEntryDialog, AcceptsAndRefusesWhatIsTyped) {
         box->clear();
         QTest::keyClicks(box, c.typed);
         const std::string shownTyped = box->text().toStdString();
-        if (devType == 7) {
+        if (devType == 11) {
           SaveScreenshotIfAsked(dialog, "confetc");
           EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
         }
@@ -195,7 +196,7 @@ TEST(RawEntryDialog, AcceptsAndRefusesWhatIsTyped) {
 }
 
 TEST(RawEntryDialog, TypedLettersShowInUpperCase) {
-  MemoryImage image = ImageOf(9, {0, 0});
+  MemoryImage image = ImageOf(11, {0, 0});
   PlainRichEdit display;
   ModalScript script([&](Dialog& dialog) {
     QLineEdit* box = EntryBox(dialog);
