@@ -19,10 +19,15 @@ const std::filesystem::path kShipped = std::filesystem::path(TESVO_SOURCE_DIR) /
 
 // The family each part needs for its programming algorithm.
 const std::map<std::string, int> kFamilies = {
-    {"PIC16F84", 1},   {"PIC16F84A", 1},  {"PIC16F627", 2},  {"PIC16F628", 2}, {"PIC16F627A", 3},
-    {"PIC16F628A", 3}, {"PIC16F648A", 3}, {"PIC16F870", 4},  {"PIC16F871", 4}, {"PIC16F872", 4},
-    {"PIC16F873", 4},  {"PIC16F874", 4},  {"PIC16F876", 4},  {"PIC16F877", 4}, {"PIC16F873A", 6},
-    {"PIC16F874A", 6}, {"PIC16F876A", 6}, {"PIC16F877A", 6}, {"PIC16F87", 5},  {"PIC16F88", 5},
+    {"PIC16F84", 1},   {"PIC16F84A", 1},  {"PIC16F627", 2},  {"PIC16F628", 2},  {"PIC16F627A", 3},
+    {"PIC16F628A", 3}, {"PIC16F648A", 3}, {"PIC16F870", 4},  {"PIC16F871", 4},  {"PIC16F872", 4},
+    {"PIC16F873", 4},  {"PIC16F874", 4},  {"PIC16F876", 4},  {"PIC16F877", 4},  {"PIC16F873A", 6},
+    {"PIC16F874A", 6}, {"PIC16F876A", 6}, {"PIC16F877A", 6}, {"PIC16F87", 5},   {"PIC16F88", 5},
+    {"PIC12F629", 7},  {"PIC12F675", 7},  {"PIC16F630", 7},  {"PIC16F676", 7},  {"PIC12F683", 8},
+    {"PIC16F684", 8},  {"PIC16F688", 8},  {"PIC16F631", 8},  {"PIC16F677", 8},  {"PIC16F685", 8},
+    {"PIC16F687", 8},  {"PIC16F689", 8},  {"PIC16F690", 8},  {"PIC12F635", 9},  {"PIC16F636", 9},
+    {"PIC16F639", 9},  {"PIC16F882", 10}, {"PIC16F883", 10}, {"PIC16F884", 10}, {"PIC16F886", 10},
+    {"PIC16F887", 10},
 };
 
 bool FamilyFits(const std::string& name, int devType) {
@@ -98,7 +103,8 @@ TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
           std::all_of(raw.begin(), raw.end(), [](unsigned char c) { return std::isdigit(c); }))
           << entry.key << "=" << raw << " is not plain decimal";
     }
-    EXPECT_TRUE(row.devName.starts_with("PIC16F")) << row.devName;
+    EXPECT_TRUE(row.devName.starts_with("PIC16F") || row.devName.starts_with("PIC12F"))
+        << row.devName;
     EXPECT_TRUE(names.insert(row.devName).second) << "listed twice";
     // Raw values: the limits applied while loading must not hide an oversized row.
     EXPECT_GT(ini.GetInt(section, "progSize", 0), 0);
@@ -110,7 +116,7 @@ TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
     EXPECT_EQ(row.configBase, 0x2007);
     EXPECT_EQ(row.dataBase, 0x2100);
     EXPECT_GE(row.devType, 0);
-    EXPECT_LE(row.devType, 6);
+    EXPECT_LE(row.devType, 10);
     EXPECT_TRUE(FamilyFits(row.devName, row.devType)) << "devType " << row.devType;
     EXPECT_GT(row.waitTERA, 0);
     EXPECT_GT(row.waitTPROG, 0);

@@ -77,7 +77,7 @@ TEST_P(OptionEditorDialog, ShowsChangesAndStores) {
 
   for (int w = 0; w < EditedWords(c.devType); ++w)
     EXPECT_EQ(image.config[static_cast<size_t>(w)], c.stored[static_cast<size_t>(w)]);
-  if (c.devType != 5) {
+  if (EditedWords(c.devType) == 1) {
     EXPECT_EQ(image.config[1], c.opened[1]) << "one word only";
   }
   EXPECT_EQ(display.Text(), BuildConfigDisplay(image));
