@@ -13,33 +13,13 @@
 #include "backend/PortBackendTable.h"
 #include "backend/SimulatorBackend.h"
 #include "port/PortAccess.h"
+#include "tests/backend/BackendFixture.h"
 
 // The table of backends and the one way in. Nothing here claims a port: a claim would open a
 // real device file or reach real registers.
 namespace {
 
-constexpr const char* kDevices = "[device0]\ndevName=PIC16F84A\n[device1]\ndevName=PIC16F877A\n";
-
-class BackendTable : public testing::Test {
- protected:
-  void SetUp() override {
-    dir = std::filesystem::path(testing::TempDir()) /
-          ("table_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  std::unique_ptr<PortBackend> Open(const std::string& text, PortBackendOverrides overrides = {}) {
-    const std::filesystem::path path = dir / "tesvo.ini";
-    std::ofstream(path) << text;
-    error = {};
-    return OpenPortBackend(IniFile(path), overrides, &error);
-  }
-
-  std::filesystem::path dir;
-  PortBackendError error;
-};
+using BackendTable = BackendFixture;
 
 class RecordingAlert : public Alert {
  public:

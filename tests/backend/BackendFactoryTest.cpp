@@ -7,55 +7,29 @@
 
 #include "app/IniFile.h"
 #include "backend/DirectBackend.h"
-#include "backend/OpenPortBackend.h"
 #include "backend/SimulatorBackend.h"
 #include "sim/chip/PicChip.h"
+#include "tests/backend/BackendFixture.h"
 
 namespace {
 
-class BackendFactoryTest : public testing::Test {
+class BackendFactoryTest : public BackendFixture {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::path(testing::TempDir()) /
-          ("backend_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  IniFile Ini(const std::string& text) {
-    const std::filesystem::path path = dir / "tesvo.ini";
-    std::ofstream(path) << text;
-    return IniFile(path);
-  }
-
-  std::unique_ptr<PortBackend> Make(const std::string& text, PortBackendOverrides overrides = {}) {
-    failure = {};
-    std::unique_ptr<PortBackend> backend = OpenPortBackend(Ini(text), overrides, &failure);
-    error = failure.text;
-    return backend;
-  }
   // The simulator the settings make, or null.
   std::unique_ptr<SimulatorBackend> MakeSimulator(const std::string& text,
                                                   PortBackendOverrides overrides = {}) {
-    std::unique_ptr<PortBackend> backend = Make(text, overrides);
+    std::unique_ptr<PortBackend> backend = Open(text, overrides);
     if (backend != nullptr && dynamic_cast<SimulatorBackend*>(backend.get()) == nullptr) {
       ADD_FAILURE() << "not the simulator";
       return nullptr;
     }
     return std::unique_ptr<SimulatorBackend>(static_cast<SimulatorBackend*>(backend.release()));
   }
-
-  std::filesystem::path dir;
-  PortBackendError failure;
-  std::string error;
 };
-
-constexpr const char* kDevices = "[device0]\ndevName=PIC16F84A\n[device1]\ndevName=PIC16F877A\n";
 
 TEST_F(BackendFactoryTest, ANewUserGetsTheSimulatorWithTheSelectedPartOnTheSetPort) {
   auto backend = MakeSimulator(std::string("[setting]\nport=COM2\nselectDevice=1\n") + kDevices);
-  ASSERT_NE(backend, nullptr) << error;
+  ASSERT_NE(backend, nullptr) << error.text;
   EXPECT_EQ(&backend->Io(), &backend->Port());
   ASSERT_NE(backend->Clock(), nullptr);
   EXPECT_EQ(&backend->Time(), backend->Clock());
@@ -73,7 +47,7 @@ TEST_F(BackendFactoryTest, ANewUserGetsTheSimulatorWithTheSelectedPartOnTheSetPo
 TEST_F(BackendFactoryTest, SimulatorSettingsAreTakenFromTheirSection) {
   auto backend = MakeSimulator(std::string("[setting]\nport=lpt1\nsimClock=REAL\n") + kDevices +
                                "[simulator]\npart=16F628A\nundriven=low\n");
-  ASSERT_NE(backend, nullptr) << error;
+  ASSERT_NE(backend, nullptr) << error.text;
   EXPECT_EQ(backend->Clock(), nullptr);  // the real clock
   EXPECT_EQ(backend->Time().Frequency(), 1'000'000'000);
   // A port setting that names no port leaves the programmer on LPT1.
@@ -83,7 +57,7 @@ TEST_F(BackendFactoryTest, SimulatorSettingsAreTakenFromTheirSection) {
 
 TEST_F(BackendFactoryTest, AnEmptySocketNeedsNoPart) {
   auto backend = MakeSimulator("[simulator]\nnoChip=1\nport=COM3\nundriven=low\n");
-  ASSERT_NE(backend, nullptr) << error;
+  ASSERT_NE(backend, nullptr) << error.text;
   EXPECT_EQ(backend->Chip(), nullptr);
   PortIo& io = backend->Io();
   ASSERT_TRUE(io.Claim("COM3", 0x3E8));
@@ -99,9 +73,9 @@ TEST_F(BackendFactoryTest, OtherBackendsUseTheRealClockAndNoSimulator) {
   };
   for (const Case& c : {Case{"device", false, false}, Case{"Direct", true, true}}) {
     SCOPED_TRACE(c.value);
-    auto backend = Make(std::string("[setting]\nportBackend=") + c.value + "\n");
+    auto backend = Open(std::string("[setting]\nportBackend=") + c.value + "\n");
     if (c.direct && !DirectPortIo::kAvailable) continue;
-    ASSERT_NE(backend, nullptr) << error;
+    ASSERT_NE(backend, nullptr) << error.text;
     EXPECT_EQ(dynamic_cast<DirectBackend*>(backend.get()) != nullptr, c.direct);
     EXPECT_EQ(backend->Io().NeedsPortGrant(), c.needsGrant);
     EXPECT_EQ(dynamic_cast<SimulatorBackend*>(backend.get()), nullptr);
@@ -113,13 +87,13 @@ TEST_F(BackendFactoryTest, OtherBackendsUseTheRealClockAndNoSimulator) {
 TEST_F(BackendFactoryTest, CommandLineOverridesPutTheSimulatorInPlace) {
   const std::string ini = std::string("[setting]\nportBackend=device\n") + kDevices;
   auto byPart = MakeSimulator(ini, {.simulator = {.simPart = "pic16f88"}});
-  ASSERT_NE(byPart, nullptr) << error;
+  ASSERT_NE(byPart, nullptr) << error.text;
   EXPECT_EQ(dynamic_cast<PicChip*>(byPart->Chip())->Part().name, "16F88");
 
   const std::filesystem::path memory = dir / "chip.mem";
   auto byFile =
       MakeSimulator(ini + "[simulator]\npart=16F84A\n", {.simulator = {.simFile = memory}});
-  ASSERT_NE(byFile, nullptr) << error;
+  ASSERT_NE(byFile, nullptr) << error.text;
 }
 
 TEST_F(BackendFactoryTest, ValuesThatAreNotUnderstoodAreRefusedWithTheirKey) {
@@ -146,8 +120,8 @@ TEST_F(BackendFactoryTest, ValuesThatAreNotUnderstoodAreRefusedWithTheirKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Make(c.text), nullptr);
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(Open(c.text), nullptr);
+    EXPECT_NE(error.text.find(c.message), std::string::npos) << error.text;
   }
 }
 
@@ -155,8 +129,8 @@ TEST_F(BackendFactoryTest, ChipFaultsAreHandedToTheChip) {
   auto settings = ReadPortBackendSettings(
       Ini("[simulator]\npart=16F877A\ncodeProtected=yes\nstuckCell=program:0x10=0x0000\n"
           "powerLossAfterCycles=3\nnoiseRate=0.25\nnoiseSeed=42\naccessNs=500\n"),
-      {}, &failure);
-  ASSERT_TRUE(settings) << failure.text;
+      {}, &error);
+  ASSERT_TRUE(settings) << error.text;
   const SimulatorSettings& simulator = settings->simulator;
   EXPECT_TRUE(simulator.chip.codeProtected);
   ASSERT_EQ(simulator.chip.stuckCells.size(), 1u);
@@ -171,9 +145,9 @@ TEST_F(BackendFactoryTest, TraceFilesRecordTheRun) {
   const std::filesystem::path text = dir / "port.trace";
   const std::filesystem::path vcd = dir / "lines.vcd";
   {
-    auto backend = Make("[simulator]\npart=16F84A\ntraceFile=" + text.string() +
+    auto backend = Open("[simulator]\npart=16F84A\ntraceFile=" + text.string() +
                         "\nvcdFile=" + vcd.string() + "\n");
-    ASSERT_NE(backend, nullptr) << error;
+    ASSERT_NE(backend, nullptr) << error.text;
     backend->Io().Out(0x378, 0x34);
     backend->Io().Out(0x378, 0x08);
   }
@@ -187,25 +161,20 @@ TEST_F(BackendFactoryTest, TraceFilesRecordTheRun) {
   EXPECT_NE(vcdContent.str().find("$enddefinitions $end\n#0\n"), std::string::npos);
   EXPECT_NE(vcdContent.str().find("#1000\n"), std::string::npos);
 
-  EXPECT_EQ(Make("[simulator]\npart=16F84A\ntraceFile=" + (dir / "missing" / "t").string() + "\n"),
+  EXPECT_EQ(Open("[simulator]\npart=16F84A\ntraceFile=" + (dir / "missing" / "t").string() + "\n"),
             nullptr);
-  EXPECT_NE(error.find("cannot create trace file"), std::string::npos) << error;
+  EXPECT_NE(error.text.find("cannot create trace file"), std::string::npos) << error.text;
 }
 
-}  // namespace
+using BackendSettingsPaths = BackendFixture;
 
-TEST(BackendSettingsPaths, FilesNamedInTheSettingsLieBesideThemAndCommandLineFilesAsGiven) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ini_folder";
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path iniPath = folder / "tesvo.ini";
-  std::ofstream(iniPath)
-      << "[simulator]\npart=16F84A\nmemoryFile=chip.mem\ntraceFile=/tmp/t.trace\n";
-  const IniFile ini(iniPath);
-  PortBackendError error;
+TEST_F(BackendSettingsPaths, FilesNamedInTheSettingsLieBesideThemAndCommandLineFilesAsGiven) {
+  const IniFile ini =
+      Ini("[simulator]\npart=16F84A\nmemoryFile=chip.mem\ntraceFile=/tmp/t.trace\n");
 
   auto settings = ReadPortBackendSettings(ini, {}, &error);
   ASSERT_TRUE(settings) << error.text;
-  EXPECT_EQ(settings->simulator.chip.memoryFile, folder / "chip.mem");
+  EXPECT_EQ(settings->simulator.chip.memoryFile, dir / "chip.mem");
   EXPECT_EQ(settings->simulator.traceFile, std::filesystem::path("/tmp/t.trace"));
 
   auto overridden = ReadPortBackendSettings(ini, {.simFile = "here.mem"}, &error);
@@ -215,5 +184,6 @@ TEST(BackendSettingsPaths, FilesNamedInTheSettingsLieBesideThemAndCommandLineFil
   auto freshChip = ReadPortBackendSettings(ini, {.simPart = "16F88"}, &error);
   ASSERT_TRUE(freshChip) << error.text;
   EXPECT_TRUE(freshChip->simulator.chip.memoryFile.empty());
-  std::filesystem::remove_all(folder);
 }
+
+}  // namespace
