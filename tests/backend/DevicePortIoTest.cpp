@@ -9,6 +9,7 @@
 #include "app/IniFile.h"
 #include "backend/DeviceFiles.h"
 #include "backend/linux/DevicePortIo.h"
+#include "tests/backend/BackendFixture.h"
 #include "tests/backend/FakeIoctlLayer.h"
 
 namespace {
@@ -197,12 +198,11 @@ TEST_F(DevicePortIoTest, AFailedRegisterCallReadsAllOnesAndIsReported) {
   EXPECT_NE(io.LastError().find("PPRSTATUS failed"), std::string::npos);
 }
 
-TEST(DeviceFilesTest, DefaultsAndOverridesFromTheSettingsFile) {
-  const std::filesystem::path dir = testing::TempDir();
-  const std::filesystem::path path = dir / "device_files_tesvo.ini";
-  std::ofstream(path) << "[setting]\nport=COM1\n[Ports]\ncom1=/dev/ttyUSB0\nLPT2=\n"
-                         "LPT3=/dev/parport7\n";
-  const DeviceFiles files = DeviceFiles::FromIni(IniFile(path));
+using DeviceFilesTest = BackendFixture;
+
+TEST_F(DeviceFilesTest, DefaultsAndOverridesFromTheSettingsFile) {
+  const DeviceFiles files = DeviceFiles::FromIni(
+      Ini("[setting]\nport=COM1\n[Ports]\ncom1=/dev/ttyUSB0\nLPT2=\nLPT3=/dev/parport7\n"));
 
   EXPECT_EQ(files.PathFor("COM1"), "/dev/ttyUSB0");
   EXPECT_EQ(files.PathFor("LPT3"), "/dev/parport7");
@@ -211,10 +211,9 @@ TEST(DeviceFilesTest, DefaultsAndOverridesFromTheSettingsFile) {
   EXPECT_EQ(files.PathFor("COM4"), "/dev/ttyS3");
   EXPECT_EQ(files.PathFor("COM5"), std::nullopt);
   EXPECT_EQ(files.PathFor("com1"), std::nullopt);
-  std::filesystem::remove(path);
 }
 
-TEST(DeviceFilesTest, TheClaimOpensTheOverriddenFile) {
+TEST_F(DeviceFilesTest, TheClaimOpensTheOverriddenFile) {
   FakeIoctlLayer layer;
   DeviceFiles files;
   files.Override("COM1", "/dev/ttyUSB0");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,13 +34,14 @@ std::string Slurp(const fs::path& path) {
 }
 
 // A folder of its own with a copy of the shipped tesvo.ini, plus `simulatorLines` in a
-// [simulator] section.
+// [simulator] section. The process id keeps it apart from the same test of another build
+// running at the same time.
 class CliRig {
  public:
   explicit CliRig(const std::string& simulatorLines = "") {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        std::string("tesvo-chip-cli-") + test->test_suite_name() + "-" + test->name();
+    std::string name = std::string("tesvo-chip-cli-") + test->test_suite_name() + "-" +
+                       test->name() + "-" + std::to_string(getpid());
     for (char& c : name) {
       if (c == '/') c = '_';
     }

@@ -2,6 +2,7 @@
 // carries, what a bulk erase takes with it, their latches and their entry.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -205,7 +206,8 @@ TEST(Osccal, BulkEraseInProgramMemoryKeepsTheConfigurationWord) {
 
 TEST(Osccal, TheMemoryFileKeepsWhatTheChipLost) {
   const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / "tesvo-simchip-osccal-lost.txt";
+      std::filesystem::temp_directory_path() /
+      ("tesvo-simchip-osccal-lost-" + std::to_string(getpid()) + ".txt");
   std::filesystem::remove(file);
   SimChipOptions options;
   options.memoryFile = file;
