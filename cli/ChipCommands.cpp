@@ -205,9 +205,9 @@ bool SaveRead(CliContext& context, const std::string& file, const MemoryImage& i
 }
 
 // One chip command on the chip of the session: the HEX file loaded first where the command
-// takes one, a read saved after. Failing areas are reported as they fail, the completion
-// message on the output. A failed area's status goes over the HEX file's outside-device
-// warning.
+// takes one, a read saved after (a code-protected chip's too, with its own status). Failing areas
+// are reported as they fail, the completion message on the output. A failed area's status goes over
+// the HEX file's outside-device warning.
 int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand command) {
   ChipSession session(context, options);
   if (const int status = Prepare(session); status != CliExit::kOk) return status;
@@ -228,6 +228,10 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   }
   if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
     context.Out() << *closing << '\n';
+  }
+  if (const std::optional<std::string> protection = chip_texts::ProtectionText(outcome)) {
+    context.Error(*protection);
+    return ChipExit::kProtected;
   }
   return outcome.ok ? loaded : ExitOf(outcome);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "image/FamilyTraits.h"
+
 namespace {
 constexpr std::array<MemoryArea, 3> kAreaOrder = {MemoryArea::kProgram, MemoryArea::kData,
                                                   MemoryArea::kConfig};
@@ -136,7 +138,10 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
   if (checked && !SameIdAfter(before)) outcome.Fail(ChipFault::kStoppedAnswering);
   // The chip's content is only what two whole reads agreed on, from a chip that still
   // answers; until then the image stays as it was.
-  if (read && outcome.ok) TakeCells(*read, image);
+  if (read && outcome.ok) {
+    TakeCells(*read, image);
+    outcome.protection = FamilyTraitsOf(image.Current().devType).ProtectedBy(image.config[0]);
+  }
   return outcome;
 }
 

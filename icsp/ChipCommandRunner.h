@@ -23,7 +23,8 @@ class ChipCommandRunner {
   // Runs `command` on the image's current device. Every area of the command runs whatever
   // the ones before it gave. Where the device row has an ID, the chip must give it before the
   // command (else nothing is done) and again after it. A read reads the chip twice and takes
-  // it into the image only when both agree and the chip still answers. `seconds` of the outcome
+  // it into the image only when both agree and the chip still answers, and names
+  // the areas its configuration word protects. `seconds` of the outcome
   // leaves out the erase in front of a write's areas. `listener` may be null.
   ChipOutcome Run(ChipCommand command, MemoryImage& image, ChipCommandListener* listener);
 

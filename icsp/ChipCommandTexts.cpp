@@ -36,6 +36,11 @@ constexpr std::string_view kNoAnswer = "チップが応答しません";
 constexpr std::string_view kStoppedAnswering = "チップが途中で応答しなくなりました";
 constexpr std::string_view kUnsteadyRead = "2回の読み込みが一致しません(データ線が不安定です)\n";
 
+constexpr std::string_view kProgramProtected =
+    "コードプロテクトがオンです(プログラム領域は0で読み込まれました)";
+constexpr std::string_view kDataProtected =
+    "データプロテクトがオンです(データ領域は0で読み込まれました)";
+
 const AreaTexts* TextsOf(MemoryArea area) {
   for (const AreaTexts& texts : kAreaTexts) {
     if (texts.area == area) return &texts;
@@ -98,6 +103,17 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ProtectionText(const ChipOutcome& outcome) {
+  if (!outcome.protection.Any()) return std::nullopt;
+  std::string text;
+  if (outcome.protection.program) text += kProgramProtected;
+  if (outcome.protection.data) {
+    if (!text.empty()) text += '\n';
+    text += kDataProtected;
+  }
+  return text;
 }
 
 std::optional<std::string> ClosingText(ChipCommand command, const ChipOutcome& outcome) {

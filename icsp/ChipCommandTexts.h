@@ -20,6 +20,10 @@ std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withA
 // the first differing index).
 std::optional<std::string> FaultText(const ChipOutcome& outcome);
 
+// What a read that took the chip in says of its code protection, one line per protected
+// area; nothing when the chip is not protected.
+std::optional<std::string> ProtectionText(const ChipOutcome& outcome);
+
 // The message a command ends with: its completion when it succeeded, with the whole seconds
 // for the commands that report them; a verify's completion even after failures; nothing for
 // any other failed command, nor for a command whose outcome names a fault.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "image/FamilyTraits.h"
+
 // The memory areas a chip command works on, in the order it works on them.
 enum class MemoryArea { kProgram, kData, kConfig };
 
@@ -28,6 +30,9 @@ struct ChipOutcome {
   std::optional<MemoryArea> failedArea;
   int32_t firstFailAddress = -1;
   double seconds = 0;
+  // What the configuration word of a successful read says is code-protected: the image holds
+  // zeros there, not the chip's content.
+  ProtectedAreas protection;
 
   // Truncated, as the completion messages count them.
   long WholeSeconds() const { return static_cast<long>(seconds); }

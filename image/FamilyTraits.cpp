@@ -49,6 +49,13 @@ constexpr AreaWriting kCalibrated4WordLatches = {
     .alone = {.command = B::kEraseProgram, .wait = W::kTPROG},
 };
 
+// The 16F84 protects program memory and data EEPROM together with CP, bits 13:4; the later
+// parts protect data EEPROM with CPD, bit 8. The 16F627/628 and 16F87x protect with two
+// replicated CP1:CP0 pairs, from the top of program memory down. The calibrated parts have CP
+// at bit 7 and CPD at bit 8 (12F629 family) or CP at bit 6 and CPD at bit 7 (the others).
+constexpr uint16_t kCp84 = 0x3FF0;
+constexpr uint16_t kCpd = 0x0100;
+
 constexpr std::array kFamilies = {
     FamilyTraits{
         .devType = 0,
@@ -58,6 +65,7 @@ constexpr std::array kFamilies = {
         .config = kWordsProgramOnly,
         .erase = EraseMethod::kCodeProtectSequence,
         .configEditor = ConfigEditorKind::kConf84,
+        .protectBits = {.program = kCp84, .data = kCp84},
     },
     FamilyTraits{
         // The 16F84 has no Begin Programming Only.
@@ -68,6 +76,7 @@ constexpr std::array kFamilies = {
         .config = kWordsEraseProgram,
         .erase = EraseMethod::kCodeProtectSequence,
         .configEditor = ConfigEditorKind::kConf84,
+        .protectBits = {.program = kCp84, .data = kCp84},
     },
     FamilyTraits{
         .devType = 2,
@@ -78,6 +87,7 @@ constexpr std::array kFamilies = {
         .erase = EraseMethod::kCodeProtectSequence,
         .configEditor = ConfigEditorKind::kConf628,
         .codeProtectPairs = true,
+        .protectBits = {.program = 0x3C00, .data = kCpd},
     },
     FamilyTraits{
         .devType = 3,
@@ -87,6 +97,7 @@ constexpr std::array kFamilies = {
         .config = kWordsEraseProgram,
         .erase = EraseMethod::kBulkErase,
         .configEditor = ConfigEditorKind::kConf628,
+        .protectBits = {.program = 0x2000, .data = kCpd},
     },
     FamilyTraits{
         .devType = 4,
@@ -96,6 +107,7 @@ constexpr std::array kFamilies = {
         .config = kWordsProgramOnly,
         .erase = EraseMethod::kCodeProtectSequence,
         .configEditor = ConfigEditorKind::kConf8XX,
+        .protectBits = {.program = 0x3030, .data = kCpd},
     },
     FamilyTraits{
         .devType = 5,
@@ -133,6 +145,7 @@ constexpr std::array kFamilies = {
             },
         .erase = EraseMethod::kChipErase,
         .configEditor = ConfigEditorKind::kConf8788,
+        .protectBits = {.program = 0x2000, .data = kCpd},
     },
     FamilyTraits{
         .devType = 6,
@@ -168,6 +181,7 @@ constexpr std::array kFamilies = {
             },
         .erase = EraseMethod::kChipErase,
         .configEditor = ConfigEditorKind::kConf8XXA,
+        .protectBits = {.program = 0x2000, .data = kCpd},
     },
     FamilyTraits{
         // Words programmed without erasing after the bulk erase; OSCCAL and the band-gap
@@ -184,6 +198,7 @@ constexpr std::array kFamilies = {
         .calibrationAddress = 0x3FF,
         .calibrationWords = 1,
         .configVerifyMask = {0x01FF, 0xFFFF},
+        .protectBits = {.program = 0x0080, .data = kCpd},
     },
     FamilyTraits{
         .devType = 8,
@@ -198,6 +213,7 @@ constexpr std::array kFamilies = {
         .calibrationAddress = 0x2008,
         .calibrationWords = 1,
         .configVerifyMask = {0x0FFF, 0xFFFF},
+        .protectBits = {.program = 0x0040, .data = 0x0080},
     },
     FamilyTraits{
         .devType = 9,
@@ -212,6 +228,7 @@ constexpr std::array kFamilies = {
         .calibrationAddress = 0x2008,
         .calibrationWords = 2,
         .configVerifyMask = {0x1FFF, 0xFFFF},
+        .protectBits = {.program = 0x0040, .data = 0x0080},
     },
     FamilyTraits{
         // The sources give the 16F882/883/884 four or eight latches: four-word blocks are
@@ -229,6 +246,7 @@ constexpr std::array kFamilies = {
         .calibrationAddress = 0x2009,
         .calibrationWords = 1,
         .configVerifyMask = {0x3FFF, 0x0700},
+        .protectBits = {.program = 0x0040, .data = 0x0080},
     },
     FamilyTraits{
         // Handled as family 0, with the raw hexadecimal entry for its configuration word.
@@ -239,6 +257,7 @@ constexpr std::array kFamilies = {
         .config = kWordsProgramOnly,
         .erase = EraseMethod::kCodeProtectSequence,
         .configEditor = ConfigEditorKind::kConfEtc,
+        .protectBits = {},
     },
 };
 

@@ -64,6 +64,20 @@ enum class EraseMethod {
   kChipErase,            // Chip Erase
 };
 
+// The bits of configuration word 0 that protect an area; the protection is on while any of
+// them is 0. A protected area reads as zeros.
+struct CodeProtectBits {
+  uint16_t program = 0;
+  uint16_t data = 0;
+};
+
+// What a configuration word says is protected.
+struct ProtectedAreas {
+  bool program = false;
+  bool data = false;
+  bool Any() const { return program || data; }
+};
+
 // Which configuration editor "設定" opens.
 enum class ConfigEditorKind {
   kConf84,
@@ -110,6 +124,13 @@ struct FamilyTraits {
   // The bits of each configuration word that verification compares with the image; the
   // others are unimplemented or the chip's own (the band-gap bits).
   std::array<uint16_t, 2> configVerifyMask = {0xFFFF, 0xFFFF};
+  // None for the row of unknown families: their bits are not known.
+  CodeProtectBits protectBits;
+
+  ProtectedAreas ProtectedBy(uint16_t configWord) const {
+    return {.program = (configWord & protectBits.program) != protectBits.program,
+            .data = (configWord & protectBits.data) != protectBits.data};
+  }
 };
 
 // The band-gap calibration bits of CalibrationKind::kOsccalAndBandGap.

@@ -328,3 +328,74 @@ TEST(ChipCommandTexts, AnUnsteadyReadNamesItsAreaAndIndex) {
             "2回の読み込みが一致しません(データ線が不安定です)\nデータ領域\nアドレス:0021H");
   EXPECT_EQ(chip_texts::ClosingText(ChipCommand::kVerify, outcome), std::nullopt);
 }
+
+// A read names what the configuration word it brought in protects, by the family's own bits;
+// the protected areas came in as zeros and the chip's configuration word as it is.
+TEST(ChipCommandRunner, AReadNamesTheAreasTheChipProtects) {
+  struct Case {
+    const char* part;
+    bool arrivesProtected = false;
+    // The configuration word written first when the chip arrives unprotected.
+    uint16_t written = 0;
+    bool program;
+    bool data;
+  };
+  const Case cases[] = {
+      {.part = "PIC16F84A", .arrivesProtected = true, .written = 0, .program = true, .data = true},
+      {.part = "PIC16F628", .arrivesProtected = true, .written = 0, .program = true, .data = true},
+      {.part = "PIC16F628A", .arrivesProtected = true, .written = 0, .program = true, .data = true},
+      {.part = "PIC16F877", .arrivesProtected = true, .written = 0, .program = true, .data = true},
+      {.part = "PIC16F88", .arrivesProtected = true, .written = 0, .program = true, .data = true},
+      {.part = "PIC16F877A", .arrivesProtected = true, .written = 0, .program = true, .data = true},
+      // The upper half by one CP1:CP0 pair of each group (bits 13:12 and 5:4 at 01).
+      {.part = "PIC16F877",
+       .arrivesProtected = false,
+       .written = 0x1FCF & 0x3FF3,
+       .program = true,
+       .data = false},
+      // The 16F628's pairs at 13:12 and 11:10: 0x400 up.
+      {.part = "PIC16F628",
+       .arrivesProtected = false,
+       .written = 0x2BFF & 0x3FF3,
+       .program = true,
+       .data = false},
+      {.part = "PIC16F628A",
+       .arrivesProtected = false,
+       .written = 0x3EF3,
+       .program = false,
+       .data = true},
+      {.part = "PIC16F84A",
+       .arrivesProtected = false,
+       .written = 0x3FF3,
+       .program = false,
+       .data = false},
+      {.part = "PIC16F88",
+       .arrivesProtected = false,
+       .written = 0x3FF3,
+       .program = false,
+       .data = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.part) + " " + std::to_string(c.written));
+    SimChipOptions options;
+    options.codeProtected = c.arrivesProtected;
+    SimRig sim(c.part, "LPT1", {}, options);
+    sim.Use(ShippedRow(c.part));
+    ChipCommandRunner runner(*sim.programmer, sim.clock);
+    FillPattern(sim.image, 3);
+    if (!c.arrivesProtected) {
+      sim.image.config[0] = c.written;
+      ASSERT_TRUE(runner.Run(ChipCommand::kWriteAll, sim.image, nullptr).ok);
+    }
+    MemoryImage read = sim.image;
+    const ChipOutcome outcome = runner.Run(ChipCommand::kRead, read, nullptr);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(outcome.protection.program, c.program);
+    EXPECT_EQ(outcome.protection.data, c.data);
+    const int top = read.ProgramWords() - 1;
+    EXPECT_EQ(read.program[static_cast<size_t>(top)] == 0, c.program) << "top word read as 0";
+    EXPECT_EQ(read.data[0] == 0, c.data && sim.image.data[0] != 0);
+    EXPECT_EQ(chip_texts::ClosingText(ChipCommand::kRead, outcome), "読み込み完了");
+    EXPECT_EQ(chip_texts::ProtectionText(outcome).has_value(), c.program || c.data);
+  }
+}

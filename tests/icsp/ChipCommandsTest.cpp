@@ -231,6 +231,23 @@ TEST(ChipCommands, ProtectedChipFailsVerifyUntilWrittenAgain) {
       << run.err;
 }
 
+// A protected chip's read is saved, zeros and all, and named by its message and status; the
+// configuration word saved is the chip's, so that the file says why.
+TEST(ChipCommands, ReadOfAProtectedChipIsSavedAndNamed) {
+  CliRig cli("codeProtected=1\n");
+  const fs::path out = cli.File("out.hex");
+  const CliRun run = cli("read '" + out.string() + "' --sim 16F877A");
+  EXPECT_EQ(run.status, 8) << run.err;
+  EXPECT_EQ(run.out, "読み込み完了\n");
+  EXPECT_NE(run.err.find("コードプロテクトがオンです(プログラム領域は0で読み込まれました)\n"
+                         "データプロテクトがオンです(データ領域は0で読み込まれました)"),
+            std::string::npos)
+      << run.err;
+  const MemoryImage saved = Loaded(out.string(), "PIC16F877A");
+  EXPECT_EQ(saved.program[0], 0);
+  EXPECT_EQ(saved.config[0] & 0x2100, 0) << "CP and CPD as the chip has them";
+}
+
 // Two runs on one simulated chip at once: each saves the memory file through a temporary of
 // its own, so the file stays whole and nothing is left beside it.
 TEST(ChipCommands, TwoRunsSharingOneMemoryFile) {

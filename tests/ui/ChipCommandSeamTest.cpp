@@ -130,3 +130,31 @@ TEST_F(ChipCommandSeam, AnEmptySocketIsNamedByBothAndChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(out)) << "nothing saved";
 }
 }  // namespace
+
+// A protected chip's read completes in both front ends, and both say that its protected
+// areas came in as zeros; the window shows the zeros, tesvo-cli saves them.
+TEST_F(ChipCommandSeam, AProtectedChipIsNamedByBothAndItsReadIsKept) {
+  MakeBackend("PIC16F877A", [](PortBackendSettings& s) { s.chip.codeProtected = true; });
+  Start();
+  dlg->Image().program[0] = 0x2805;
+  answerer.Ok();
+  answerer.Ok();
+  Click(kRead);
+  const std::string named =
+      "コードプロテクトがオンです(プログラム領域は0で読み込まれました)\n"
+      "データプロテクトがオンです(データ領域は0で読み込まれました)";
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"読み込みますがよろしいですか?", "読み込み完了\n" + named}));
+  EXPECT_EQ(dlg->Image().program[0], 0);
+  EXPECT_EQ(FirstLine(TextOf(kProgramView)),
+            "0000H : 0000 0000 0000 0000 0000 0000 0000 0000  ................");
+
+  ASSERT_TRUE(ini->WriteString("simulator", "codeProtected", "1"));
+  const std::string out = (Folder() / "read.hex").string();
+  const CliRun cli =
+      RunCli({"read", out, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder());
+  EXPECT_EQ(cli.status, 8);
+  EXPECT_EQ(WithoutProgress(cli.err), "tesvo-cli: " + named + "\n");
+  EXPECT_EQ(cli.out, "読み込み完了\n");
+  EXPECT_TRUE(std::filesystem::exists(out)) << "saved all the same";
+}

@@ -111,7 +111,12 @@ ChipOutcome CMainDlg::RunChipCommand(ChipCommand command) {
     }
   }
   if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) Tell(*fault);
-  if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
+  if (std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
+    // A protected chip's read is complete, but its zeros are not the chip's program.
+    if (const std::optional<std::string> protection = chip_texts::ProtectionText(outcome)) {
+      *closing += '\n';
+      *closing += *protection;
+    }
     Tell(*closing);
   }
   return outcome;
