@@ -8,7 +8,9 @@ class Dialog;
 // The application object. Run sets up the toolkit (fonts, translations) unless it is set up
 // already, then calls InitInstance; when that returns, ExitInstance gives the exit code.
 // There is no message loop of its own: the program lives inside the modal run of its main
-// window.
+// window. While Run runs, SIGTERM and SIGHUP (the desktop's session end) close the main window
+// as its close box does, at the next turn of the event loop; with no main window they close
+// the message box that is up.
 class Application {
  public:
   explicit Application(std::string name);

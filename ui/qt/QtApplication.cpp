@@ -1,15 +1,28 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QWidget>
 #include <memory>
 
 #include "ui/platform/Application.h"
+#include "ui/platform/Dialog.h"
+#include "ui/qt/QtSessionEnd.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/QtToolkit.h"
 
 namespace {
 Application* g_instance = nullptr;
+
+// What the close box of the main window does, so that the settings are written before the
+// session takes the program down.
+void CloseForSessionEnd(const Application& app) {
+  if (Dialog* window = app.MainWindow()) {
+    window->PostClose();
+  } else if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->close();
+  }
 }
+}  // namespace
 
 Application::Application(std::string name) : name_(std::move(name)) {
   g_instance = this;
@@ -32,7 +45,10 @@ int Application::Run(int argc, char** argv) {
   }
   QApplication::setApplicationName(ToQt(name_));
   // The program lives inside its main window's modal run, started by InitInstance.
-  InitInstance();
+  {
+    const QtSessionEnd sessionEnd([this] { CloseForSessionEnd(*this); });
+    InitInstance();
+  }
   return ExitInstance();
 }
 
