@@ -187,6 +187,8 @@ int ExitOf(const ChipOutcome& outcome) {
       return ChipExit::kNoAnswer;
     case ChipFault::kUnsteadyRead:
       return ChipExit::kUnsteadyRead;
+    case ChipFault::kProtected:
+      return ChipExit::kProtected;
   }
   return ChipExit::kAreaFailed;
 }

@@ -9,7 +9,9 @@ inline constexpr int kNoDevice = 4;      // the chip's device ID matches no devi
 inline constexpr int kAreaFailed = 5;    // an area did not read back as written or expected
 inline constexpr int kNoAnswer = 6;      // no chip gave its device ID, or it stopped giving it
 inline constexpr int kUnsteadyRead = 7;  // a read's two passes disagreed
-inline constexpr int kProtected = 8;     // a read was saved, but the chip is code-protected
+// The chip is code-protected: a read was saved with zeros for the protected areas, or a
+// write or verify compared nothing.
+inline constexpr int kProtected = 8;
 }  // namespace ChipExit
 
 // The commands that work on the chip in the programmer, in the order the window runs them:

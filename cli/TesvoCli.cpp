@@ -21,8 +21,8 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
       "did not load or could not be written; 3 the port could not be had; 4 the device ID "
       "matches no device row; 5 an area did not read back as written or as the file says; "
       "6 no chip answered with its device ID, or it stopped answering; 7 the two reads of a "
-      "read disagreed; 8 the chip is code-protected: read saved its protected areas as zeros; "
-      "64 wrong usage.");
+      "read disagreed; 8 the chip is code-protected: read saved its protected areas as zeros, "
+      "write or verify compared nothing; 64 wrong usage.");
 
   std::string iniPath;
   app.add_option("--ini", iniPath, "settings file (default: tesvo.ini beside tesvo-cli)");

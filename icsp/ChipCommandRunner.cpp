@@ -122,12 +122,20 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
     outcome.Fail(ChipFault::kNoAnswer);
     return outcome;
   }
-  double start = clock_.Seconds();
-  if (plan.erase) {
-    programmer_.EraseDevice(image.Current().devType, image.Current().waitTERA);
-    // A write's time is that of its areas, as the window has always counted it.
-    if (plan.HasAreas()) start = clock_.Seconds();
+  const double commandStart = clock_.Seconds();
+  if (plan.erase) programmer_.EraseDevice(image.Current().devType, image.Current().waitTERA);
+  // A protected area reads as zeros whatever it holds, so nothing of it can be compared; a
+  // write's erase should have lifted the protection, and may not have.
+  if (!plan.read && plan.HasAreas()) {
+    const ProtectedAreas onChip = ProtectionOnChip(image);
+    if ((plan.program && onChip.program) || (plan.data && onChip.data)) {
+      outcome.protection = onChip;
+      outcome.Fail(ChipFault::kProtected);
+      return outcome;
+    }
   }
+  // A write's time is that of its areas, as the window has always counted it.
+  const double start = plan.HasAreas() ? clock_.Seconds() : commandStart;
   std::optional<MemoryImage> read;
   if (plan.read) {
     read = ReadTwice(plan, image, listener, outcome);
@@ -143,6 +151,12 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
     outcome.protection = FamilyTraitsOf(image.Current().devType).ProtectedBy(image.config[0]);
   }
   return outcome;
+}
+
+ProtectedAreas ChipCommandRunner::ProtectionOnChip(const MemoryImage& image) {
+  MemoryImage chip = image;
+  programmer_.ReadConfig(chip);
+  return FamilyTraitsOf(image.Current().devType).ProtectedBy(chip.config[0]);
 }
 
 bool ChipCommandRunner::SameIdAfter(uint16_t before) {
@@ -192,17 +206,27 @@ AreaOutcome ChipCommandRunner::RunArea(const Plan& plan, MemoryArea area, Memory
     ReadArea(area, image);
     return result;
   }
+  result = CompareArea(plan.mode, area, image);
+  // A chip whose supply fails inside a pass reads as nobody driving the line until the next
+  // pass powers it again, and the rest of the pass "verifies" wherever the file is blank: the
+  // area counts only when a second pass of its own reads it as the image too.
+  if (result.ok) result = CompareArea(kVerifyOnly, area, image);
+  return result;
+}
+
+AreaOutcome ChipCommandRunner::CompareArea(int32_t mode, MemoryArea area, MemoryImage& image) {
+  AreaOutcome result{.area = area};
   switch (area) {
     case MemoryArea::kProgram:
-      result.ok = programmer_.WriteVerifyProgram(plan.mode, image);
+      result.ok = programmer_.WriteVerifyProgram(mode, image);
       result.firstFail = programmer_.firstFailProgram;
       break;
     case MemoryArea::kData:
-      result.ok = programmer_.WriteVerifyData(plan.mode, image);
+      result.ok = programmer_.WriteVerifyData(mode, image);
       result.firstFail = programmer_.firstFailData;
       break;
     case MemoryArea::kConfig:
-      result.ok = programmer_.WriteVerifyConfig(plan.mode, image);
+      result.ok = programmer_.WriteVerifyConfig(mode, image);
       break;
   }
   return result;

@@ -24,7 +24,9 @@ class ChipCommandRunner {
   // the ones before it gave. Where the device row has an ID, the chip must give it before the
   // command (else nothing is done) and again after it. A read reads the chip twice and takes
   // it into the image only when both agree and the chip still answers, and names
-  // the areas its configuration word protects. `seconds` of the outcome
+  // the areas its configuration word protects. A write or verify compares each area in a second
+  // pass of its own as well. A write or verify that would compare an area
+  // the chip protects (after a write's erase) compares nothing. `seconds` of the outcome
   // leaves out the erase in front of a write's areas. `listener` may be null.
   ChipOutcome Run(ChipCommand command, MemoryImage& image, ChipCommandListener* listener);
 
@@ -44,7 +46,11 @@ class ChipCommandRunner {
   std::optional<MemoryImage> ReadTwice(const Plan& plan, const MemoryImage& image,
                                        ChipCommandListener* listener, ChipOutcome& outcome);
   bool SameIdAfter(uint16_t before);
+  // What the configuration word on the chip protects now.
+  ProtectedAreas ProtectionOnChip(const MemoryImage& image);
   AreaOutcome RunArea(const Plan& plan, MemoryArea area, MemoryImage& image);
+  // One pass of the area in `mode`: written and read back, or only read back and compared.
+  AreaOutcome CompareArea(int32_t mode, MemoryArea area, MemoryImage& image);
   void ReadArea(MemoryArea area, MemoryImage& image);
 
   CProgrammer& programmer_;

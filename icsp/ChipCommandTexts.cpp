@@ -36,6 +36,10 @@ constexpr std::string_view kNoAnswer = "チップが応答しません";
 constexpr std::string_view kStoppedAnswering = "チップが途中で応答しなくなりました";
 constexpr std::string_view kUnsteadyRead = "2回の読み込みが一致しません(データ線が不安定です)\n";
 
+constexpr std::string_view kProgramUncomparable =
+    "コードプロテクトがオンです(プログラム領域は0と読めるため照合できません)";
+constexpr std::string_view kDataUncomparable =
+    "データプロテクトがオンです(データ領域は0と読めるため照合できません)";
 constexpr std::string_view kProgramProtected =
     "コードプロテクトがオンです(プログラム領域は0で読み込まれました)";
 constexpr std::string_view kDataProtected =
@@ -90,6 +94,15 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
       return std::string(kNoAnswer) + std::string(kCheckSocket);
     case ChipFault::kStoppedAnswering:
       return std::string(kStoppedAnswering) + std::string(kCheckSocket);
+    case ChipFault::kProtected: {
+      std::string text;
+      if (outcome.protection.program) text += kProgramUncomparable;
+      if (outcome.protection.data) {
+        if (!text.empty()) text += '\n';
+        text += kDataUncomparable;
+      }
+      return text;
+    }
     case ChipFault::kUnsteadyRead: {
       std::string text(kUnsteadyRead);
       const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr;
@@ -106,7 +119,7 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
 }
 
 std::optional<std::string> ProtectionText(const ChipOutcome& outcome) {
-  if (!outcome.protection.Any()) return std::nullopt;
+  if (!outcome.ok || !outcome.protection.Any()) return std::nullopt;  // a read's alone
   std::string text;
   if (outcome.protection.program) text += kProgramProtected;
   if (outcome.protection.data) {

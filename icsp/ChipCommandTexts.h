@@ -16,11 +16,11 @@ inline constexpr std::string_view kDetectFailed = "      失敗!\n手動で設�
 std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withAddress);
 
 // Why the command as a whole cannot be trusted, where its outcome names a fault: no chip
-// answered, the chip stopped answering, or a read's two passes disagreed (with the area and
-// the first differing index).
+// answered, the chip stopped answering, a read's two passes disagreed (with the area and
+// the first differing index), or the chip protects the areas it would have compared.
 std::optional<std::string> FaultText(const ChipOutcome& outcome);
 
-// What a read that took the chip in says of its code protection, one line per protected
+// What a read that succeeded says of the chip's code protection, one line per protected
 // area; nothing when the chip is not protected.
 std::optional<std::string> ProtectionText(const ChipOutcome& outcome);
 

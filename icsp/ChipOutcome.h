@@ -19,8 +19,10 @@ struct AreaOutcome {
 
 // Why a command cannot be trusted whatever its areas gave: nobody drove the data line when the
 // device ID was read before it started, the ID read after its last pass was not the one read
-// before (the chip lost power or left the socket), or a read's two passes disagreed.
-enum class ChipFault { kNone, kNoAnswer, kStoppedAnswering, kUnsteadyRead };
+// before (the chip lost power or left the socket), a read's two passes disagreed, or the
+// chip's configuration word protects an area the command would compare (it reads as zeros,
+// so a file of zeros would pass).
+enum class ChipFault { kNone, kNoAnswer, kStoppedAnswering, kUnsteadyRead, kProtected };
 
 // How a chip command ended: its first failing area and that area's first failing index, and
 // the time it took on the programmer's clock.
@@ -30,8 +32,8 @@ struct ChipOutcome {
   std::optional<MemoryArea> failedArea;
   int32_t firstFailAddress = -1;
   double seconds = 0;
-  // What the configuration word of a successful read says is code-protected: the image holds
-  // zeros there, not the chip's content.
+  // What the chip's configuration word says is code-protected: after a successful read, the
+  // image holds zeros there, not the chip's content; for kProtected, why nothing was compared.
   ProtectedAreas protection;
 
   // Truncated, as the completion messages count them.

@@ -219,16 +219,25 @@ TEST(ChipCommands, NoisyLineFailsTheWrite) {
   EXPECT_EQ(run.status, 5) << run.err;
 }
 
-TEST(ChipCommands, ProtectedChipFailsVerifyUntilWrittenAgain) {
-  CliRig cli("codeProtected=1\n");
+// A protected chip reads zeros, which a file of zeros would match: verify and the single-area
+// writes compare nothing on it; the write erases the protection away.
+TEST(ChipCommands, ProtectedChipIsComparedOnlyOnceErased) {
   const std::string hex = "'" + Fixture("16f628a") + "'";
-  const std::string sim = " --sim 16F628A --sim-file '" + cli.File("chip.bin").string() + "'";
-  CliRun run = cli("verify " + hex + sim);
-  EXPECT_EQ(run.status, 5) << run.err;
-  run = cli("write " + hex + " --only program" + sim);
-  EXPECT_EQ(run.status, 5) << run.err;
-  EXPECT_NE(run.err.find("プログラム領域書き込み失敗!\nアドレス:0000H"), std::string::npos)
-      << run.err;
+  const std::string named =
+      "コードプロテクトがオンです(プログラム領域は0と読めるため照合できません)\n"
+      "データプロテクトがオンです(データ領域は0と読めるため照合できません)";
+  for (const std::string& command :
+       {"verify " + hex, "write " + hex + " --only program", "write " + hex + " --only data"}) {
+    CliRig cli("codeProtected=1\n");
+    const CliRun run = cli(command + " --sim 16F628A");
+    EXPECT_EQ(run.status, 8) << command << run.err;
+    EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("アドレス"), std::string::npos) << "no area was compared";
+    EXPECT_EQ(run.out, "");
+  }
+  CliRig cli("codeProtected=1\n");
+  const CliRun run = cli("write " + hex + " --sim 16F628A");
+  EXPECT_EQ(run.status, 0) << run.err;
 }
 
 // A protected chip's read is saved, zeros and all, and named by its message and status; the

@@ -134,7 +134,7 @@ TEST_F(ChipCommandSeam, AnEmptySocketIsNamedByBothAndChangesNothing) {
 // A protected chip's read completes in both front ends, and both say that its protected
 // areas came in as zeros; the window shows the zeros, tesvo-cli saves them.
 TEST_F(ChipCommandSeam, AProtectedChipIsNamedByBothAndItsReadIsKept) {
-  MakeBackend("PIC16F877A", [](PortBackendSettings& s) { s.chip.codeProtected = true; });
+  MakeBackend("PIC16F877A", [](SimulatorSettings& s) { s.chip.codeProtected = true; });
   Start();
   dlg->Image().program[0] = 0x2805;
   answerer.Ok();
