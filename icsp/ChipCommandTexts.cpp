@@ -52,6 +52,18 @@ const AreaTexts* TextsOf(MemoryArea area) {
   return nullptr;
 }
 
+// One line for each protected area.
+std::string ProtectedLines(const ProtectedAreas& areas, std::string_view program,
+                           std::string_view data) {
+  std::string text;
+  if (areas.program) text += program;
+  if (areas.data) {
+    if (!text.empty()) text += '\n';
+    text += data;
+  }
+  return text;
+}
+
 std::string AddressLine(int32_t index) {
   char address[32];
   std::snprintf(address, sizeof address, "\nアドレス:%04xH", static_cast<unsigned>(index));
@@ -94,15 +106,8 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
       return std::string(kNoAnswer) + std::string(kCheckSocket);
     case ChipFault::kStoppedAnswering:
       return std::string(kStoppedAnswering) + std::string(kCheckSocket);
-    case ChipFault::kProtected: {
-      std::string text;
-      if (outcome.protection.program) text += kProgramUncomparable;
-      if (outcome.protection.data) {
-        if (!text.empty()) text += '\n';
-        text += kDataUncomparable;
-      }
-      return text;
-    }
+    case ChipFault::kProtected:
+      return ProtectedLines(outcome.protection, kProgramUncomparable, kDataUncomparable);
     case ChipFault::kUnsteadyRead: {
       std::string text(kUnsteadyRead);
       const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr;
@@ -120,13 +125,7 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
 
 std::optional<std::string> ProtectionText(const ChipOutcome& outcome) {
   if (!outcome.ok || !outcome.protection.Any()) return std::nullopt;  // a read's alone
-  std::string text;
-  if (outcome.protection.program) text += kProgramProtected;
-  if (outcome.protection.data) {
-    if (!text.empty()) text += '\n';
-    text += kDataProtected;
-  }
-  return text;
+  return ProtectedLines(outcome.protection, kProgramProtected, kDataProtected);
 }
 
 std::optional<std::string> ClosingText(ChipCommand command, const ChipOutcome& outcome) {
