@@ -27,6 +27,7 @@
 
 #include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
+#include "image/FamilyTraits.h"
 #include "image/HexFile.h"
 #include "image/MemoryImage.h"
 #include "sim/chip/ChipFactory.h"
@@ -277,10 +278,14 @@ uint16_t ConfigReadOut(const PartSpec& part, int word, uint16_t value) {
 std::optional<std::string> FirstDifference(const CampaignRun& run, const ChipMemory& chip,
                                            const MemoryImage& image, const Areas& areas) {
   char where[48];
+  // The chip's own calibration is kept through every write, whatever the file says.
+  const FamilyTraits& family = FamilyTraitsOf(run.row->devType);
+  const int osccal =
+      family.calibration == CalibrationKind::kOsccalAndBandGap ? family.calibrationAddress : -1;
   if (areas.program) {
     for (int i = 0; i < image.ProgramWords(); ++i) {
-      if (chip.Get(ChipArea::kProgram, static_cast<uint32_t>(i)) !=
-          image.program[static_cast<size_t>(i)]) {
+      if (i != osccal && chip.Get(ChipArea::kProgram, static_cast<uint32_t>(i)) !=
+                             image.program[static_cast<size_t>(i)]) {
         std::snprintf(where, sizeof where, "program %04x", static_cast<unsigned>(i));
         return where;
       }
@@ -305,8 +310,9 @@ std::optional<std::string> FirstDifference(const CampaignRun& run, const ChipMem
     for (int i = 0; i < image.ConfigWords(); ++i) {
       const uint16_t cell =
           chip.Get(ChipArea::kConfig, static_cast<uint32_t>(run.row->configBase + i));
-      if (ConfigReadOut(*run.part, i, cell) !=
-          ConfigReadOut(*run.part, i, image.config[static_cast<size_t>(i)])) {
+      const uint16_t compared = family.configVerifyMask[static_cast<size_t>(i)];
+      if ((ConfigReadOut(*run.part, i, cell) & compared) !=
+          (ConfigReadOut(*run.part, i, image.config[static_cast<size_t>(i)]) & compared)) {
         return "configuration word " + std::to_string(i + 1);
       }
     }
