@@ -10,6 +10,7 @@
 #include "cli/CliContext.h"
 #include "cli/ConvertCommand.h"
 #include "cli/DevicesCommand.h"
+#include "cli/DoctorCommand.h"
 #include "cli/DumpCommand.h"
 
 int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -32,6 +33,7 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
   AddDumpCommand(commands);
   AddConvertCommand(commands);
   AddChipCommands(commands);
+  AddDoctorCommand(commands);
 
   try {
     app.parse(argc, argv);

@@ -11,7 +11,11 @@ ProgrammerCircuit::ProgrammerCircuit(const ProgrammerWiring& wiring, SimChip* ch
       flip_(std::clamp(faults.flipRate, 0.0, 1.0)) {}
 
 bool ProgrammerCircuit::Update(const uint8_t* registers, bool claimed, int64_t ns) {
-  const PinLevels pins = PinsFor(wiring_, registers, claimed, faults_.undrivenHigh);
+  PinLevels pins = PinsFor(wiring_, registers, claimed, faults_.undrivenHigh);
+  if (faults_.brokenLine == BrokenLine::kDataOut) {
+    pins.dataDriven = false;
+    pins.data = faults_.undrivenHigh;
+  }
   if (driven_ && pins == pins_) return false;
   pins_ = pins;
   driven_ = true;
@@ -28,7 +32,7 @@ bool ProgrammerCircuit::LineLevel(int64_t ns) {
 }
 
 uint8_t ProgrammerCircuit::Sample(uint8_t value, int64_t ns) {
-  bool level = LineLevel(ns);
+  bool level = faults_.brokenLine == BrokenLine::kDataIn ? wiring_.openInputLevel : LineLevel(ns);
   if (faults_.flipRate > 0.0 && flip_(noise_)) level = !level;
   lastDataIn_ = level;
   const WiredBit& in = wiring_.dataIn;

@@ -17,6 +17,8 @@ constexpr ProgrammerWiring kParallel{
     .vdd = {0, 0x10, true},
     .vddWhileClaimed = false,
     .dataIn = {1, 0x80, true},
+    // The port's own pull-up holds an open BUSY pin high.
+    .openInputLevel = true,
 };
 
 // JDM style: DTR (modem control bit 0) drives PGD low when clear and pulls it up, letting the
@@ -33,6 +35,8 @@ constexpr ProgrammerWiring kSerial{
     .vdd = {},
     .vddWhileClaimed = true,
     .dataIn = {6, 0x10, false},
+    // An RS-232 receiver with nothing on its input reads the idle level: CTS off.
+    .openInputLevel = false,
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ struct ProgrammerWiring {
   WiredBit vdd;          // supply switched on
   bool vddWhileClaimed;  // the supply is drawn from the port itself while it is in use
   WiredBit dataIn;       // input register bit that shows the PGD level
+  bool openInputLevel;   // the PGD level the input shows when nothing is connected to it
 };
 
 const ProgrammerWiring& ParallelWiring();

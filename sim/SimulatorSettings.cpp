@@ -59,6 +59,8 @@ LineFaults ReadLineFaults(SettingReader& read) {
   faults.undrivenHigh = read.Choice(kSim, "undriven", kLevels, 1) == 1;
   faults.flipRate = read.Rate(kSim, "noiseRate");
   faults.seed = static_cast<uint32_t>(read.Count(kSim, "noiseSeed", 1, 0, UINT32_MAX));
+  static constexpr std::string_view kBrokenLines[] = {"none", "dataout", "datain"};
+  faults.brokenLine = static_cast<BrokenLine>(read.Choice(kSim, "brokenLine", kBrokenLines, 0));
   return faults;
 }
 

@@ -27,6 +27,7 @@ enum class SimClockKind { kVirtual, kReal };
 //   undriven      high | low: PGD level while nobody drives it (default high)
 //   noiseRate     chance per sample that the data input reads inverted, 0 to 1 (default 0)
 //   noiseSeed     seed of the noise (default 1)
+//   brokenLine    none | dataout | datain: a wire of the data line that does not connect
 //   traceFile     file for the register-access trace (default none)
 //   vcdFile       file for the line trace as a value change dump (default none)
 //   codeProtected, stuckCell, powerLossAtUs, powerLossAfterCycles, revision: the chip's

@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -36,9 +37,11 @@ DevicePortIo::~DevicePortIo() {
 bool DevicePortIo::Claim(std::string_view portName, uint16_t base) {
   Release();
   error_.clear();
+  errno_ = 0;
   const StandardPort* port = FindStandardPort(portName);
   if (port == nullptr || port->base != base) {
     error_ = "no port " + std::string(portName) + " at that base address";
+    errno_ = ENXIO;
     return false;
   }
   const std::optional<std::string> path = files_.PathFor(portName);
@@ -192,4 +195,5 @@ bool DevicePortIo::Call(unsigned long request, void* arg, std::string_view what)
 
 void DevicePortIo::Fail(std::string_view what, int negativeErrno) {
   error_ = path_ + ": " + std::string(what) + " failed: " + std::strerror(-negativeErrno);
+  errno_ = -negativeErrno;
 }

@@ -45,6 +45,8 @@ class DevicePortIo : public PortIo {
 
   // Why the last failed claim or register access failed; empty while nothing has failed.
   const std::string& LastError() const { return error_; }
+  // The errno behind LastError (EBUSY: another program holds the port); 0 without one.
+  int LastErrno() const { return errno_; }
   // The device file of the claimed port, empty when nothing is claimed.
   const std::string& ClaimedPath() const { return path_; }
 
@@ -68,4 +70,5 @@ class DevicePortIo : public PortIo {
   uint8_t lineControl_ = 0x03;  // 8 data bits, no parity, 1 stop bit
   uint8_t modemControl_ = 0;
   std::string error_;
+  int errno_ = 0;
 };

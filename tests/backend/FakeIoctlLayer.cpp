@@ -52,6 +52,7 @@ const char* RequestName(unsigned long request) {
 
 int FakeIoctlLayer::Open(const std::string& path, int flags) {
   calls.push_back({"open", -1, flags});
+  openAttempts.push_back(path);
   if (auto found = openErrno.find(path); found != openErrno.end()) return -found->second;
   openedPath = path;
   openedFlags = flags;

@@ -27,8 +27,9 @@ class FakeIoctlLayer : public IoctlLayer {
   void ClearCalls() { calls.clear(); }
 
   std::vector<Call> calls;
-  std::map<std::string, int> openErrno;  // path -> errno its open fails with
-  std::map<std::string, int> failErrno;  // request name -> errno it fails with
+  std::map<std::string, int> openErrno;   // path -> errno its open fails with
+  std::map<std::string, int> failErrno;   // request name -> errno it fails with
+  std::vector<std::string> openAttempts;  // every path asked for, failed opens included
   std::string openedPath;
   int openedFlags = 0;
   std::set<int> openFds;

@@ -337,3 +337,52 @@ TEST_F(CliTest, WrongUsageGives64AndHelpGivesZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CliTest, DoctorProbesTheSimulatedProgrammerAndExitsThreeOnABrokenLine) {
+  const std::string head =
+      "[setting]\nportBackend=simulator\nport=LPT1\n[simulator]\npart=16F877A\nnoChip=1\n";
+  const fs::path sound = Write("sound.ini", head);
+  const CliRun fine = Run({"doctor", "--probe", "--ini", sound.string()});
+  EXPECT_EQ(fine.status, 0) << fine.out << fine.err;
+  EXPECT_NE(fine.out.find("\nok: line test on LPT1: released reads 1, driven 0 reads 0, driven 1 "
+                          "reads 1: the programmer's data line answers\n"),
+            std::string::npos)
+      << fine.out;
+  EXPECT_NE(fine.out.find("\nverdict: LPT1 with portBackend=simulator can be used\n"),
+            std::string::npos)
+      << fine.out;
+
+  const fs::path broken = Write("broken.ini", head + "brokenLine=datain\n");
+  const CliRun run = Run({"doctor", "--probe", "--ini", broken.string()});
+  EXPECT_EQ(run.status, 3) << run.out << run.err;
+  EXPECT_NE(run.out.find("\nproblem: line test on LPT1: released reads 1, driven 0 reads 1, "
+                         "driven 1 reads 1: PGD reads 1 whatever is driven"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\nverdict: LPT1 with portBackend=simulator cannot be used"),
+            std::string::npos)
+      << run.out;
+
+  // Without --probe nothing is switched, so nothing is found wrong.
+  EXPECT_EQ(Run({"doctor", "--ini", broken.string()}).status, 0);
+}
+
+TEST_F(CliTest, DoctorRefusesAMappedFileThatIsNoDeviceWithoutOpeningIt) {
+  const fs::path notADevice = Write("not-a-port", "");
+  const fs::path ini = Write(
+      "device.ini",
+      "[setting]\nportBackend=device\nport=LPT2\n[ports]\nLPT2=" + notADevice.string() + "\n");
+  const CliRun run = Run({"doctor", "--probe", "--ini", ini.string()});
+  EXPECT_EQ(run.status, 3) << run.out << run.err;
+  EXPECT_EQ(Lines(run.out).front(), "settings: " + ini.string());
+  EXPECT_NE(run.out.find("\nproblem: LPT2 = " + notADevice.string() + " is not a device file"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\nnote: line test skipped: the port cannot be used\n"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(ReadAll(notADevice), "");
+}
+
+}  // namespace

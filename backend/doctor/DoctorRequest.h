@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "backend/DeviceFiles.h"
+#include "image/DeviceInfo.h"
+
+// What the port doctor examines: the backend and port tesvo.ini (or the command line) selects,
+// the device files it maps, and the device row a full write is estimated for.
+struct DoctorRequest {
+  std::string backend;  // a row of the backend table: direct, device or simulator
+  std::string port;     // LPT1-LPT3 or COM1-COM4
+  DeviceFiles deviceFiles;
+  std::optional<DeviceInfo> device;
+  std::filesystem::path program;  // the window's program, which a capability would go on
+};

@@ -1,0 +1,83 @@
+#include "cli/DoctorCommand.h"
+
+#include <memory>
+#include <string>
+
+#include "app/DeviceDatabase.h"
+#include "app/ProgramSettings.h"
+#include "app/SettingsPath.h"
+#include "backend/OpenPortBackend.h"
+#include "backend/doctor/ExaminePorts.h"
+#include "backend/doctor/ProbeProgrammer.h"
+#include "cli/ChipCommands.h"
+
+namespace {
+
+struct DoctorOptions {
+  std::string port;  // empty: the port of tesvo.ini
+  bool probe = false;
+};
+
+void Print(CliContext& context, const DoctorReport& report, size_t from) {
+  for (size_t i = from; i < report.findings.size(); ++i) {
+    const DoctorFinding& finding = report.findings[i];
+    context.Out() << FindingLevelName(finding.level) << ": " << finding.text << '\n';
+  }
+}
+
+int RunDoctor(CliContext& context, const DoctorOptions& options) {
+  PortBackendError error;
+  const std::optional<PortBackendSettings> backend =
+      ReadPortBackendSettings(context.Ini(), {}, &error);
+  if (!backend) {
+    context.Error(error.text);
+    return CliExit::kFileFailed;
+  }
+  const ProgramSettings settings = ReadProgramSettings(context.Ini());
+  DoctorRequest request{.backend = backend->backend,
+                        .port = options.port.empty() ? settings.port : options.port,
+                        .deviceFiles = backend->deviceFiles,
+                        .device = std::nullopt,
+                        .program = RunningProgramPath().parent_path() / "tesvo"};
+  const DeviceList devices = ReadDeviceRows(context.Ini());
+  if (!devices.empty()) {
+    const bool inList =
+        settings.selectDevice >= 0 && static_cast<size_t>(settings.selectDevice) < devices.size();
+    request.device = devices[inList ? static_cast<size_t>(settings.selectDevice) : 0];
+  }
+
+  DoctorReport report = ExaminePorts(request);
+  context.Out() << "settings: " << context.Ini().Path().string() << '\n';
+  Print(context, report, 0);
+  if (options.probe) {
+    const size_t before = report.findings.size();
+    if (!report.usable) {
+      report.Add(FindingLevel::kNote, "line test skipped: the port cannot be used");
+    } else if (std::unique_ptr<PortBackend> opened = OpenPortBackend(*backend, &error)) {
+      ProbeProgrammer(*opened, request.port, report);
+    } else {
+      report.Add(FindingLevel::kProblem, "line test: " + error.text);
+      report.Close();
+    }
+    Print(context, report, before);
+  }
+  context.Out() << "verdict: " << report.verdict << '\n';
+  return report.usable ? CliExit::kOk : ChipExit::kPortFailed;
+}
+
+}  // namespace
+
+void AddDoctorCommand(CliCommands& commands) {
+  auto options = std::make_shared<DoctorOptions>();
+  CLI::App* command = commands.Add(
+      "doctor",
+      "Check what stands between this machine and the programmer: the port device files and "
+      "which of them tesvo.ini maps, ppdev, access rights, a program holding the port, USB "
+      "serial adapters, the direct backend's port grant (Windows: iogate, administrator)",
+      [options](CliContext& context) { return RunDoctor(context, *options); });
+  command->add_option("--port", options->port,
+                      "LPT1 to LPT3 or COM1 to COM4 (default: the port of tesvo.ini)");
+  command->add_flag("--probe", options->probe,
+                    "with the programmer on the port and NO chip in its socket: switch the data "
+                    "line and read it back, to tell which line is wrong");
+}
