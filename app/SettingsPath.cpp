@@ -1,11 +1,17 @@
 #include "app/SettingsPath.h"
 
+#include <cstdlib>
 #include <system_error>
 #include <vector>
+
+#include "file/FileRead.h"
+#include "file/ReplaceFile.h"
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <unistd.h>
+
 #include <climits>
 #endif
 
@@ -53,6 +59,88 @@ SettingsPath SettingsPathBeside(const std::filesystem::path& program) {
   return {std::move(settings), {}};
 }
 
+UserFolders UserFoldersOfThisProcess() {
+  UserFolders user;
+  if (const char* configHome = std::getenv("XDG_CONFIG_HOME")) user.configHome = configHome;
+  if (const char* home = std::getenv("HOME")) user.home = home;
+#ifdef _WIN32
+  user.mayWrite = [](const std::filesystem::path&) { return true; };
+#else
+  user.mayWrite = [](const std::filesystem::path& folder) {
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+  };
+#endif
+  return user;
+}
+
+#ifdef _WIN32
+SettingsPath ChooseSettingsPath(const std::filesystem::path& program, const UserFolders&) {
+  return SettingsPathBeside(program);
+}
+#else
+namespace {
+
+// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
+// $HOME/.config.
+std::filesystem::path ConfigFolder(const UserFolders& user) {
+  if (!user.configHome.empty() && user.configHome.front() == '/') return user.configHome;
+  if (!user.home.empty()) return std::filesystem::path(user.home) / ".config";
+  return {};
+}
+
+// Copies the shipped file; false, with the reason, when the copy cannot be made.
+bool MakeUserCopy(const std::string& shipped, const std::filesystem::path& copy,
+                  std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(copy.parent_path(), ec);
+  if (ec) {
+    error = "cannot make the folder " + copy.parent_path().string() + ": " + ec.message();
+    return false;
+  }
+  std::string reason;
+  if (!ReplaceFile(copy, shipped, &reason)) {
+    error = "cannot make the settings file " + copy.string() + ": " + reason;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SettingsPath ChooseSettingsPath(const std::filesystem::path& program, const UserFolders& user) {
+  SettingsPath beside = SettingsPathBeside(program);
+  if (!beside.ok() || user.mayWrite(beside.path.parent_path())) return beside;
+
+  const std::filesystem::path folder = ConfigFolder(user);
+  if (folder.empty()) {
+    return {{},
+            beside.path.parent_path().string() +
+                " is not writable and neither XDG_CONFIG_HOME nor HOME names a folder for the "
+                "user's own settings file"};
+  }
+  SettingsPath copy{.path = folder / "tesvo" / kSettingsFileName, .error = {}, .userCopy = true};
+  std::error_code ec;
+  // Without a shipped file there is nothing to copy: the missing copy is then reported as
+  // any missing settings file is, and made once the shipped file is there.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(copy.path, ec))) {
+    if (const FileBytes shipped = ReadFileBytes(beside.path); shipped.ok()) {
+      if (!MakeUserCopy(*shipped.bytes, copy.path, copy.error)) return {{}, copy.error};
+      copy.madeNow = true;
+    }
+  }
+  return copy;
+}
+#endif
+
 SettingsPath SettingsPathOfThisProgram() {
-  return SettingsPathBeside(RunningProgramPath());
+  return ChooseSettingsPath(RunningProgramPath(), UserFoldersOfThisProcess());
+}
+
+std::string SettingsPathNotice(const SettingsPath& settings, const std::filesystem::path& program) {
+  std::string notice = "settings: " + settings.path.string();
+  if (!settings.userCopy) return notice;
+  notice += " (the user's own copy: " + program.parent_path().string() + " is not writable";
+  if (settings.madeNow)
+    notice += "; made now from " + (program.parent_path() / kSettingsFileName).string();
+  return notice + ")";
 }

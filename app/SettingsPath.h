@@ -1,13 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // Where the settings file lives: "tesvo.ini" in the folder of the running program, whatever
-// the current folder is.
+// the current folder is. On Linux a program installed where its user may not write (a system
+// package) uses the user's own copy instead: tesvo.ini in the folder "tesvo" of the user's
+// configuration folder ($XDG_CONFIG_HOME, else ~/.config), made from the file beside the
+// program the first time.
 struct SettingsPath {
   std::filesystem::path path;  // empty when `error` is set
   std::string error;           // why no path could be made; empty on success
+  bool userCopy = false;       // `path` is the user's own copy
+  bool madeNow = false;        // the user's copy was made by this call
 
   bool ok() const { return error.empty(); }
 };
@@ -21,5 +27,27 @@ std::filesystem::path RunningProgramPath();
 // result is longer than the platform can open.
 SettingsPath SettingsPathBeside(const std::filesystem::path& program);
 
-// The settings path beside the running program.
+// What the choice of the user's copy depends on.
+struct UserFolders {
+  std::string configHome;  // $XDG_CONFIG_HOME; only an absolute path counts
+  std::string home;        // $HOME
+  // Whether this user may create files in `folder`; tests give their own answer, since
+  // permission bits do not bind root.
+  std::function<bool(const std::filesystem::path& folder)> mayWrite;
+};
+
+// The environment and access(2) of this process.
+UserFolders UserFoldersOfThisProcess();
+
+// The settings path of `program`: beside it, unless (on Linux) its folder is not writable;
+// then the user's copy, made from the file beside `program` when it does not exist yet (an
+// existing copy is never touched). Refused when neither $XDG_CONFIG_HOME nor $HOME names a
+// folder, or the copy cannot be made.
+SettingsPath ChooseSettingsPath(const std::filesystem::path& program, const UserFolders& user);
+
+// The settings path of the running program, as ChooseSettingsPath gives it for this process.
 SettingsPath SettingsPathOfThisProgram();
+
+// "settings: PATH", for a user's copy followed by why it is used and, when it was just made,
+// from which file.
+std::string SettingsPathNotice(const SettingsPath& settings, const std::filesystem::path& program);

@@ -26,7 +26,10 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
       "write or verify compared nothing; 64 wrong usage.");
 
   std::string iniPath;
-  app.add_option("--ini", iniPath, "settings file (default: tesvo.ini beside tesvo-cli)");
+  app.add_option(
+      "--ini", iniPath,
+      "settings file (default: tesvo.ini beside tesvo-cli; on Linux, where that folder is not "
+      "writable, the user's copy in $XDG_CONFIG_HOME/tesvo or ~/.config/tesvo)");
 
   CliCommands commands(app);
   AddDevicesCommand(commands);
@@ -47,6 +50,9 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
     if (!settings.ok()) {
       err << "tesvo-cli: " << settings.error << '\n';
       return CliExit::kFileFailed;
+    }
+    if (settings.userCopy) {
+      err << "tesvo-cli: " << SettingsPathNotice(settings, RunningProgramPath()) << '\n';
     }
     iniPath = settings.path.string();
   }

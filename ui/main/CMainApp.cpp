@@ -1,5 +1,6 @@
 #include "ui/main/CMainApp.h"
 
+#include <iostream>
 #include <memory>
 #include <new>
 #include <string>
@@ -20,6 +21,10 @@ bool CMainApp::InitInstance() try {
   if (!where.ok()) {
     ui::ShowMessageBox(where.error);
     return false;
+  }
+  if (where.userCopy) {
+    std::cerr << "tesvo: " << SettingsPathNotice(where, RunningProgramPath()) << '\n';
+    if (where.madeNow) ui::ShowMessageBox(main_texts::UserSettingsMade(where.path));
   }
   settingsPath_ = where.path;
   IniFile settings(settingsPath_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 // The main window's own messages and captions; the chip commands' messages are those of
@@ -29,4 +31,10 @@ inline constexpr std::string_view kCannotOpenFile = "ファイルを開けませ
 // A view whose text no longer has the dump layout (it cannot come from the dump editor).
 inline constexpr std::string_view kViewUnreadable =
     "表示の内容を読み取れませんでした。\nこの領域は書き込まれていません。";
+// The first start of a program installed where the user may not write: the settings now live
+// in the user's own copy.
+inline std::string UserSettingsMade(const std::filesystem::path& copy) {
+  return "プログラムのフォルダに書き込めないため、設定ファイルを\n" + copy.string() +
+         "\nに作成しました。以後はこのファイルを使います。";
+}
 }  // namespace main_texts
