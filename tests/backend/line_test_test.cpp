@@ -4,6 +4,7 @@
 
 #include "backend/SimulatorBackend.h"
 #include "backend/doctor/ProbeProgrammer.h"
+#include "tests/backend/DoctorTestText.h"
 
 namespace {
 
@@ -46,27 +47,31 @@ const LineCase kCases[] = {
      "DTR set reads 1, DTR clear reads 1: CTS stays 1 whatever DTR does"},
 };
 
+// The simulated programmer on `port` with a 16F877A made for its socket.
+std::unique_ptr<SimulatorBackend> Programmer(const char* port, const LineFaults& faults) {
+  SimulatorSettings settings;
+  settings.simPart = "16F877A";
+  settings.simPort = port;
+  settings.faults = faults;
+  PortBackendError error;
+  std::unique_ptr<SimulatorBackend> backend = SimulatorBackend::Make(settings, error);
+  EXPECT_TRUE(backend) << error.text;
+  return backend;
+}
+
 class LineTestCases : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineTestCases, TellsWhichLineIsWrong) {
   const LineCase& c = GetParam();
-  SimulatorSettings settings;
-  settings.simPart = "16F877A";
-  settings.simPort = c.port;
-  settings.faults.chipAbsent = c.chipAbsent;
-  settings.faults.undrivenHigh = c.undrivenHigh;
-  settings.faults.brokenLine = c.broken;
-  PortBackendError error;
-  std::unique_ptr<SimulatorBackend> backend = SimulatorBackend::Make(settings, error);
-  ASSERT_TRUE(backend) << error.text;
+  const std::unique_ptr<SimulatorBackend> backend = Programmer(
+      c.port, {.chipAbsent = c.chipAbsent, .undrivenHigh = c.undrivenHigh, .brokenLine = c.broken});
+  ASSERT_TRUE(backend);
 
   DoctorReport report;
   report.subject = c.port;
   ProbeProgrammer(*backend, c.port, report);
 
-  std::string all;
-  for (const DoctorFinding& finding : report.findings)
-    all += std::string(FindingLevelName(finding.level)) + ": " + finding.text + "\n";
+  const std::string all = FindingsText(report);
   EXPECT_EQ(report.usable, c.usable) << all;
   ASSERT_EQ(report.findings.size(), 1u) << all;
   EXPECT_NE(all.find(c.finding), std::string::npos) << all;
@@ -77,19 +82,12 @@ TEST_P(LineTestCases, TellsWhichLineIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(Circuits, LineTestCases, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<LineCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c != '\0'; ++c)
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           return name;
+                           return CaseName(info.param.name);
                          });
 
 TEST(LineTest, APortWithoutTheProgrammerSaysThatNoProgrammerAnswers) {
-  SimulatorSettings settings;
-  settings.simPart = "16F877A";
-  settings.simPort = "LPT1";
-  PortBackendError error;
-  std::unique_ptr<SimulatorBackend> backend = SimulatorBackend::Make(settings, error);
-  ASSERT_TRUE(backend) << error.text;
+  const std::unique_ptr<SimulatorBackend> backend = Programmer("LPT1", {});
+  ASSERT_TRUE(backend);
   DoctorReport report;
   report.subject = "COM2";
   ProbeProgrammer(*backend, "COM2", report);

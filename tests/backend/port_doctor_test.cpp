@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/linux/LinuxPortDoctor.h"
+#include "tests/backend/DoctorTestText.h"
 #include "tests/backend/FakeDoctorSystem.h"
 #include "tests/backend/FakeIoctlLayer.h"
 
@@ -62,10 +63,7 @@ std::string FindingWith(const DoctorReport& report, const std::string& part) {
 }
 
 std::string AllFindings(const DoctorReport& report) {
-  std::string text;
-  for (const DoctorFinding& finding : report.findings)
-    text += std::string(FindingLevelName(finding.level)) + ": " + finding.text + "\n";
-  return text + "verdict: " + report.verdict + "\n";
+  return FindingsText(report) + "verdict: " + report.verdict + "\n";
 }
 
 DeviceInfo Pic16F877A() {
@@ -285,10 +283,7 @@ TEST_P(PortDoctorCases, FindsWhatStandsInTheWayAndOpensOnlyTheSelectedFile) {
 
 INSTANTIATE_TEST_SUITE_P(Machines, PortDoctorCases, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DoctorCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c != '\0'; ++c)
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           return name;
+                           return CaseName(info.param.name);
                          });
 
 TEST(PortDoctor, ListsThePortFilesAndWhatTesvoIniMapsThemTo) {
