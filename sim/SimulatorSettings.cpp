@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kSettingSection = "setting";
 constexpr const char* kSim = kSimulatorSection;
-constexpr std::string_view kChipKeys[] = {"codeProtected", "stuckCell", "powerLossAtUs",
-                                          "powerLossAfterCycles", "revision"};
+constexpr std::string_view kChipKeys[] = {"codeProtected",        "stuckCell", "powerLossAtUs",
+                                          "powerLossAfterCycles", "revision",  "vppStopsProgram"};
 
 SimClockKind ReadClock(SettingReader& read) {
   static constexpr std::string_view kClocks[] = {"virtual", "real"};

@@ -128,7 +128,8 @@ TEST_F(BackendFactoryTest, ValuesThatAreNotUnderstoodAreRefusedWithTheirKey) {
 TEST_F(BackendFactoryTest, ChipFaultsAreHandedToTheChip) {
   auto settings = ReadPortBackendSettings(
       Ini("[simulator]\npart=16F877A\ncodeProtected=yes\nstuckCell=program:0x10=0x0000\n"
-          "powerLossAfterCycles=3\nnoiseRate=0.25\nnoiseSeed=42\naccessNs=500\n"),
+          "powerLossAfterCycles=3\nnoiseRate=0.25\nnoiseSeed=42\naccessNs=500\n"
+          "vppStopsProgram=1\n"),
       {}, &error);
   ASSERT_TRUE(settings) << error.text;
   const SimulatorSettings& simulator = settings->simulator;
@@ -136,6 +137,7 @@ TEST_F(BackendFactoryTest, ChipFaultsAreHandedToTheChip) {
   ASSERT_EQ(simulator.chip.stuckCells.size(), 1u);
   EXPECT_EQ(simulator.chip.stuckCells[0].address, 0x10u);
   EXPECT_EQ(simulator.chip.powerLossAfterCycles, 3);
+  EXPECT_TRUE(simulator.chip.vppStopsProgram);
   EXPECT_DOUBLE_EQ(simulator.faults.flipRate, 0.25);
   EXPECT_EQ(simulator.faults.seed, 42u);
   EXPECT_EQ(simulator.accessNs, 500);
