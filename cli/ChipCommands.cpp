@@ -1,5 +1,6 @@
 #include "cli/ChipCommands.h"
 
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "backend/OpenPortBackend.h"
 #include "cli/HexLoading.h"
 #include "icsp/CProgrammer.h"
+#include "icsp/CalibrationTexts.h"
 #include "icsp/ChipCommandRunner.h"
 #include "icsp/ChipCommandTexts.h"
 #include "image/HexFile.h"
@@ -24,7 +26,8 @@ struct ChipOptions {
   std::string device = "auto";
   std::string simPart;
   std::string simFile;
-  std::string only;  // write: program, data or config; empty: everything
+  std::string only;    // write: program, data or config; empty: everything
+  std::string osccal;  // osccal: the RETLW word to write
 };
 
 // The core's messages (driver and port failures) as error lines.
@@ -138,6 +141,7 @@ class ChipSession {
   }
 
   ChipCommandRunner& Chip() { return *runner_; }
+  CProgrammer& Programmer() { return *programmer_; }
 
   MemoryImage image;
 
@@ -184,6 +188,7 @@ int ExitOf(const ChipOutcome& outcome) {
       break;
     case ChipFault::kNoAnswer:
     case ChipFault::kStoppedAnswering:
+    case ChipFault::kNeedsVppFirst:
       return ChipExit::kNoAnswer;
     case ChipFault::kUnsteadyRead:
       return ChipExit::kUnsteadyRead;
@@ -191,6 +196,17 @@ int ExitOf(const ChipOutcome& outcome) {
       return ChipExit::kProtected;
   }
   return ChipExit::kAreaFailed;
+}
+
+// The chip's calibration values on the output, and the warning for a lost OSCCAL.
+void ShowCalibration(CliContext& context, const FamilyTraits& family,
+                     const ChipCalibration& calibration) {
+  if (const std::optional<std::string> values = calibration_texts::ValuesText(family, calibration))
+    context.Out() << *values << '\n';
+  if (const std::optional<std::string> warning =
+          calibration_texts::OsccalWarning(family, calibration)) {
+    context.Error(*warning);
+  }
 }
 
 bool LoadsFile(ChipCommand command) {
@@ -230,6 +246,15 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   }
   if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
     context.Out() << *closing << '\n';
+  }
+  if (outcome.fault == ChipFault::kNone && calibration_texts::ReadsCalibration(command)) {
+    const ChipCalibration& calibration = session.Programmer().Calibration();
+    if (command == ChipCommand::kRead) {
+      ShowCalibration(context, session.image.Family(), calibration);
+    } else if (const std::optional<std::string> warning =
+                   calibration_texts::OsccalWarning(session.image.Family(), calibration)) {
+      context.Error(*warning);
+    }
   }
   if (const std::optional<std::string> protection = chip_texts::ProtectionText(outcome)) {
     context.Error(*protection);
@@ -275,7 +300,69 @@ int Identify(CliContext& context, const ChipOptions& options) {
   for (const DeviceInfo& row : devices) {
     if (row.devid == detection.devid) context.Out() << row.devName << '\n';
   }
+  // Rows that share an ID are of one family: its calibration is read once.
+  const DeviceInfo& row = devices[static_cast<size_t>(*detection.index)];
+  const FamilyTraits& family = FamilyTraitsOf(row.devType);
+  if (family.calibration != CalibrationKind::kNone) {
+    ShowCalibration(context, family, session.Programmer().ReadCalibrationOf(row));
+  }
   return CliExit::kOk;
+}
+
+std::optional<uint16_t> ParseWord(std::string_view text) {
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x') {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() || value > 0x3FFF)
+    return std::nullopt;
+  return static_cast<uint16_t>(value);
+}
+
+std::string Word(uint16_t word) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%04X", word);
+  return text;
+}
+
+// Writes a given OSCCAL value into a chip of the 12F629 family whose OSCCAL an earlier erase
+// lost: the value must be a RETLW, and a word that is there is never written over.
+int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
+  const std::optional<uint16_t> osccal = ParseWord(options.osccal);
+  if (!osccal || !IsRetlw(*osccal)) {
+    context.Error(options.osccal + " is not a RETLW (0x3400 to 0x34FF)");
+    return CliExit::kUsage;
+  }
+  ChipSession session(context, options);
+  if (const int status = Prepare(session); status != CliExit::kOk) return status;
+  const DeviceInfo& row = session.image.Current();
+  const FamilyTraits& family = session.image.Family();
+  if (family.calibration != CalibrationKind::kOsccalAndBandGap) {
+    context.Error(row.devName + " has no OSCCAL word");
+    return CliExit::kUsage;
+  }
+  CProgrammer& programmer = session.Programmer();
+  if (row.devid != 0 && programmer.ReadDeviceId() != row.devid) {
+    ChipOutcome outcome;
+    outcome.Fail(ChipFault::kNoAnswer);
+    context.Error(*chip_texts::FaultText(outcome));
+    return ChipExit::kNoAnswer;
+  }
+  if (programmer.WriteOsccal(row, *osccal)) {
+    context.Out() << "OSCCAL " << Word(*osccal) << " written\n";
+    return CliExit::kOk;
+  }
+  const uint16_t now = programmer.Calibration().osccal.value_or(0x3FFF);
+  if (now != 0x3FFF && now != *osccal) {
+    context.Error("the chip's OSCCAL reads " + Word(now) +
+                  "; only a lost (blank) OSCCAL is written, nothing was changed");
+  } else {
+    context.Error("OSCCAL reads " + Word(now) + " after writing " + Word(*osccal));
+  }
+  return ChipExit::kAreaFailed;
 }
 
 using Runner = int (*)(CliContext&, const ChipOptions&);
@@ -299,6 +386,10 @@ constexpr CommandSpec kChipCommands[] = {
     {"read", "Read the chip into a blank image and save it as a HEX file", Read,
      "Intel HEX file to create", true},
     {"erase", "Erase the whole chip", Erase, nullptr, true},
+    {"osccal",
+     "Write a given OSCCAL value (a RETLW, 0x34xx, as a read saved it before it was lost) "
+     "into a 12F629/675 or 16F630/676 whose OSCCAL an earlier erase lost",
+     WriteOsccalValue, nullptr, true},
 };
 
 }  // namespace
@@ -312,6 +403,8 @@ void AddChipCommands(CliCommands& commands) {
                      [options, run](CliContext& context) { return run(context, *options); });
     if (spec.fileHelp != nullptr)
       command->add_option("file", options->file, spec.fileHelp)->required();
+    if (spec.run == WriteOsccalValue)
+      command->add_option("value", options->osccal, "the OSCCAL word, e.g. 0x3480")->required();
     command->add_option("--port", options->port,
                         "LPT1 to LPT3 or COM1 to COM4 (default: the port of tesvo.ini)");
     if (spec.withDevice) {

@@ -21,6 +21,7 @@ inline constexpr int kProtected = 8;
 //   verify FILE         compare program, data and configuration with the file
 //   read FILE           read the chip into a blank image and save it as a HEX file
 //   erase               erase the whole chip
+//   osccal VALUE        write a lost OSCCAL word back (12F629 family; VALUE a RETLW)
 // Options: --port NAME (default: the port of tesvo.ini), --device NAME or auto (default
 // auto), --sim PART and --sim-file FILE (a simulated chip in the socket of that port).
 void AddChipCommands(CliCommands& commands);

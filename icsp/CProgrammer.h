@@ -60,6 +60,9 @@ class CProgrammer : public PrecisionTimer {
   // a chip whose word an earlier erase lost. False, with nothing written, for another value
   // or family, or when the word does not read back.
   bool WriteOsccal(const DeviceInfo& device, uint16_t osccal);
+  // Reads the factory calibration of a chip of `device`'s family; nothing is read for a
+  // family without.
+  const ChipCalibration& ReadCalibrationOf(const DeviceInfo& device);
 
   int32_t firstFailProgram = -1;
   int32_t firstFailData = -1;

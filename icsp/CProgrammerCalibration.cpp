@@ -86,6 +86,13 @@ uint16_t CProgrammer::ConfigWordFor(const MemoryImage& image, int word, int32_t 
   return static_cast<uint16_t>((value & ~kBandGapBits) | bandGap);
 }
 
+const ChipCalibration& CProgrammer::ReadCalibrationOf(const DeviceInfo& device) {
+  const FamilyTraits& family = FamilyTraitsOf(device.devType);
+  UseEntryOf(family);
+  ReadCalibration(family);
+  return calibration_;
+}
+
 bool CProgrammer::WriteOsccal(const DeviceInfo& device, uint16_t osccal) {
   const FamilyTraits& family = FamilyTraitsOf(device.devType);
   if (family.calibration != CalibrationKind::kOsccalAndBandGap || !IsRetlw(osccal)) return false;

@@ -119,7 +119,7 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
   const bool checked = image.Current().devid != 0;
   const uint16_t before = checked ? programmer_.ReadDeviceId() : 0;
   if (checked && NobodyAnswered(before)) {
-    outcome.Fail(ChipFault::kNoAnswer);
+    outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kNoAnswer);
     return outcome;
   }
   const double commandStart = clock_.Seconds();
@@ -143,7 +143,10 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
     RunAreas(plan, image, listener, outcome);
   }
   outcome.seconds = clock_.Seconds() - start;
-  if (checked && !SameIdAfter(before)) outcome.Fail(ChipFault::kStoppedAnswering);
+  // A configuration just written may set the chip running its own program.
+  if (checked && !SameIdAfter(before)) {
+    outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kStoppedAnswering);
+  }
   // The chip's content is only what two whole reads agreed on, from a chip that still
   // answers; until then the image stays as it was.
   if (read && outcome.ok) {
@@ -157,6 +160,10 @@ ProtectedAreas ChipCommandRunner::ProtectionOnChip(const MemoryImage& image) {
   MemoryImage chip = image;
   programmer_.ReadConfig(chip);
   return FamilyTraitsOf(image.Current().devType).ProtectedBy(chip.config[0]);
+}
+
+bool ChipCommandRunner::RunsItsProgram(const MemoryImage& image) const {
+  return image.Family().vppFirst && programmer_.port.EntryUnanswered();
 }
 
 bool ChipCommandRunner::SameIdAfter(uint16_t before) {

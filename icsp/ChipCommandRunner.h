@@ -48,6 +48,9 @@ class ChipCommandRunner {
   bool SameIdAfter(uint16_t before);
   // What the configuration word on the chip protects now.
   ProtectedAreas ProtectionOnChip(const MemoryImage& image);
+  // The chip did not answer even to the serial port's second VPP pulse: a part of a VPP-first
+  // family running its own program.
+  bool RunsItsProgram(const MemoryImage& image) const;
   AreaOutcome RunArea(const Plan& plan, MemoryArea area, MemoryImage& image);
   // One pass of the area in `mode`: written and read back, or only read back and compared.
   AreaOutcome CompareArea(int32_t mode, MemoryArea area, MemoryImage& image);

@@ -34,6 +34,10 @@ constexpr AreaTexts kAreaTexts[] = {
 constexpr std::string_view kCheckSocket = "\nソケットと電源を確認してください";
 constexpr std::string_view kNoAnswer = "チップが応答しません";
 constexpr std::string_view kStoppedAnswering = "チップが途中で応答しなくなりました";
+constexpr std::string_view kNeedsVppFirst =
+    "\n内部発振でMCLRを使わない設定のチップは、電源より先にVPPを加えないと書き込みモードに"
+    "入りません\nシリアルポートのプログラマではできないので、パラレルポートのプログラマを使って"
+    "ください";
 constexpr std::string_view kUnsteadyRead = "2回の読み込みが一致しません(データ線が不安定です)\n";
 
 constexpr std::string_view kProgramUncomparable =
@@ -108,6 +112,8 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
       return std::string(kStoppedAnswering) + std::string(kCheckSocket);
     case ChipFault::kProtected:
       return ProtectedLines(outcome.protection, kProgramUncomparable, kDataUncomparable);
+    case ChipFault::kNeedsVppFirst:
+      return std::string(kNoAnswer) + std::string(kNeedsVppFirst);
     case ChipFault::kUnsteadyRead: {
       std::string text(kUnsteadyRead);
       const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr;

@@ -21,8 +21,17 @@ struct AreaOutcome {
 // device ID was read before it started, the ID read after its last pass was not the one read
 // before (the chip lost power or left the socket), a read's two passes disagreed, or the
 // chip's configuration word protects an area the command would compare (it reads as zeros,
-// so a file of zeros would pass).
-enum class ChipFault { kNone, kNoAnswer, kStoppedAnswering, kUnsteadyRead, kProtected };
+// so a file of zeros would pass). A part that wants VPP first and did not answer on the serial
+// port even to its second VPP pulse runs its own program: only the parallel port's entry
+// reaches it.
+enum class ChipFault {
+  kNone,
+  kNoAnswer,
+  kStoppedAnswering,
+  kUnsteadyRead,
+  kProtected,
+  kNeedsVppFirst
+};
 
 // How a chip command ended: its first failing area and that area's first failing index, and
 // the time it took on the programmer's clock.

@@ -100,6 +100,33 @@ TEST_F(CliTest, DumpShowsTwoConfigurationWordsForFamilyFive) {
   EXPECT_EQ(Lines(run.out).back(), "3F10 3FFCH");
 }
 
+// The parts with calibration: the 12F629 file's own OSCCAL word and band-gap bits, and the
+// 16F887's second configuration word, are shown and saved as the file has them.
+TEST_F(CliTest, CalibratedPartsDumpAndSaveTheirWords) {
+  struct Case {
+    const char* fixture;
+    const char* device;
+    const char* programLine;  // the view line of the last program words
+    const char* configLine;
+  };
+  const Case cases[] = {
+      {"12f629", "12F629", "03f8H : 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3480", "3F84H"},
+      {"16f887", "16F887", "1ff8H : 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF", "20C4 3EFFH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string hex =
+        std::string(TESVO_SOURCE_DIR) + "/tests/icsp/data/" + c.fixture + ".hex";
+    const CliRun dump = Run({"dump", hex, "--device", c.device});
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(Lines(dump.out).back(), c.configLine);
+    EXPECT_NE(dump.out.find(c.programLine), std::string::npos) << dump.out;
+    const CliRun convert = Run({"convert", hex, "out.hex", "--device", c.device});
+    EXPECT_EQ(convert.status, 0) << convert.err;
+    EXPECT_EQ(Run({"dump", (folder / "out.hex").string(), "--device", c.device}).out, dump.out);
+  }
+}
+
 TEST_F(CliTest, DeviceNamesIgnoreCaseAndTheLeadingPic) {
   for (const char* name : {"16F877A", "16f877a", "PIC16F877A", "pic16F877a"}) {
     const CliRun run = Run({"dump", Hex("filled877a").string(), "--device", name});

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/DeviceDatabase.h"
 #include "image/HexFile.h"
 #include "image/MemoryImage.h"
 
@@ -300,6 +301,148 @@ TEST(ChipCommands, ASimulatorSettingNotUnderstoodIsAFileFailureInEnglish) {
   EXPECT_NE(run.err.find("tesvo.ini [simulator] noiseRate=2: expected a number from 0 to 1"),
             std::string::npos)
       << run.err;
+}
+
+// The parts with factory calibration: a gpasm file written, verified and read back, with the
+// chip's calibration values printed by read and id and the same after every command.
+struct CalibratedCase {
+  const char* fixture;
+  const char* devName;
+  const char* values;  // as read and id print them
+};
+
+// A HEX file loaded for the device row of the shipped tesvo.ini named `devName`.
+MemoryImage LoadedForShippedRow(const std::string& path, const std::string& devName) {
+  MemoryImage image;
+  for (const DeviceInfo& row : ReadDeviceRows(IniFile(TESVO_SOURCE_DIR "/tesvo.ini")))
+    if (row.devName == devName) image.AddDevice(row);
+  EXPECT_TRUE(image.SetCurrentDevice(0)) << devName;
+  EXPECT_EQ(HexFile().ReadHexFile(path, image), 0) << path;
+  return image;
+}
+
+class CalibratedChipCommands
+    : public testing::TestWithParam<std::tuple<CalibratedCase, const char*>> {};
+
+TEST_P(CalibratedChipCommands, CalibrationIsPrintedAndKept) {
+  const auto [part, port] = GetParam();
+  // The file's configuration sets the chip running its own program: on the serial port the
+  // second VPP pulse must stop it.
+  CliRig cli("vppStopsProgram=1\n");
+  const std::string sim = std::string(" --sim ") + part.devName + " --sim-file '" +
+                          cli.File("chip.bin").string() + "' --port " + port;
+  const std::string hex = "'" + Fixture(part.fixture) + "'";
+  const std::string values = std::string(part.values) + "\n";
+
+  CliRun run = cli("id" + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(std::string(part.devName) + "\n" + values), std::string::npos) << run.out;
+  run = cli("write " + hex + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  run = cli("verify " + hex + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  run = cli("read '" + cli.File("back.hex").string() + "'" + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "読み込み完了\n" + values);
+  EXPECT_EQ(run.err.find("警告"), std::string::npos) << run.err;
+
+  const MemoryImage written = LoadedForShippedRow(Fixture(part.fixture), part.devName);
+  const MemoryImage back = LoadedForShippedRow(cli.File("back.hex").string(), part.devName);
+  auto program = written.program;
+  if (std::string(part.values).starts_with("OSCCAL")) {
+    program[0x3FF] = 0x3468;  // the chip's own, saved as it was read
+    // Bits 11-9 are unimplemented and read as zeros.
+    EXPECT_EQ(back.config[0], (written.config[0] & 0x01FF) | 0x1000) << "the chip's band gap";
+  } else {
+    EXPECT_EQ(back.config, written.config);
+  }
+  EXPECT_EQ(back.program, program);
+  EXPECT_EQ(back.data, written.data);
+  EXPECT_EQ(back.userId, written.userId);
+
+  run = cli("erase" + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  run = cli("id" + sim);
+  EXPECT_NE(run.out.find(values), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, CalibratedChipCommands,
+    testing::Combine(
+        testing::Values(
+            CalibratedCase{"12f629", "PIC12F629", "OSCCAL:3468H  バンドギャップ:1000H"},
+            CalibratedCase{"16f690", "PIC16F690", "キャリブレーションワード 2008H:2B5DH"},
+            CalibratedCase{"12f635", "PIC12F635",
+                           "キャリブレーションワード 2008H:2B5DH 2009H:1C3AH"},
+            CalibratedCase{"16f887", "PIC16F887", "キャリブレーションワード 2009H:2B5DH"}),
+        testing::Values("LPT1", "COM1")),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).fixture) + "_" + std::get<1>(info.param);
+    });
+
+// The OSCCAL word of a memory file set blank, as an earlier careless erase leaves it.
+void LoseOsccal(const fs::path& memoryFile) {
+  std::string text = Slurp(memoryFile);
+  const size_t line = text.find("\n03F0 ");
+  ASSERT_NE(line, std::string::npos);
+  const size_t end = text.find('\n', line + 1);
+  text.replace(end - 4, 4, "3FFF");
+  std::ofstream(memoryFile, std::ios::binary) << text;
+}
+
+// A chip whose OSCCAL was lost: warned about by read, erase and write, and given a value
+// back by osccal, which takes only a RETLW and never writes over a word that is there.
+TEST(ChipCommands, LostOsccalIsWarnedAndWrittenBack) {
+  CliRig cli;
+  const fs::path chip = cli.File("chip.bin");
+  const std::string sim = " --sim 12F675 --sim-file '" + chip.string() + "'";
+  const std::string out = " '" + cli.File("back.hex").string() + "'";
+  ASSERT_EQ(cli("erase" + sim).status, 0);
+  LoseOsccal(chip);
+
+  for (const std::string& command :
+       {std::string("read") + out, std::string("erase"), "write '" + Fixture("12f675") + "'"}) {
+    const CliRun run = cli(command + sim);
+    EXPECT_EQ(run.status, 0) << command << run.err;
+    EXPECT_NE(run.err.find("警告: OSCCAL(03FFH)の値 3FFFH がRETLW(34xxH)ではありません"),
+              std::string::npos)
+        << command << run.err;
+  }
+  CliRun run = cli("osccal 0x1234" + sim);
+  EXPECT_EQ(run.status, 64);
+  EXPECT_NE(run.err.find("0x1234 is not a RETLW"), std::string::npos) << run.err;
+  EXPECT_EQ(cli("osccal 34xx" + sim).status, 64);
+  EXPECT_EQ(cli("osccal 0x3480 --sim 16F690").status, 64) << "no OSCCAL word";
+
+  run = cli("osccal 0x3480" + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "OSCCAL 0x3480 written\n");
+  run = cli("id" + sim);
+  EXPECT_NE(run.out.find("OSCCAL:3480H"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
+  run = cli("osccal 0x3460" + sim);
+  EXPECT_EQ(run.status, 5);
+  EXPECT_NE(run.err.find("reads 0x3480; only a lost (blank) OSCCAL is written"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(cli("verify '" + Fixture("12f675") + "'" + sim).status, 0);
+}
+
+// A part set to run its own program (internal oscillator, MCLR off): the serial port cannot
+// reach it and says why; the parallel port can.
+TEST(ChipCommands, ChipRunningItsProgramNeedsTheParallelPort) {
+  CliRig cli;
+  const std::string chip =
+      " --sim 12F629 --device 12F629 --sim-file '" + cli.File("chip.bin").string() + "'";
+  const std::string hex = "'" + Fixture("12f629") + "'";
+  // The write itself gets in, and the file's configuration then sets the chip running.
+  for (const char* command : {"write ", "verify "}) {
+    const CliRun run = cli(command + hex + chip + " --port COM1");
+    EXPECT_EQ(run.status, 6) << command;
+    EXPECT_NE(run.err.find("チップが応答しません\n内部発振でMCLRを使わない設定"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("パラレルポートのプログラマを使ってください"), std::string::npos);
+  }
+  EXPECT_EQ(cli("verify " + hex + chip + " --port LPT1").status, 0);
 }
 
 }  // namespace

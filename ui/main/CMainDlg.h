@@ -89,6 +89,10 @@ class CMainDlg : public Dialog {
   void ShowViewUnreadable();
   bool TakeView(MemoryArea area);
   void RefreshViewsOf(MemoryArea area);
+  // The title with the calibration values of the chip just read, erased or written (for the
+  // families that have them); the plain title once another device is chosen.
+  void ShowCalibrationCaption();
+  void ShowPlainCaption();
   class CommandFeedback;
 
   IniFile& settings_;

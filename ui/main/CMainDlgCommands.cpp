@@ -1,6 +1,7 @@
 // The seven programming commands of the main window.
 #include <optional>
 
+#include "icsp/CalibrationTexts.h"
 #include "icsp/ChipCommandTexts.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
@@ -111,6 +112,9 @@ ChipOutcome CMainDlg::RunChipCommand(ChipCommand command) {
     }
   }
   if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) Tell(*fault);
+  const bool calibrationRead =
+      outcome.fault == ChipFault::kNone && calibration_texts::ReadsCalibration(command);
+  if (calibrationRead) ShowCalibrationCaption();
   if (std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
     // A protected chip's read is complete, but its zeros are not the chip's program.
     if (const std::optional<std::string> protection = chip_texts::ProtectionText(outcome)) {
@@ -119,7 +123,23 @@ ChipOutcome CMainDlg::RunChipCommand(ChipCommand command) {
     }
     Tell(*closing);
   }
+  if (calibrationRead) {
+    if (const std::optional<std::string> warning =
+            calibration_texts::OsccalWarning(image_.Family(), programmer_.Calibration())) {
+      Tell(*warning);
+    }
+  }
   return outcome;
+}
+
+void CMainDlg::ShowCalibrationCaption() {
+  const std::optional<std::string> values =
+      calibration_texts::ValuesText(image_.Family(), programmer_.Calibration());
+  SetWindowText(values ? std::string(t::kTitle) + "  " + *values : std::string(t::kTitle));
+}
+
+void CMainDlg::ShowPlainCaption() {
+  SetWindowText(std::string(t::kTitle));
 }
 
 void CMainDlg::OnRead() {

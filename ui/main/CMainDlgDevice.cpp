@@ -23,6 +23,7 @@ void CMainDlg::FillDeviceCombo() {
 void CMainDlg::OnDeviceSelChange() {
   ComboBox* combo = ComboItem(kDeviceCombo);
   if (!combo || !image_.SetCurrentDevice(combo->GetCurSel())) return;
+  ShowPlainCaption();
   RefreshAllViews();
 }
 
@@ -35,5 +36,6 @@ void CMainDlg::OnAutoDetect() {
   }
   image_.SetCurrentDevice(*detection.index);
   if (ComboBox* combo = ComboItem(kDeviceCombo)) combo->SetCurSel(*detection.index);
+  ShowPlainCaption();
   RefreshAllViews();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "icsp/ChipCalibration.h"
+#include "icsp/ChipCommand.h"
+#include "image/FamilyTraits.h"
+
+// How the window and tesvo-cli show the factory calibration of the chip in the programmer.
+namespace calibration_texts {
+
+// The commands that read the chip's calibration on their way (a read, and the erase that
+// every whole-chip write starts with): after them the programmer holds the chip's own.
+constexpr bool ReadsCalibration(ChipCommand command) {
+  return command == ChipCommand::kRead || command == ChipCommand::kWriteAll ||
+         command == ChipCommand::kErase;
+}
+
+// The calibration values of `family` as `calibration` holds them, on one line:
+// "OSCCAL:3480H  バンドギャップ:3000H" or "キャリブレーションワード 2008H:2C5AH". Nothing for a
+// family without calibration or when none of its values has been read.
+std::optional<std::string> ValuesText(const FamilyTraits& family,
+                                      const ChipCalibration& calibration);
+
+// The warning for a saved OSCCAL that is not a RETLW (an earlier erase lost it): nothing
+// when the family has no OSCCAL, none was read, or it is sound.
+std::optional<std::string> OsccalWarning(const FamilyTraits& family,
+                                         const ChipCalibration& calibration);
+
+}  // namespace calibration_texts
