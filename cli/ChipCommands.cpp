@@ -10,6 +10,7 @@
 #include "app/Alert.h"
 #include "app/ProgramSettings.h"
 #include "backend/OpenPortBackend.h"
+#include "cli/ConfigCommand.h"
 #include "cli/HexLoading.h"
 #include "icsp/CProgrammer.h"
 #include "icsp/CalibrationTexts.h"
@@ -28,6 +29,7 @@ struct ChipOptions {
   std::string simFile;
   std::string only;    // write: program, data or config; empty: everything
   std::string osccal;  // osccal: the RETLW word to write
+  bool yes = false;    // write: a word that protects the chip needs no question
 };
 
 // The core's messages (driver and port failures) as error lines.
@@ -209,6 +211,10 @@ void ShowCalibration(CliContext& context, const FamilyTraits& family,
   }
 }
 
+bool WritesConfig(ChipCommand command) {
+  return command == ChipCommand::kWriteAll || command == ChipCommand::kWriteConfig;
+}
+
 bool LoadsFile(ChipCommand command) {
   return command != ChipCommand::kRead && command != ChipCommand::kErase;
 }
@@ -233,6 +239,11 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   if (LoadsFile(command)) {
     loaded = LoadHexFile(context, options.file, session.image);
     if (loaded == CliExit::kFileFailed) return loaded;
+  }
+  if (WritesConfig(command)) {
+    if (const int confirmed = ConfirmConfigWrite(context, session.image, options.yes);
+        confirmed != CliExit::kOk)
+      return confirmed;
   }
   AreaFailurePrinter failures(context, command);
   const ChipOutcome outcome = session.Chip().Run(command, session.image, &failures);
@@ -418,6 +429,8 @@ void AddChipCommands(CliCommands& commands) {
     if (spec.run == Write) {
       command->add_option("--only", options->only, "write one area alone: program, data or config")
           ->check(CLI::IsMember({"program", "data", "config"}));
+      command->add_flag("--yes", options->yes,
+                        "write a configuration word that protects the chip without asking");
     }
   }
 }

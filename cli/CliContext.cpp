@@ -37,6 +37,10 @@ void CliContext::Error(std::string_view message) {
   err_ << "tesvo-cli: " << message << '\n';
 }
 
+void CliContext::Prompt(std::string_view question) {
+  err_ << "tesvo-cli: " << question << std::flush;
+}
+
 const DeviceList& CliContext::Devices() {
   if (!devices_) {
     devices_ = ReadDeviceRows(ini_);

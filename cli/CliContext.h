@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -27,6 +28,16 @@ class CliContext {
   const IniFile& Ini() const { return ini_; }
   std::ostream& Out() { return out_; }
   void Error(std::string_view message);
+  // A question on the error stream, the answer read from In().
+  void Prompt(std::string_view question);
+
+  // The input the user answers on; none until SetInput, which reads as an empty input.
+  void SetInput(std::istream& in, bool isTerminal) {
+    in_ = &in;
+    inIsTerminal_ = isTerminal;
+  }
+  std::istream& In() { return in_ != nullptr ? *in_ : noInput_; }
+  bool InputIsTerminal() const { return in_ != nullptr && inIsTerminal_; }
 
   // The device rows of the settings file, read on first use. Empty, with the reason already
   // reported, when the file holds none.
@@ -45,6 +56,9 @@ class CliContext {
   IniFile ini_;
   std::ostream& out_;
   std::ostream& err_;
+  std::istream* in_ = nullptr;
+  bool inIsTerminal_ = false;
+  std::istream noInput_{nullptr};
   std::optional<DeviceList> devices_;
   int missingDeviceExit_ = CliExit::kUsage;
 };

@@ -8,12 +8,14 @@
 #include "cli/ChipCommands.h"
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
+#include "cli/ConfigCommand.h"
 #include "cli/ConvertCommand.h"
 #include "cli/DevicesCommand.h"
 #include "cli/DoctorCommand.h"
 #include "cli/DumpCommand.h"
 
-int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                const CliConsole& console) {
   CLI::App app{"tesvo-cli: Tesvo's device list, HEX files and chip commands", "tesvo-cli"};
   app.require_subcommand(1);
   app.fallthrough();
@@ -23,7 +25,8 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
       "matches no device row; 5 an area did not read back as written or as the file says; "
       "6 no chip answered with its device ID, or it stopped answering; 7 the two reads of a "
       "read disagreed; 8 the chip is code-protected: read saved its protected areas as zeros, "
-      "write or verify compared nothing; 64 wrong usage.");
+      "write or verify compared nothing; 9 a write of a configuration word that protects the "
+      "chip was not confirmed (--yes) and nothing was written; 64 wrong usage.");
 
   std::string iniPath;
   app.add_option(
@@ -37,6 +40,7 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
   AddConvertCommand(commands);
   AddChipCommands(commands);
   AddDoctorCommand(commands);
+  AddConfigCommand(commands);
 
   try {
     app.parse(argc, argv);
@@ -57,5 +61,6 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
     iniPath = settings.path.string();
   }
   CliContext context(iniPath, out, err);
+  if (console.in != nullptr) context.SetInput(*console.in, console.inIsTerminal);
   return commands.RunChosen(context);
 }

@@ -1,7 +1,16 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 
+// What tesvo-cli runs with besides its two output streams: the input the user answers
+// questions on (none: every question is refused) and whether it is a terminal.
+struct CliConsole {
+  std::istream* in = nullptr;
+  bool inIsTerminal = false;
+};
+
 // The whole of tesvo-cli: parses the command line, runs the chosen command with its output on
-// `out` and its messages on `err`, and returns the exit status (CliExit, ChipExit).
-int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// `out` and its messages on `err`, and returns the exit status (CliExit, ChipExit, ConfigExit).
+int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                const CliConsole& console = {});

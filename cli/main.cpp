@@ -1,8 +1,11 @@
 // tesvo-cli: Tesvo's device list, HEX dumps and conversion, and its chip commands.
+#include <unistd.h>
+
 #include <iostream>
 
 #include "cli/TesvoCli.h"
 
 int main(int argc, char** argv) {
-  return RunTesvoCli(argc, argv, std::cout, std::cerr);
+  const CliConsole console{.in = &std::cin, .inIsTerminal = isatty(STDIN_FILENO) == 1};
+  return RunTesvoCli(argc, argv, std::cout, std::cerr, console);
 }

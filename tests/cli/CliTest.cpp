@@ -127,6 +127,86 @@ TEST_F(CliTest, CalibratedPartsDumpAndSaveTheirWords) {
   }
 }
 
+TEST_F(CliTest, ConfigExplainsTheWordOfAFileOrOfTheCommandLine) {
+  const std::vector<std::string> expected = {
+      "PIC16F877A configuration",
+      "word 1 (0x2007): 3F72",
+      "  オシレータ: HS(10)  _HS_OSC",
+      "  ウォッチドック : 無効(0)  _WDT_OFF",
+      "  Power Up Timer: 有効(0)  _PWRTE_ON",
+      "  Brown Out Detect: 有効(1)  _BOREN_ON",
+      "  Low Voltage Program: 無効(0)  _LVP_OFF",
+      "  Flash Program Write: 無効(11)  _WRT_OFF",
+      "  Debbuger Mode: 無効(1)  _DEBUG_OFF",
+      "  データプロテクト: オフ(1)  _CPD_OFF",
+      "  コードプロテクト: オフ(1)  _CP_OFF",
+  };
+  // The shipped file selects the 16F877A.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"config", Hex("filled877a").string(), "--device", "16F877A"},
+        std::vector<std::string>{"config", Hex("filled877a").string()},
+        std::vector<std::string>{"config", "--word", "3f72", "--device", "pic16f877a"},
+        std::vector<std::string>{"config", "--word", "0x3F72"}}) {
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Lines(run.out), expected) << args.back();
+  }
+
+  const CliRun two = Run({"config", Hex("twoconfig88").string(), "--device", "16F88"});
+  EXPECT_EQ(two.status, 0) << two.err;
+  const std::vector<std::string> lines = Lines(two.out);
+  ASSERT_EQ(lines.size(), 17u) << two.out;
+  EXPECT_EQ(lines[1], "word 1 (0x2007): 3F10");
+  EXPECT_EQ(lines[2], "  オシレータ: INTRC I/O(100)  _INTRC_IO");
+  EXPECT_EQ(lines[13], "word 2 (0x2008): 3FFC");
+  EXPECT_EQ(lines[14], "  IE Switch: 無効(0)  _IESO_OFF");
+  EXPECT_EQ(lines[16].rfind("warning: MCLR is off and the internal oscillator", 0), 0u);
+}
+
+TEST_F(CliTest, ConfigWarnsAndGivesGpasmLines) {
+  CliRun run = Run({"config", "--word", "1E50", "--device", "16F628A"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* warning : {"warning: code protection is on (オン(0))",
+                              "warning: data protection is on", "warning: MCLR is off"}) {
+    EXPECT_NE(run.out.find(std::string("\n") + warning), std::string::npos) << run.out;
+  }
+
+  run = Run({"config", "--word", "1E50", "--device", "16F628A", "--gpasm"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "\t__CONFIG _INTRC_OSC_NOCLKOUT & _WDT_OFF & _PWRTE_ON & _MCLRE_OFF & _BOREN_ON & "
+            "_LVP_OFF & _CPD_ON & _CP_ON\n");
+  EXPECT_NE(run.err.find("tesvo-cli: warning: code protection is on"), std::string::npos);
+
+  run = Run({"config", "--word", "3FFF", "--word", "3FFC", "--device", "16F88", "--gpasm"});
+  EXPECT_EQ(run.out,
+            "\t__CONFIG _CONFIG1, _EXTRC_CLKOUT & _WDT_ON & _PWRTE_OFF & _MCLRE_ON & _BOREN_ON & "
+            "_LVP_ON & _CPD_OFF & _CP_OFF & _WRT_OFF & _DEBUG_OFF & _CCPMX_RB0\n"
+            "\t__CONFIG _CONFIG2, _IESO_OFF & _FCMEN_OFF\n");
+}
+
+TEST_F(CliTest, ConfigRefusesWrongWordsAndTwoSources) {
+  const struct {
+    std::vector<std::string> args;
+    const char* why;
+  } cases[] = {
+      {{"config", "--word", "3G72", "--device", "16F877A"}, "not a hexadecimal word"},
+      {{"config", "--word", "13F72", "--device", "16F877A"}, "not a hexadecimal word"},
+      {{"config", "--word", "", "--device", "16F877A"}, "not a hexadecimal word"},
+      {{"config", Hex("filled877a").string(), "--word", "3F72"}, "not both"},
+      {{"config"}, "not both"},
+      {{"config", "--word", "1", "--word", "2", "--word", "3"}, "once per configuration word"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.status, 64) << c.args.back();
+    EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(Run({"config", "--word", "3F72", "--device", "18F452"}).status, 64);
+}
+
 TEST_F(CliTest, DeviceNamesIgnoreCaseAndTheLeadingPic) {
   for (const char* name : {"16F877A", "16f877a", "PIC16F877A", "pic16F877a"}) {
     const CliRun run = Run({"dump", Hex("filled877a").string(), "--device", name});

@@ -248,3 +248,27 @@ TEST(OptionTables, ItemsAgreeWithTheProcessorHeaders) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editors show the core's options, the ones tesvo-cli explains words with: the same
+// labels, items, bits and words, in the same order.
+TEST(OptionTables, EditorsShowTheCoreOptions) {
+  for (int32_t devType : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+    SCOPED_TRACE(devType);
+    const std::vector<OptionRow> rows = configcases::RowsFor(devType);
+    const FamilyOptions family = ConfigOptionsOf(devType);
+    ASSERT_EQ(rows.size(), family.options.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const ConfigOption& option = family.options[i];
+      EXPECT_EQ(rows[i].label, option.label);
+      EXPECT_EQ(rows[i].word, option.word) << option.label;
+      EXPECT_EQ(OptionMask(rows[i].bits), OptionMask(option.bits)) << option.label;
+      ASSERT_EQ(rows[i].items.size(), option.items.size()) << option.label;
+      for (size_t k = 0; k < option.items.size(); ++k)
+        EXPECT_EQ(rows[i].items[k], option.items[k].text) << option.label;
+    }
+  }
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/config/OptionRule.h"
+#include "image/OptionRule.h"
 
 namespace {
 

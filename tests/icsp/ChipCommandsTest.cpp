@@ -36,7 +36,7 @@ std::string Slurp(const fs::path& path) {
 
 // A folder of its own with a copy of the shipped tesvo.ini, plus `simulatorLines` in a
 // [simulator] section. The process id keeps it apart from the same test of another build
-// running at the same time.
+// running at the same time. The runs read no terminal: their input is empty.
 class CliRig {
  public:
   explicit CliRig(const std::string& simulatorLines = "") {
@@ -70,7 +70,7 @@ class CliRig {
     const fs::path err = dir_ / ("stderr" + tag + ".txt");
     const std::string command = std::string("'") + TESVO_CLI + "' " + arguments + " --ini '" +
                                 Ini().string() + "' >'" + out.string() + "' 2>'" + err.string() +
-                                "'";
+                                "' </dev/null";
     const int raw = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -256,6 +256,53 @@ TEST(ChipCommands, ReadOfAProtectedChipIsSavedAndNamed) {
   const MemoryImage saved = Loaded(out.string(), "PIC16F877A");
   EXPECT_EQ(saved.program[0], 0);
   EXPECT_EQ(saved.config[0] & 0x2100, 0) << "CP and CPD as the chip has them";
+}
+
+// A configuration word that protects the chip is written only with --yes when the input is
+// no terminal; without it nothing reaches the chip.
+TEST(ChipCommands, WritingAProtectingWordNeedsYes) {
+  CliRig cli;
+  DeviceInfo row;
+  row.devName = "PIC16F628A";
+  row.progSize = 2048;
+  row.dataSize = 128;
+  row.userIdBase = 0x2000;
+  row.configBase = 0x2007;
+  row.dataBase = 0x2100;
+  row.devType = 3;
+  MemoryImage image;
+  image.AddDevice(row);
+  image.SetCurrentDevice(0);
+  HexFile hexFile;
+  ASSERT_EQ(hexFile.ReadHexFile(Fixture("16f628a"), image), 0);
+  image.config[0] = static_cast<uint16_t>(image.config[0] & ~0x2000);  // code protection on
+  const std::string hex = "'" + cli.File("protected.hex").string() + "'";
+  std::string reason;
+  ASSERT_TRUE(hexFile.WriteHexFile(cli.File("protected.hex"), image, &reason)) << reason;
+  const std::string chip = cli.File("chip.bin").string();
+  const std::string sim = " --sim 16F628A --device 16F628A --sim-file '" + chip + "'";
+
+  for (const char* only : {"", " --only config"}) {
+    const CliRun run = cli("write " + hex + only + sim);
+    EXPECT_EQ(run.status, 9) << only << run.err;
+    EXPECT_NE(run.err.find("tesvo-cli: warning: code protection is on"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  const std::string out = cli.File("out.hex").string();
+  ASSERT_EQ(cli("read '" + out + "'" + sim).status, 0);
+  EXPECT_EQ(Loaded(out, "PIC16F628A").config[0], 0x3FFF) << "the chip was never written";
+  // Areas without the configuration word ask nothing.
+  CliRun run = cli("write " + hex + " --only program" + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
+
+  run = cli("write " + hex + " --yes" + sim);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("tesvo-cli: warning: code protection is on"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(cli("verify " + hex + sim).status, 8) << "the chip is protected now";
 }
 
 // Two runs on one simulated chip at once: each saves the memory file through a temporary of

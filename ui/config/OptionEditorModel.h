@@ -1,15 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ui/config/OptionTables.h"
-
-// The words an option editor works on: the first configuration word and, for the 16F87/88
-// editor, the second.
-using ConfigWords = std::array<uint16_t, 2>;
 
 // The list index of every row, read from the words the editor opened with.
 std::vector<int> DecodeSelections(const std::vector<OptionRow>& rows, const ConfigWords& words);

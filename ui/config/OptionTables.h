@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/config/OptionRule.h"
+#include "image/ConfigOptions.h"
 
 // One option of a configuration editor: a label and, beside it, a drop-down list whose item
-// index is the value of the option's bits.
+// index is the value of the option's bits. The option itself comes from the core's tables
+// (image/ConfigOptions.h); the editor adds where it sits.
 struct OptionRow {
   std::string label;
   int listId = 0;
@@ -16,6 +17,18 @@ struct OptionRow {
   int word = 0;    // 0: the first configuration word, 1: the second
   int column = 0;  // 0: the left column, 1: the right one
 };
+
+// Where an option sits in its editor.
+struct OptionPlace {
+  int listId = 0;
+  int y = 0;       // dialog units
+  int column = 0;  // 0: the left column, 1: the right one
+};
+
+OptionRow PlaceOption(const ConfigOption& option, const OptionPlace& place);
+// The options placed one by one at `places`, in order.
+std::vector<OptionRow> PlaceOptions(const std::vector<ConfigOption>& options,
+                                    const std::vector<OptionPlace>& places);
 
 // A word's display: a right-aligned label and the static that shows the live value.
 struct WordDisplay {

@@ -1,4 +1,4 @@
-#include "ui/config/OptionRule.h"
+#include "image/OptionRule.h"
 
 namespace {
 

@@ -1,0 +1,150 @@
+#include "cli/ConfigCommand.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ProgramSettings.h"
+#include "cli/HexLoading.h"
+
+namespace {
+
+struct ConfigOptions {
+  std::string hexPath;
+  std::vector<std::string> words;
+  std::string device;  // empty: the device tesvo.ini selects
+  bool gpasm = false;
+};
+
+// A hexadecimal word of one to four digits, with or without 0x.
+std::optional<uint16_t> ParseWord(std::string text) {
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.erase(0, 2);
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  unsigned value = 0;
+  for (char c : text) {
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<unsigned>(digit);
+  }
+  return static_cast<uint16_t>(value);
+}
+
+std::optional<int32_t> ChosenDevice(CliContext& context, const std::string& name) {
+  if (!name.empty()) return context.FindDevice(name);
+  const DeviceList& devices = context.Devices();
+  if (devices.empty()) return std::nullopt;
+  const int32_t selected = ReadProgramSettings(context.Ini()).selectDevice;
+  return selected >= 0 && selected < static_cast<int32_t>(devices.size()) ? selected : 0;
+}
+
+std::string WordHeading(const DeviceInfo& device, int word, uint16_t value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "word %d (0x%04X): %04X", word + 1,
+                static_cast<unsigned>(device.configBase + word), static_cast<unsigned>(value));
+  return text;
+}
+
+void PrintExplanation(std::ostream& out, const DeviceInfo& device, const ConfigWords& words,
+                      const ConfigExplanation& explanation) {
+  out << device.devName << " configuration\n";
+  for (int w = 0; w < explanation.words; ++w) {
+    out << WordHeading(device, w, words[static_cast<size_t>(w)]) << '\n';
+    for (const ExplainedOption& option : explanation.options) {
+      if (option.word != w) continue;
+      out << "  " << option.label << ": " << option.item;
+      if (!option.gputils.empty()) out << "  " << option.gputils;
+      out << '\n';
+    }
+  }
+  if (!explanation.hasOptions)
+    out << "  (no option list for devType " << device.devType
+        << ": the word is entered as a number)\n";
+  for (const ConfigWarning& warning : explanation.warnings)
+    out << "warning: " << warning.text << '\n';
+}
+
+int Explain(CliContext& context, const ConfigOptions& options) {
+  if (options.hexPath.empty() == options.words.empty() || options.words.size() > 2) {
+    context.Error("config takes a HEX file or --word (once per configuration word), not both");
+    return CliExit::kUsage;
+  }
+  const std::optional<int32_t> index = ChosenDevice(context, options.device);
+  if (!index) {
+    return options.device.empty() ? CliExit::kFileFailed : context.ExitCodeOfMissingDevice();
+  }
+  MemoryImage image = context.BlankImageFor(*index);
+  int status = CliExit::kOk;
+  if (!options.hexPath.empty()) {
+    status = LoadHexFile(context, options.hexPath, image);
+    if (status == CliExit::kFileFailed) return status;
+  }
+  for (size_t w = 0; w < options.words.size(); ++w) {
+    const std::optional<uint16_t> word = ParseWord(options.words[w]);
+    if (!word) {
+      context.Error("--word " + options.words[w] + ": not a hexadecimal word (0 to FFFF)");
+      return CliExit::kUsage;
+    }
+    image.config[w] = *word;
+  }
+  const DeviceInfo& device = image.Current();
+  const ConfigWords words = {image.config[0], image.config[1]};
+  const ConfigExplanation explanation = ExplainConfig(device, words);
+  if (options.gpasm) {
+    for (const std::string& line : GpasmConfigLines(device, words)) context.Out() << line << '\n';
+    PrintConfigWarnings(context, explanation);
+  } else {
+    PrintExplanation(context.Out(), device, words, explanation);
+  }
+  return status;
+}
+
+bool IsYes(const std::string& answer) {
+  return answer == "y" || answer == "Y" || answer == "yes" || answer == "YES" || answer == "Yes";
+}
+
+}  // namespace
+
+void PrintConfigWarnings(CliContext& context, const ConfigExplanation& explanation) {
+  for (const ConfigWarning& warning : explanation.warnings)
+    context.Error("warning: " + warning.text);
+}
+
+int ConfirmConfigWrite(CliContext& context, const MemoryImage& image, bool yes) {
+  const ConfigExplanation explanation =
+      ExplainConfig(image.Current(), {image.config[0], image.config[1]});
+  if (!explanation.Protects()) return CliExit::kOk;
+  PrintConfigWarnings(context, explanation);
+  if (yes) return CliExit::kOk;
+  if (context.InputIsTerminal()) {
+    context.Prompt("write the protecting configuration word? [y/N] ");
+    std::string answer;
+    if (std::getline(context.In(), answer) && IsYes(answer)) return CliExit::kOk;
+  }
+  context.Error(context.InputIsTerminal()
+                    ? "nothing was written"
+                    : "nothing was written: the word protects the chip, and --yes confirms it "
+                      "when the input is no terminal");
+  return ConfigExit::kNotConfirmed;
+}
+
+void AddConfigCommand(CliCommands& commands) {
+  auto options = std::make_shared<ConfigOptions>();
+  CLI::App* command = commands.Add(
+      "config",
+      "Explain the configuration word(s) of a HEX file or of --word in the family's options, "
+      "as the configuration editor shows them, with their gputils names and warnings",
+      [options](CliContext& context) { return Explain(context, *options); });
+  command->add_option("file", options->hexPath, "Intel HEX file whose configuration to explain");
+  command->add_option("--word", options->words,
+                      "a configuration word in hexadecimal, e.g. 3F72; give it twice for the "
+                      "second word of two-word parts");
+  command->add_option("--device", options->device,
+                      "device name of tesvo.ini (default: the device tesvo.ini selects)");
+  command->add_flag("--gpasm", options->gpasm,
+                    "print the word(s) as __CONFIG lines of gputils names instead");
+}

@@ -1,0 +1,150 @@
+#include "image/ConfigExplain.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint16_t kWordBits = 0x3FFF;
+
+std::string Hex4(uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value));
+  return text;
+}
+
+// The header's constant for a choice: every bit set but those the option owns.
+uint16_t ChoiceConstant(const ConfigOption& option, int index) {
+  return static_cast<uint16_t>((kWordBits & ~OptionMask(option.bits)) |
+                               EncodeOption(option.bits, index));
+}
+
+int LastIndex(const ConfigOption& option) {
+  return static_cast<int>(option.items.size()) - 1;
+}
+
+struct Decoded {
+  const ConfigOption* option;
+  int index;
+};
+
+std::vector<Decoded> DecodeAll(const FamilyOptions& family, const ConfigWords& words) {
+  std::vector<Decoded> decoded;
+  for (const ConfigOption& option : family.options) {
+    const int index = DecodeOption(option.bits, words[static_cast<size_t>(option.word)]);
+    if (index >= 0 && index <= LastIndex(option)) decoded.push_back({&option, index});
+  }
+  return decoded;
+}
+
+const Decoded* WithRole(const std::vector<Decoded>& decoded, OptionRole role) {
+  for (const Decoded& d : decoded)
+    if (d.option->role == role) return &d;
+  return nullptr;
+}
+
+void AddWarnings(const FamilyOptions& family, const std::vector<Decoded>& decoded,
+                 const DeviceInfo& device, const ConfigWords& words,
+                 std::vector<ConfigWarning>& warnings) {
+  for (const Decoded& d : decoded) {
+    if (d.option->role == OptionRole::kCodeProtect && d.index != LastIndex(*d.option)) {
+      warnings.push_back({ConfigWarningKind::kCodeProtect,
+                          "code protection is on (" + d.option->items[d.index].text +
+                              "): the program memory reads back as zeros, and only erasing the "
+                              "whole chip lifts it"});
+    }
+    if (d.option->role == OptionRole::kDataProtect && d.index == 0) {
+      warnings.push_back({ConfigWarningKind::kDataProtect,
+                          "data protection is on: the data EEPROM reads back as zeros, and only "
+                          "erasing the whole chip lifts it"});
+    }
+  }
+  const Decoded* clear = WithRole(decoded, OptionRole::kMasterClear);
+  const Decoded* oscillator = WithRole(decoded, OptionRole::kOscillator);
+  if (clear && clear->index == 0 && oscillator &&
+      oscillator->option->items[oscillator->index].internalOscillator) {
+    warnings.push_back({ConfigWarningKind::kMasterClearOffInternalOscillator,
+                        "MCLR is off and the internal oscillator runs the chip: it starts its "
+                        "program as soon as it has power, and on a serial programmer (supply "
+                        "before programming voltage) it may not enter programming mode again"});
+  }
+  if (const Decoded* lvp = WithRole(decoded, OptionRole::kLowVoltage); lvp && lvp->index == 1) {
+    warnings.push_back({ConfigWarningKind::kLowVoltage,
+                        "low-voltage programming is on: the PGM pin is no I/O pin, and left "
+                        "floating it can put the chip into programming mode"});
+  }
+  if (const Decoded* wdt = WithRole(decoded, OptionRole::kWatchdog); wdt && wdt->index == 1) {
+    warnings.push_back({ConfigWarningKind::kWatchdog,
+                        "the watchdog is on: a program that does not clear it (CLRWDT) is "
+                        "reset again and again"});
+  }
+  for (int w = 0; w < family.words; ++w) {
+    const auto at = static_cast<size_t>(w);
+    const auto stray =
+        static_cast<uint16_t>((words[at] ^ kWordBits) & ~family.implemented[at] & 0xFFFF);
+    if (stray == 0) continue;
+    char address[16];
+    std::snprintf(address, sizeof address, "0x%04X", static_cast<unsigned>(device.configBase + w));
+    warnings.push_back({ConfigWarningKind::kUnimplementedBits,
+                        "word " + std::to_string(w + 1) + " (" + address + ") gives bits " +
+                            Hex4(stray) + " a value the part does not implement (only " +
+                            Hex4(family.implemented[at]) +
+                            " are bits of the part): the chip keeps its own there, so the "
+                            "word reads back otherwise"});
+  }
+}
+
+}  // namespace
+
+bool ConfigExplanation::Protects() const {
+  for (const ConfigWarning& warning : warnings) {
+    if (warning.kind == ConfigWarningKind::kCodeProtect ||
+        warning.kind == ConfigWarningKind::kDataProtect)
+      return true;
+  }
+  return false;
+}
+
+ConfigExplanation ExplainConfig(const DeviceInfo& device, const ConfigWords& words) {
+  const FamilyOptions family = ConfigOptionsOf(device.devType);
+  ConfigExplanation explanation;
+  explanation.words = family.words;
+  explanation.hasOptions = !family.options.empty();
+  const std::vector<Decoded> decoded = DecodeAll(family, words);
+  for (const Decoded& d : decoded) {
+    const OptionItem& item = d.option->items[static_cast<size_t>(d.index)];
+    explanation.options.push_back({.label = d.option->label,
+                                   .item = item.text,
+                                   .gputils = GputilsNameOn(device.devName, item),
+                                   .word = d.option->word});
+  }
+  AddWarnings(family, decoded, device, words, explanation.warnings);
+  return explanation;
+}
+
+std::vector<std::string> GpasmConfigLines(const DeviceInfo& device, const ConfigWords& words) {
+  const FamilyOptions family = ConfigOptionsOf(device.devType);
+  std::vector<std::string> lines;
+  for (int w = 0; w < family.words; ++w) {
+    const auto word = static_cast<uint16_t>(words[static_cast<size_t>(w)] & kWordBits);
+    std::string terms;
+    uint16_t named = kWordBits;
+    for (const ConfigOption& option : family.options) {
+      if (option.word != w) continue;
+      const int index = DecodeOption(option.bits, word);
+      if (index < 0 || index > LastIndex(option)) continue;
+      const std::string name = GputilsNameOn(device.devName, option.items[index]);
+      const uint16_t constant = ChoiceConstant(option, index);
+      // A name that clears a bit the word has set would take that bit away.
+      if (name.empty() || (word & ~constant) != 0) continue;
+      terms += (terms.empty() ? "" : " & ") + name;
+      named &= constant;
+    }
+    if (terms.empty() || named != word) {
+      const auto rest = static_cast<uint16_t>(word | (~named & kWordBits));
+      terms += (terms.empty() ? "H'" : " & H'") + Hex4(rest) + "'";
+    }
+    const std::string target = family.words > 1 ? "_CONFIG" + std::to_string(w + 1) + ", " : "";
+    lines.push_back("\t__CONFIG " + target + terms);
+  }
+  return lines;
+}

@@ -1,0 +1,253 @@
+#include "image/ConfigOptions.h"
+
+#include "image/ConfigOptionBuilders.h"
+#include "image/FamilyTraits.h"
+
+namespace {
+
+using namespace config_options;
+
+// Choices that some parts of a family spell otherwise in their headers, or lack.
+struct PartSpelling {
+  std::vector<std::string_view> parts;
+  std::string_view name;
+  std::string_view spelling;  // empty: the part has no name for the choice
+};
+
+// The 2K 16F87x parts protect all or nothing.
+const std::vector<std::string_view> k87x2K = {"16F870", "16F871", "16F872"};
+const PartSpelling kSpellings[] = {
+    {.parts = k87x2K, .name = "_CP_ALL", .spelling = "_CP_ON"},
+    {.parts = k87x2K, .name = "_CP_HALF", .spelling = ""},
+    {.parts = k87x2K, .name = "_CP_UPPER_256", .spelling = ""},
+    {.parts = {"16F882"}, .name = "_WRT_256", .spelling = ""},
+};
+
+char UpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool SamePart(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+const FamilyOptions& Conf84Options() {
+  static const FamilyOptions family{
+      .options =
+          {
+              {.label = kOscillator,
+               .items = kOscillator2,
+               .bits = OptionBits::Field(0, 2),
+               .role = OptionRole::kOscillator},
+              Watchdog(2),
+              PowerUpTimer(3),
+              {.label = kCodeProtect,
+               .items = ProtectOnOff("_CP_ON", "_CP_OFF"),
+               .bits = OptionBits::Spread(4, 4, 13),
+               .role = OptionRole::kCodeProtect},
+          },
+      .implemented = {0x3FFF, 0},
+  };
+  return family;
+}
+
+const FamilyOptions& Conf628Options() {
+  static const FamilyOptions family{
+      .options =
+          {
+              {.label = kOscillator,
+               .items = {{.text = "LP(000)", .gputils = "_LP_OSC"},
+                         {.text = "XT(001)", .gputils = "_XT_OSC"},
+                         {.text = "HS(010)", .gputils = "_HS_OSC"},
+                         {.text = "EC (011)", .gputils = "_EXTCLK_OSC"},
+                         {.text = "INTOSC(RC) I/O(100)",
+                          .gputils = "_INTRC_OSC_NOCLKOUT",
+                          .internalOscillator = true},
+                         {.text = "INTOSC(RC) CLKOUT(101)",
+                          .gputils = "_INTRC_OSC_CLKOUT",
+                          .internalOscillator = true},
+                         {.text = "RC(ER) I./O(110)", .gputils = "_ER_OSC_NOCLKOUT"},
+                         {.text = "RC(ER) CLKOUT(111)", .gputils = "_ER_OSC_CLKOUT"}},
+               .bits = OptionBits::SplitOscillator(),
+               .role = OptionRole::kOscillator},
+              Watchdog(2),
+              PowerUpTimer(3),
+              MasterClear(5),
+              BrownOut(6),
+              LowVoltage(7),
+              DataProtect(8),
+              CodeProtect(13),
+          },
+      .implemented = {0x21FF, 0},
+  };
+  return family;
+}
+
+const ConfigOption& Conf628CodeProtectPairsOption() {
+  static const ConfigOption option{
+      .label = kCodeProtect,
+      .items = {{.text = "オン(00)", .gputils = "_CP_ALL"},
+                {.text = "0200H-07FFH(627:03FFH)(01)", .gputils = "_CP_75"},
+                {.text = "0400H-07FFH(627:オフ)(10)", .gputils = "_CP_50"},
+                {.text = "オフ(11)", .gputils = "_CP_OFF"}},
+      .bits = OptionBits::Replicated(10, 2, 12),
+      .role = OptionRole::kCodeProtect};
+  return option;
+}
+
+const FamilyOptions& Conf8XXOptions() {
+  static const FamilyOptions family{
+      .options =
+          {
+              {.label = kOscillator,
+               .items = kOscillator2,
+               .bits = OptionBits::Field(0, 2),
+               .role = OptionRole::kOscillator},
+              Watchdog(2),
+              PowerUpTimer(3),
+              BrownOut(6),
+              LowVoltage(7),
+              {.label = kFlashWrite,
+               .items = OffOn("_WRT_ENABLE_OFF", "_WRT_ENABLE_ON"),
+               .bits = OptionBits::Bit(9)},
+              DataProtect(8),
+              {.label = kCodeProtect,
+               .items = {{.text = "オン(00)", .gputils = "_CP_ALL"},
+                         {.text = "Not supported(01)", .gputils = "_CP_HALF"},
+                         {.text = "Not supported(10)", .gputils = "_CP_UPPER_256"},
+                         {.text = "オフ(11)", .gputils = "_CP_OFF"}},
+               .bits = OptionBits::Replicated(4, 2, 12),
+               .role = OptionRole::kCodeProtect},
+          },
+      .implemented = {0x3BFF, 0},
+  };
+  return family;
+}
+
+// The in-circuit debugger is on while bit 11 is clear, so index 0 reads "enabled".
+const FamilyOptions& Conf8XXAOptions() {
+  static const FamilyOptions family{
+      .options =
+          {
+              {.label = kOscillator,
+               .items = kOscillator2,
+               .bits = OptionBits::Field(0, 2),
+               .role = OptionRole::kOscillator},
+              Watchdog(2),
+              PowerUpTimer(3),
+              BrownOut(6),
+              LowVoltage(7),
+              {.label = kFlashWrite,
+               .items = {{.text = "有効(0)", .gputils = "_WRT_HALF"},
+                         {.text = "半分(1)", .gputils = "_WRT_1FOURTH"},
+                         {.text = "FFまで(10)", .gputils = "_WRT_256"},
+                         {.text = "無効(11)", .gputils = "_WRT_OFF"}},
+               .bits = OptionBits::Field(9, 2)},
+              Debugger("Debbuger Mode", 11),
+              DataProtect(8),
+              CodeProtect(13),
+          },
+      .implemented = {0x2FCF, 0},
+  };
+  return family;
+}
+
+const FamilyOptions& Conf8788Options() {
+  static const FamilyOptions family{
+      .options =
+          {
+              {.label = kOscillator,
+               .items =
+                   {{.text = "LP(000)", .gputils = "_LP_OSC"},
+                    {.text = "XT(001)", .gputils = "_XT_OSC"},
+                    {.text = "HS(010)", .gputils = "_HS_OSC"},
+                    {.text = "EXTCLK (011)", .gputils = "_EXTCLK"},
+                    {.text = "INTRC I/O(100)", .gputils = "_INTRC_IO", .internalOscillator = true},
+                    {.text = "INTRC CLKO(101)",
+                     .gputils = "_INTRC_CLKOUT",
+                     .internalOscillator = true},
+                    {.text = "EXTRC I./O(110)", .gputils = "_EXTRC_IO"},
+                    {.text = "EXTRC CLKO(111)", .gputils = "_EXTRC_CLKOUT"}},
+               .bits = OptionBits::SplitOscillator(),
+               .role = OptionRole::kOscillator},
+              Watchdog(2),
+              PowerUpTimer(3),
+              MasterClear(5),
+              BrownOut(6),
+              LowVoltage(7),
+              DataProtect(8),
+              CodeProtect(13),
+              {.label = kFlashWrite,
+               .items = {{.text = "全て有効(00)", .gputils = "_WRT_ALL"},
+                         {.text = "7FFまで(01)", .gputils = "_WRT_2048"},
+                         {.text = "FFまで(10)", .gputils = "_WRT_256"},
+                         {.text = "無効(11)", .gputils = "_WRT_OFF"}},
+               .bits = OptionBits::Field(9, 2)},
+              Debugger("Debugger Mode", 11),
+              {.label = "CCP Max Mode",
+               .items = {{.text = "CCP1 function on RB3(0)", .gputils = "_CCPMX_RB3"},
+                         {.text = "CCP1 function on RB0(1)", .gputils = "_CCPMX_RB0"}},
+               .bits = OptionBits::Bit(12)},
+              {.label = "IE Switch",
+               .items = OffOn("_IESO_OFF", "_IESO_ON"),
+               .bits = OptionBits::Bit(1),
+               .word = 1},
+              {.label = "Fail Safe Clock Monitor",
+               .items = OffOn("_FCMEN_OFF", "_FCMEN_ON"),
+               .bits = OptionBits::Bit(0),
+               .word = 1},
+          },
+      .implemented = {0x3FFF, 0x0003},
+      .words = 2,
+  };
+  return family;
+}
+
+FamilyOptions ConfigOptionsOf(int32_t devType) {
+  const FamilyTraits& traits = FamilyTraitsOf(devType);
+  switch (traits.configEditor) {
+    case ConfigEditorKind::kConf84:
+      return Conf84Options();
+    case ConfigEditorKind::kConf628: {
+      FamilyOptions family = Conf628Options();
+      if (traits.codeProtectPairs) {
+        for (ConfigOption& option : family.options)
+          if (option.role == OptionRole::kCodeProtect) option = Conf628CodeProtectPairsOption();
+        family.implemented[0] = kConf628PairsImplemented;
+      }
+      return family;
+    }
+    case ConfigEditorKind::kConf8XX:
+      return Conf8XXOptions();
+    case ConfigEditorKind::kConf8XXA:
+      return Conf8XXAOptions();
+    case ConfigEditorKind::kConf8788:
+      return Conf8788Options();
+    case ConfigEditorKind::kConf629:
+      return Conf629Options();
+    case ConfigEditorKind::kConf690:
+      return Conf690Options();
+    case ConfigEditorKind::kConf635:
+      return Conf635Options();
+    case ConfigEditorKind::kConf88x:
+      return Conf88xOptions();
+    case ConfigEditorKind::kConfEtc:
+      break;
+  }
+  return {.options = {}, .implemented = {0x3FFF, 0}, .words = traits.configWords};
+}
+
+std::string GputilsNameOn(std::string_view part, const OptionItem& item) {
+  if (part.size() >= 3 && SamePart(part.substr(0, 3), "PIC")) part.remove_prefix(3);
+  for (const PartSpelling& spelling : kSpellings) {
+    if (spelling.name != item.gputils) continue;
+    for (std::string_view listed : spelling.parts)
+      if (SamePart(listed, part)) return std::string(spelling.spelling);
+  }
+  return item.gputils;
+}
