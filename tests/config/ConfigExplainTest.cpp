@@ -17,21 +17,14 @@
 #include "image/ConfigExplain.h"
 #include "image/HexFile.h"
 #include "tests/config/ConfigHeaders.h"
+#include "tests/image/TestDevices.h"
 
 namespace {
 
 using Kind = ConfigWarningKind;
 
 DeviceInfo Row(const char* name, int32_t devType) {
-  DeviceInfo device;
-  device.devName = name;
-  device.devType = devType;
-  device.progSize = 2048;
-  device.dataSize = 128;
-  device.userIdBase = 0x2000;
-  device.configBase = 0x2007;
-  device.dataBase = 0x2100;
-  return device;
+  return MakeDevice(name, 2048, 128, devType);
 }
 
 DeviceList ShippedRows() {

@@ -16,6 +16,7 @@
 #include "app/DeviceDatabase.h"
 #include "image/HexFile.h"
 #include "image/MemoryImage.h"
+#include "tests/image/TestDevices.h"
 
 namespace {
 
@@ -262,17 +263,7 @@ TEST(ChipCommands, ReadOfAProtectedChipIsSavedAndNamed) {
 // no terminal; without it nothing reaches the chip.
 TEST(ChipCommands, WritingAProtectingWordNeedsYes) {
   CliRig cli;
-  DeviceInfo row;
-  row.devName = "PIC16F628A";
-  row.progSize = 2048;
-  row.dataSize = 128;
-  row.userIdBase = 0x2000;
-  row.configBase = 0x2007;
-  row.dataBase = 0x2100;
-  row.devType = 3;
-  MemoryImage image;
-  image.AddDevice(row);
-  image.SetCurrentDevice(0);
+  MemoryImage image = ImageFor(MakeDevice("PIC16F628A", 2048, 128, 3));
   HexFile hexFile;
   ASSERT_EQ(hexFile.ReadHexFile(Fixture("16f628a"), image), 0);
   image.config[0] = static_cast<uint16_t>(image.config[0] & ~0x2000);  // code protection on
