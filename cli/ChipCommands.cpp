@@ -12,6 +12,7 @@
 #include "backend/OpenPortBackend.h"
 #include "cli/ConfigCommand.h"
 #include "cli/HexLoading.h"
+#include "cli/ProgressPrinter.h"
 #include "icsp/CProgrammer.h"
 #include "icsp/CalibrationTexts.h"
 #include "icsp/ChipCommandRunner.h"
@@ -42,47 +43,6 @@ class CliAlert : public Alert {
   CliContext& context_;
 };
 
-const char* AreaName(ProgressArea area) {
-  switch (area) {
-    case ProgressArea::Erase:
-      return "erase";
-    case ProgressArea::Program:
-      return "program";
-    case ProgressArea::Data:
-      return "data";
-    case ProgressArea::Config:
-      return "config";
-  }
-  return "";
-}
-
-// One error-stream line whenever an operation starts, passes a tenth of its steps or ends:
-// area, percent and the elapsed time of the command. Formats into a fixed buffer.
-class ProgressPrinter : public ProgressListener {
- public:
-  ProgressPrinter(CliContext& context, const ProgrammingClock& clock)
-      : context_(context), clock_(clock), start_(clock.Seconds()) {}
-
-  void OnProgress(ProgressArea area, int done, int total) override {
-    const int percent = static_cast<int>(static_cast<int64_t>(done) * 100 / total);
-    const int tenth = percent / 10;
-    if (area == area_ && tenth == lastTenth_) return;
-    area_ = area;
-    lastTenth_ = tenth;
-    char line[64];
-    std::snprintf(line, sizeof line, "%s %3d%% %.2f s", AreaName(area), percent,
-                  clock_.Seconds() - start_);
-    context_.Error(line);
-  }
-
- private:
-  CliContext& context_;
-  const ProgrammingClock& clock_;
-  double start_;
-  std::optional<ProgressArea> area_;
-  int lastTenth_ = -1;
-};
-
 // The port backend, the programmer on the chosen port and the image of the chosen device,
 // for one command.
 class ChipSession {
@@ -110,8 +70,10 @@ class ChipSession {
     programmer_->port.SetClkCycleTime(settings.clkCycleTime);
     runner_.emplace(*programmer_, backend_->Time());
     clock_.emplace(backend_->Time());
-    progress_.emplace(context_, *clock_);
-    programmer_->SetProgressListener(&*progress_);
+    if (!context_.Quiet()) {
+      progress_.emplace(context_, *clock_);
+      programmer_->SetProgressListener(&*progress_);
+    }
     return CliExit::kOk;
   }
 
@@ -143,6 +105,11 @@ class ChipSession {
   }
 
   ChipCommandRunner& Chip() { return *runner_; }
+
+  // The progress display learns the command once the device is chosen.
+  void ExpectCommand(ChipCommand command) {
+    if (progress_) progress_->Expect(image.Current(), command);
+  }
   CProgrammer& Programmer() { return *programmer_; }
 
   MemoryImage image;
@@ -246,7 +213,9 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
       return confirmed;
   }
   AreaFailurePrinter failures(context, command);
+  session.ExpectCommand(command);
   const ChipOutcome outcome = session.Chip().Run(command, session.image, &failures);
+  context.EndLiveLine();
   // Only what the chip gave without fault is saved as its contents.
   if (command == ChipCommand::kRead && outcome.ok &&
       !SaveRead(context, options.file, session.image)) {

@@ -34,10 +34,26 @@ CliContext::CliContext(std::filesystem::path iniPath, std::ostream& out, std::os
     : ini_(std::move(iniPath)), out_(out), err_(err) {}
 
 void CliContext::Error(std::string_view message) {
+  EndLiveLine();
   err_ << "tesvo-cli: " << message << '\n';
 }
 
+void CliContext::LiveLine(std::string_view text, bool finished) {
+  // Back to the line's start, the new text, and the rest of the old one cleared.
+  err_ << '\r' << text << "\x1b[K";
+  liveLineOpen_ = !finished;
+  if (finished) err_ << '\n';
+  err_ << std::flush;
+}
+
+void CliContext::EndLiveLine() {
+  if (!liveLineOpen_) return;
+  liveLineOpen_ = false;
+  err_ << '\n' << std::flush;
+}
+
 void CliContext::Prompt(std::string_view question) {
+  EndLiveLine();
   err_ << "tesvo-cli: " << question << std::flush;
 }
 

@@ -28,6 +28,18 @@ class CliContext {
   const IniFile& Ini() const { return ini_; }
   std::ostream& Out() { return out_; }
   void Error(std::string_view message);
+  // The error stream is a terminal: progress rewrites one line there.
+  void SetErrorTerminal(bool isTerminal) { errIsTerminal_ = isTerminal; }
+  bool ErrorIsTerminal() const { return errIsTerminal_; }
+  // Shows `text` as the error stream's live line, in place of the one before; `finished`
+  // ends the line. Any other error line ends it first.
+  void LiveLine(std::string_view text, bool finished);
+  void EndLiveLine();
+
+  // --quiet: only the result, no progress.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+  bool Quiet() const { return quiet_; }
+
   // A question on the error stream, the answer read from In().
   void Prompt(std::string_view question);
 
@@ -56,6 +68,9 @@ class CliContext {
   IniFile ini_;
   std::ostream& out_;
   std::ostream& err_;
+  bool errIsTerminal_ = false;
+  bool liveLineOpen_ = false;
+  bool quiet_ = false;
   std::istream* in_ = nullptr;
   bool inIsTerminal_ = false;
   std::istream noInput_{nullptr};

@@ -29,6 +29,8 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
       "chip was not confirmed (--yes) and nothing was written; 64 wrong usage.");
 
   std::string iniPath;
+  bool quiet = false;
+  app.add_flag("--quiet", quiet, "print only the result: no progress");
   app.add_option(
       "--ini", iniPath,
       "settings file (default: tesvo.ini beside tesvo-cli; on Linux, where that folder is not "
@@ -62,5 +64,7 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
   CliContext context(iniPath, out, err);
   if (console.in != nullptr) context.SetInput(*console.in, console.inIsTerminal);
+  context.SetErrorTerminal(console.errIsTerminal);
+  context.SetQuiet(quiet);
   return commands.RunChosen(context);
 }

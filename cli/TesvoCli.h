@@ -4,10 +4,11 @@
 #include <ostream>
 
 // What tesvo-cli runs with besides its two output streams: the input the user answers
-// questions on (none: every question is refused) and whether it is a terminal.
+// questions on (none: every question is refused) and which streams are terminals.
 struct CliConsole {
   std::istream* in = nullptr;
   bool inIsTerminal = false;
+  bool errIsTerminal = false;  // progress rewrites one line in place
 };
 
 // The whole of tesvo-cli: parses the command line, runs the chosen command with its output on

@@ -1,12 +1,15 @@
 // tesvo-cli's chip commands run as a program, on simulated chips kept in memory files.
 
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -294,6 +297,109 @@ TEST(ChipCommands, WritingAProtectingWordNeedsYes) {
   EXPECT_NE(run.err.find("tesvo-cli: warning: code protection is on"), std::string::npos)
       << run.err;
   EXPECT_EQ(cli("verify " + hex + sim).status, 8) << "the chip is protected now";
+}
+
+// Runs tesvo-cli with its output on a pseudo-terminal (no real device) and returns what the
+// terminal received, or on a pipe when `terminal` is false.
+struct TerminalRun {
+  int status = -1;
+  std::string screen;
+};
+
+TerminalRun RunOnTerminal(const CliRig& cli, const std::vector<std::string>& args) {
+  std::vector<std::string> all = {TESVO_CLI};
+  all.insert(all.end(), args.begin(), args.end());
+  all.push_back("--ini");
+  all.push_back(cli.Ini().string());
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  int master = -1;
+  const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  TerminalRun run;
+  if (child < 0) return run;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;  // EIO once the child has closed the terminal
+    run.screen.append(buffer, static_cast<size_t>(got));
+  }
+  close(master);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+// What stays visible of each terminal line: the text after its last carriage return, the
+// erase-to-end-of-line sequences dropped.
+std::vector<std::string> VisibleLines(const std::string& screen) {
+  std::vector<std::string> lines;
+  std::istringstream in(screen);
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t cr = line.rfind('\r');
+    if (cr != std::string::npos) line.erase(0, cr + 1);
+    for (size_t at; (at = line.find("\x1b[K")) != std::string::npos;) line.erase(at, 3);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// On a terminal each area is one line rewritten in place, ending at 100% with its seconds and
+// the least the row's waits allow; on a pipe the plain lines stay; --quiet shows no progress.
+TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
+  CliRig cli;
+  const std::string hex = Fixture("16f877a");
+  const std::string chip = cli.File("chip.bin").string();
+  const std::vector<std::string> write = {"write",    hex,       "--sim",      "16F877A",
+                                          "--device", "16F877A", "--sim-file", chip};
+  const TerminalRun terminal = RunOnTerminal(cli, write);
+  EXPECT_EQ(terminal.status, 0) << terminal.screen;
+  EXPECT_GT(std::count(terminal.screen.begin(), terminal.screen.end(), '\r'), 50)
+      << "the program line is rewritten as it goes";
+  std::vector<std::string> progress;
+  for (const std::string& line : VisibleLines(terminal.screen))
+    if (line.find('[') != std::string::npos) progress.push_back(line);
+  // One line for each pass over an area, left at 100%.
+  ASSERT_GE(progress.size(), 4u) << terminal.screen;
+  std::set<std::string> areas;
+  for (const std::string& line : progress) {
+    areas.insert(line.substr(0, line.find(' ')));
+    EXPECT_NE(line.find(" [####################] 100% "), std::string::npos) << line;
+    EXPECT_NE(line.find(" s of ~"), std::string::npos) << line;
+  }
+  EXPECT_EQ(areas, (std::set<std::string>{"erase", "program", "data", "config"}));
+  // 8192 words in 8-word latches, one 1 ms cycle each: 1.02 s at the least.
+  EXPECT_NE(terminal.screen.find("program [####################] 100%"), std::string::npos);
+  EXPECT_NE(terminal.screen.find(" s of ~1.02 s"), std::string::npos);
+  EXPECT_NE(terminal.screen.find("書き込み完了!"), std::string::npos);
+
+  const TerminalRun verify =
+      RunOnTerminal(cli, {"verify", hex, "--sim", "16F877A", "--sim-file", chip});
+  EXPECT_EQ(verify.status, 0) << verify.screen;
+  for (const std::string& line : VisibleLines(verify.screen)) {
+    if (line.find('[') != std::string::npos) {
+      EXPECT_EQ(line.find(" of ~"), std::string::npos) << "verify waits for nothing: " << line;
+    }
+  }
+
+  const CliRun piped = cli("write '" + hex + "' --sim 16F877A --device 16F877A");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.err.find('\r'), std::string::npos);
+  EXPECT_EQ(piped.err.find('\x1b'), std::string::npos);
+  EXPECT_NE(piped.err.find("tesvo-cli: erase   0% "), std::string::npos) << piped.err;
+  EXPECT_NE(piped.err.find("tesvo-cli: program 100% "), std::string::npos) << piped.err;
+
+  const TerminalRun quiet = RunOnTerminal(cli, {"write", hex, "--sim", "16F877A", "--quiet"});
+  EXPECT_EQ(quiet.status, 0) << quiet.screen;
+  EXPECT_EQ(quiet.screen.find('['), std::string::npos) << quiet.screen;
+  EXPECT_EQ(quiet.screen.find("tesvo-cli:"), std::string::npos) << quiet.screen;
+  EXPECT_NE(quiet.screen.find("書き込み完了"), std::string::npos) << quiet.screen;
 }
 
 // Two runs on one simulated chip at once: each saves the memory file through a temporary of
