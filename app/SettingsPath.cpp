@@ -15,6 +15,8 @@
 #include <climits>
 #endif
 
+#include "file/Utf8Path.h"
+
 namespace {
 
 #ifdef _WIN32
@@ -48,13 +50,13 @@ std::filesystem::path RunningProgramPath() {
 SettingsPath SettingsPathBeside(const std::filesystem::path& program) {
   if (program.empty()) return {{}, "the path of the running program is not known"};
   if (!program.has_parent_path() || !program.has_filename()) {
-    return {{}, "the path of the running program has no folder: " + program.string()};
+    return {{}, "the path of the running program has no folder: " + Utf8OfPath(program)};
   }
   std::filesystem::path settings = program.parent_path() / kSettingsFileName;
   if (settings.native().size() > kLongestOpenablePath) {
     return {{},
             "the settings path is longer than " + std::to_string(kLongestOpenablePath) +
-                " characters, the longest this system can open: " + settings.string()};
+                " characters, the longest this system can open: " + Utf8OfPath(settings)};
   }
   return {std::move(settings), {}};
 }

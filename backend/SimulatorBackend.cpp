@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/PortBackendSettings.h"
+#include "file/Utf8Path.h"
 #include "port/SystemTimeSource.h"
 #include "sim/TextTraceWriter.h"
 #include "sim/VcdWriter.h"
@@ -34,8 +35,8 @@ std::string JapaneseChipFailure(const std::string& part) {
 bool OpenTrace(const std::filesystem::path& path, std::ofstream& file, PortBackendError& error) {
   file.open(path, std::ios::binary | std::ios::trunc);
   if (file) return true;
-  error = Failure("cannot create trace file " + path.string() + ": " + std::strerror(errno),
-                  "トレースファイルを作成できませんでした\n" + path.string());
+  error = Failure("cannot create trace file " + Utf8OfPath(path) + ": " + std::strerror(errno),
+                  "トレースファイルを作成できませんでした\n" + Utf8OfPath(path));
   return false;
 }
 

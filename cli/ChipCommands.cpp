@@ -13,6 +13,7 @@
 #include "cli/ConfigCommand.h"
 #include "cli/HexLoading.h"
 #include "cli/ProgressPrinter.h"
+#include "file/Utf8Path.h"
 #include "icsp/CProgrammer.h"
 #include "icsp/CalibrationTexts.h"
 #include "icsp/ChipCommandRunner.h"
@@ -56,7 +57,7 @@ class ChipSession {
     const std::string portName = options_.port.empty() ? settings.port : options_.port;
     PortBackendOverrides overrides{.simulator = {.port = portName}};
     if (!options_.simPart.empty()) overrides.simulator.simPart = options_.simPart;
-    if (!options_.simFile.empty()) overrides.simulator.simFile = options_.simFile;
+    if (!options_.simFile.empty()) overrides.simulator.simFile = PathFromUtf8(options_.simFile);
     PortBackendError error;
     backend_ = OpenPortBackend(context_.Ini(), overrides, &error);
     if (!backend_) {
@@ -190,7 +191,7 @@ bool LoadsFile(ChipCommand command) {
 bool SaveRead(CliContext& context, const std::string& file, const MemoryImage& image) {
   HexFile hex;
   std::string reason;
-  if (hex.WriteHexFile(file, image, &reason)) return true;
+  if (hex.WriteHexFile(PathFromUtf8(file), image, &reason)) return true;
   context.Error(file + ": " + reason + "; nothing was saved");
   return false;
 }
@@ -204,7 +205,7 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   if (const int status = Prepare(session); status != CliExit::kOk) return status;
   int loaded = CliExit::kOk;
   if (LoadsFile(command)) {
-    loaded = LoadHexFile(context, options.file, session.image);
+    loaded = LoadHexFile(context, PathFromUtf8(options.file), session.image);
     if (loaded == CliExit::kFileFailed) return loaded;
   }
   if (WritesConfig(command)) {

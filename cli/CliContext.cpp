@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/DeviceDatabase.h"
+#include "file/Utf8Path.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ const DeviceList& CliContext::Devices() {
   if (!devices_) {
     devices_ = ReadDeviceRows(ini_);
     if (devices_->empty()) {
-      Error(ini_.Path().string() +
+      Error(Utf8OfPath(ini_.Path()) +
             ": no device rows (the file is missing or unreadable, or [device0] has no devName)");
     }
   }
@@ -78,7 +79,7 @@ std::optional<int32_t> CliContext::FindDevice(std::string_view name) {
     if (SameDeviceName(devices[i].devName, name)) return static_cast<int32_t>(i);
   }
   missingDeviceExit_ = CliExit::kUsage;
-  Error("no device \"" + std::string(name) + "\" in " + ini_.Path().string() +
+  Error("no device \"" + std::string(name) + "\" in " + Utf8OfPath(ini_.Path()) +
         "; \"tesvo-cli devices\" lists the names");
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/HexLoading.h"
+#include "file/Utf8Path.h"
 #include "image/DumpViews.h"
 #include "image/HexFile.h"
 
@@ -27,13 +28,13 @@ int Convert(CliContext& context, const ConvertOptions& options) {
   const std::optional<int32_t> device = context.FindDevice(options.device);
   if (!device) return context.ExitCodeOfMissingDevice();
   MemoryImage image = context.BlankImageFor(*device);
-  const int status = LoadHexFile(context, options.inPath, image);
+  const int status = LoadHexFile(context, PathFromUtf8(options.inPath), image);
   if (status == CliExit::kFileFailed) return status;
 
   TakeBackViews(image);
   HexFile hex;
   std::string reason;
-  if (!hex.WriteHexFile(options.outPath, image, &reason)) {
+  if (!hex.WriteHexFile(PathFromUtf8(options.outPath), image, &reason)) {
     context.Error(options.outPath + ": " + reason + "; the file is as it was");
     return CliExit::kFileFailed;
   }

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "file/Utf8Path.h"
 #include "image/HexFile.h"
 
 namespace {
 
 std::string WhereReadingStopped(const std::filesystem::path& path, const HexFile& hex) {
-  std::string where = path.string();
+  std::string where = Utf8OfPath(path);
   if (hex.StopLine() > 0) where += ": line " + std::to_string(hex.StopLine());
   if (hex.StopColumn() > 0) where += ", column " + std::to_string(hex.StopColumn());
   return where + ": " + hex.StopReason();

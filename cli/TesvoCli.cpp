@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <string>
 
 #include "app/SettingsPath.h"
@@ -13,6 +14,7 @@
 #include "cli/DevicesCommand.h"
 #include "cli/DoctorCommand.h"
 #include "cli/DumpCommand.h"
+#include "file/Utf8Path.h"
 
 int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                 const CliConsole& console) {
@@ -51,7 +53,8 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
     return status == 0 ? CliExit::kOk : CliExit::kUsage;
   }
 
-  if (iniPath.empty()) {
+  std::filesystem::path ini = PathFromUtf8(iniPath);
+  if (ini.empty()) {
     const SettingsPath settings = SettingsPathOfThisProgram();
     if (!settings.ok()) {
       err << "tesvo-cli: " << settings.error << '\n';
@@ -60,9 +63,9 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
     if (settings.userCopy) {
       err << "tesvo-cli: " << SettingsPathNotice(settings, RunningProgramPath()) << '\n';
     }
-    iniPath = settings.path.string();
+    ini = settings.path;
   }
-  CliContext context(iniPath, out, err);
+  CliContext context(ini, out, err);
   if (console.in != nullptr) context.SetInput(*console.in, console.inIsTerminal);
   context.SetErrorTerminal(console.errIsTerminal);
   context.SetQuiet(quiet);

@@ -2,12 +2,21 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/CommandLine.h"
+#include "cli/ConsoleOutput.h"
 #include "cli/TesvoCli.h"
 
 int main(int argc, char** argv) {
+  const ConsoleOutput output;
+  const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  std::vector<const char*> utf8Argv;
+  for (const std::string& argument : arguments) utf8Argv.push_back(argument.c_str());
   const CliConsole console{.in = &std::cin,
                            .inIsTerminal = isatty(STDIN_FILENO) == 1,
                            .errIsTerminal = isatty(STDERR_FILENO) == 1};
-  return RunTesvoCli(argc, argv, std::cout, std::cerr, console);
+  return RunTesvoCli(static_cast<int>(utf8Argv.size()), utf8Argv.data(), std::cout, std::cerr,
+                     console);
 }

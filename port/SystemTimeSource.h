@@ -4,8 +4,10 @@
 
 #include "port/TimeSource.h"
 
-// The system's monotonic clock (CLOCK_MONOTONIC) counted in nanoseconds. Reports a frequency
-// of 0 when the clock cannot be read, so that the waits refuse it instead of dividing by it.
+// The system's high-resolution counter: QueryPerformanceCounter at the frequency that
+// QueryPerformanceFrequency reports on Windows, CLOCK_MONOTONIC in nanoseconds elsewhere.
+// Reports a frequency of 0 when the counter cannot be read, so that the waits refuse it
+// instead of dividing by it.
 class SystemTimeSource : public TimeSource {
  public:
   SystemTimeSource();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up and runs every test: the warnings-as-errors build, the sanitizer build, the fuzzers.
+# Sets up and runs every test: the warnings-as-errors build, the sanitizer build, the fuzzers,
+# and the 32-bit Windows build under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -20,3 +21,8 @@ echo "== build: fuzzers"
 bash scripts/build.sh build/fuzz -DTESVO_FUZZ=ON -DTESVO_WERROR=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 (cd build/fuzz && ctest --output-on-failure -j "$jobs" -L fuzz)
+
+echo "== build: 32-bit Windows (mingw-w64), tests under Wine"
+bash scripts/build.sh build/windows -DTESVO_WERROR=ON \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
+(cd build/windows && ctest --output-on-failure -j "$jobs" --timeout 900)

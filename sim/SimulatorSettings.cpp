@@ -4,6 +4,7 @@
 
 #include "app/IniFile.h"
 #include "app/SettingReader.h"
+#include "file/Utf8Path.h"
 #include "port/PortHardware.h"
 
 namespace {
@@ -96,8 +97,8 @@ SimulatorSettings ReadSimulatorSettings(SettingReader& read) {
   settings.simPort = ProgrammerPort(read, settings.simPort);
   ReadClockCosts(read, settings);
   settings.faults = ReadLineFaults(read);
-  settings.traceFile = read.Text(kSim, "traceFile");
-  settings.vcdFile = read.Text(kSim, "vcdFile");
+  settings.traceFile = PathFromUtf8(read.Text(kSim, "traceFile"));
+  settings.vcdFile = PathFromUtf8(read.Text(kSim, "vcdFile"));
   settings.chip = ReadChipOptions(read);
   PlaceFilesBesideSettings(read.Ini().Path().parent_path(), settings);
   return settings;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "file/Utf8Path.h"
+
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -80,7 +82,7 @@ bool ApplySimChipOption(SimChipOptions& options, std::string_view key, std::stri
                         std::string* error) {
   const std::string name = Lower(Trim(key));
   if (name == "memoryfile") {
-    options.memoryFile = std::filesystem::path(std::string(Trim(value)));
+    options.memoryFile = PathFromUtf8(Trim(value));
     return true;
   }
   if (name == "codeprotected") {

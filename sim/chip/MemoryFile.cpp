@@ -8,6 +8,7 @@
 
 #include "file/FileRead.h"
 #include "file/ReplaceFile.h"
+#include "file/Utf8Path.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr Section kSections[] = {
 bool Fail(std::string* error, const std::filesystem::path& file, int line,
           const std::string& what) {
   if (error) {
-    *error = "memory file " + file.string() +
+    *error = "memory file " + Utf8OfPath(file) +
              (line > 0 ? " line " + std::to_string(line) : std::string()) + ": " + what;
   }
   return false;

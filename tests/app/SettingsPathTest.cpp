@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "file/Utf8Path.h"
 #include "tests/app/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -16,6 +17,16 @@ TEST(SettingsPathTest, SitsBesideTheProgram) {
   const SettingsPath settings = SettingsPathBeside("/opt/tesvo/bin/tesvo");
   ASSERT_TRUE(settings.ok()) << settings.error;
   EXPECT_EQ(settings.path, fs::path("/opt/tesvo/bin/tesvo.ini"));
+}
+
+TEST(SettingsPathTest, JapaneseFolderNamesStayWholeInThePathAndInTheMessages) {
+  const SettingsPath settings = SettingsPathBeside(PathFromUtf8("/書き込み/tesvo-cli"));
+  ASSERT_TRUE(settings.ok()) << settings.error;
+  EXPECT_EQ(settings.path, PathFromUtf8("/書き込み") / "tesvo.ini");
+
+  const SettingsPath refused = SettingsPathBeside(PathFromUtf8("書き込み"));
+  EXPECT_FALSE(refused.ok());
+  EXPECT_NE(refused.error.find("書き込み"), std::string::npos) << refused.error;
 }
 
 TEST(SettingsPathTest, RefusesAProgramPathWithoutFolderOrTooLong) {
@@ -33,7 +44,8 @@ TEST(SettingsPathTest, RefusesAProgramPathWithoutFolderOrTooLong) {
 TEST(SettingsPathTest, FollowsTheRunningProgramWhateverTheCurrentFolder) {
   const fs::path program = RunningProgramPath();
   ASSERT_TRUE(program.is_absolute()) << program;
-  EXPECT_TRUE(fs::equivalent(program, fs::path("/proc/self/exe")));
+  EXPECT_TRUE(fs::is_regular_file(program)) << program;
+  EXPECT_EQ(program.stem(), "tesvo_app_test");
 
   const fs::path before = fs::current_path();
   const SettingsPath here = SettingsPathOfThisProgram();

@@ -7,7 +7,9 @@
 
 #include "app/IniFile.h"
 #include "backend/DirectBackend.h"
+#include "backend/PortBackendTable.h"
 #include "backend/SimulatorBackend.h"
+#include "file/Utf8Path.h"
 #include "sim/chip/PicChip.h"
 #include "tests/backend/BackendFixture.h"
 
@@ -49,7 +51,7 @@ TEST_F(BackendFactoryTest, SimulatorSettingsAreTakenFromTheirSection) {
                                "[simulator]\npart=16F628A\nundriven=low\n");
   ASSERT_NE(backend, nullptr) << error.text;
   EXPECT_EQ(backend->Clock(), nullptr);  // the real clock
-  EXPECT_EQ(backend->Time().Frequency(), 1'000'000'000);
+  EXPECT_EQ(backend->Time().Frequency(), SystemTimeSource().Frequency());
   // A port setting that names no port leaves the programmer on LPT1.
   EXPECT_EQ(backend->Port().ProgrammerPort()->name, "LPT1");
   EXPECT_EQ(dynamic_cast<PicChip*>(backend->Chip())->Part().name, "16F628A");
@@ -73,6 +75,7 @@ TEST_F(BackendFactoryTest, OtherBackendsUseTheRealClockAndNoSimulator) {
   };
   for (const Case& c : {Case{"device", false, false}, Case{"Direct", true, true}}) {
     SCOPED_TRACE(c.value);
+    if (FindPortBackend(c.value) == nullptr) continue;  // the device files are Linux's
     auto backend = Open(std::string("[setting]\nportBackend=") + c.value + "\n");
     if (c.direct && !DirectPortIo::kAvailable) continue;
     ASSERT_NE(backend, nullptr) << error.text;
@@ -85,7 +88,7 @@ TEST_F(BackendFactoryTest, OtherBackendsUseTheRealClockAndNoSimulator) {
 }
 
 TEST_F(BackendFactoryTest, CommandLineOverridesPutTheSimulatorInPlace) {
-  const std::string ini = std::string("[setting]\nportBackend=device\n") + kDevices;
+  const std::string ini = std::string("[setting]\nportBackend=direct\n") + kDevices;
   auto byPart = MakeSimulator(ini, {.simulator = {.simPart = "pic16f88"}});
   ASSERT_NE(byPart, nullptr) << error.text;
   EXPECT_EQ(dynamic_cast<PicChip*>(byPart->Chip())->Part().name, "16F88");
@@ -102,7 +105,7 @@ TEST_F(BackendFactoryTest, ValuesThatAreNotUnderstoodAreRefusedWithTheirKey) {
     const char* message;
   };
   const Case cases[] = {
-      {"[setting]\nportBackend=usb\n", "[setting] portBackend=usb: expected direct | device"},
+      {"[setting]\nportBackend=usb\n", "[setting] portBackend=usb: expected direct | "},
       {"[setting]\nsimClock=fast\n", "simClock=fast"},
       {"[simulator]\npart=16F84A\nport=LPT4\n", "port=LPT4: expected LPT1-LPT3 or COM1-COM4"},
       {"[simulator]\npart=16F84A\naccessNs=-1\n", "accessNs=-1"},
@@ -171,13 +174,14 @@ TEST_F(BackendFactoryTest, TraceFilesRecordTheRun) {
 using BackendSettingsPaths = BackendFixture;
 
 TEST_F(BackendSettingsPaths, FilesNamedInTheSettingsLieBesideThemAndCommandLineFilesAsGiven) {
-  const IniFile ini =
-      Ini("[simulator]\npart=16F84A\nmemoryFile=chip.mem\ntraceFile=/tmp/t.trace\n");
+  const std::filesystem::path elsewhere = std::filesystem::temp_directory_path() / "t.trace";
+  const IniFile ini = Ini(
+      "[simulator]\npart=16F84A\nmemoryFile=chip.mem\ntraceFile=" + Utf8OfPath(elsewhere) + "\n");
 
   auto settings = ReadPortBackendSettings(ini, {}, &error);
   ASSERT_TRUE(settings) << error.text;
   EXPECT_EQ(settings->simulator.chip.memoryFile, dir / "chip.mem");
-  EXPECT_EQ(settings->simulator.traceFile, std::filesystem::path("/tmp/t.trace"));
+  EXPECT_EQ(settings->simulator.traceFile, elsewhere);
 
   auto overridden = ReadPortBackendSettings(ini, {.simFile = "here.mem"}, &error);
   ASSERT_TRUE(overridden) << error.text;

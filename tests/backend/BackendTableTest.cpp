@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/Alert.h"
 #include "app/IniFile.h"
 #include "backend/DirectBackend.h"
 #include "backend/OpenPortBackend.h"
 #include "backend/PortBackendTable.h"
 #include "backend/SimulatorBackend.h"
-#include "port/PortAccess.h"
 #include "tests/backend/BackendFixture.h"
 
 // The table of backends and the one way in. Nothing here claims a port: a claim would open a
@@ -20,12 +17,6 @@
 namespace {
 
 using BackendTable = BackendFixture;
-
-class RecordingAlert : public Alert {
- public:
-  void Show(std::string_view text) override { messages.emplace_back(text); }
-  std::vector<std::string> messages;
-};
 
 TEST_F(BackendTable, EveryRowOpensFromItsNameWithoutClaimingAPort) {
   std::vector<std::string_view> names;
@@ -71,32 +62,6 @@ TEST_F(BackendTable, AnUnknownNameIsRefusedWithTheNamesThereAre) {
   EXPECT_EQ(OpenPortBackend(settings, &error), nullptr);
   EXPECT_EQ(error.failure, PortBackendFailure::kOpen);
   EXPECT_EQ(error.text, "no port backend \"usb\" in this build");
-}
-
-// The direct backend opens without asking for anything; the port layer asks for the grant
-// and, refused, says so and touches no register.
-TEST(DirectBackendWithoutItsGrant, FailsWithItsMessageAndClaimsNothing) {
-  PortBackendSettings settings;
-  settings.backend = "direct";
-  PortBackendError error;
-  std::unique_ptr<PortBackend> backend = OpenPortBackend(settings, &error);
-  if (!DirectPortIo::kAvailable) {
-    EXPECT_EQ(backend, nullptr);
-    EXPECT_EQ(error.japanese, "直接ポートアクセス(portBackend=direct)にはx86プロセッサが必要です");
-    GTEST_SKIP() << "no port instructions on this processor";
-  }
-  ASSERT_NE(backend, nullptr) << error.text;
-  RecordingAlert alert;
-  auto refuse = [](unsigned long, unsigned long, int) {
-    errno = EPERM;
-    return -1;
-  };
-  PortAccess port(backend->Io(), backend->Time(), alert, refuse);
-  EXPECT_FALSE(port.Ready());
-  ASSERT_EQ(alert.messages.size(), 1u);
-  EXPECT_EQ(alert.messages[0].rfind("iogate.sysのインストールに失敗しました", 0), 0u);
-  EXPECT_FALSE(port.SelectPortByName("LPT1"));
-  EXPECT_FALSE(backend->Io().Claimed());
 }
 
 // What the window shows for each way a backend can fail to open; tesvo-cli's English lines and

@@ -50,6 +50,20 @@ TEST(CalibrationPercent, DividesFirstInDoublePrecision) {
   EXPECT_EQ(CalibrationPercent(1, 3), 33);
 }
 
+// Divided first in double precision, the percent is the exact one except where step / count
+// is exactly 29, 57 or 58 hundredths: those quotients lie just below, and truncate one lower.
+// Extended-precision arithmetic (32-bit x86) would give the exact value there too.
+TEST(CalibrationPercent, EveryStepTruncatesAsInDoublePrecision) {
+  for (const int32_t count : {3, 20, 50, 100, 200, 1000, 4096}) {
+    for (int32_t step = 0; step < count; ++step) {
+      const int64_t scaled = int64_t{100} * step;
+      int32_t expected = static_cast<int32_t>(scaled / count);
+      if (scaled % count == 0 && (expected == 29 || expected == 57 || expected == 58)) --expected;
+      ASSERT_EQ(CalibrationPercent(step, count), expected) << step << " of " << count;
+    }
+  }
+}
+
 struct Recorded {
   std::vector<int32_t> positions;
   int reads = 0;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # run-wine-test.sh WINDOWS_BUILD_DIR WORK_DIR
-# Runs driver-loader-wine-test with the real iogate.sys in a fresh 32-bit Wine prefix:
-# from the program folder, from a folder without iogate.sys, and from a folder too deep for
-# the image path. Wine hosts kernel drivers in a user-mode process and stubs the I/O-map
+# Runs driver-loader-wine-test with the real iogate.sys in a fresh 32-bit Wine prefix made by
+# scripts/wine-prefix.sh: from the program folder, from a folder without iogate.sys, and from
+# a folder too deep for the image path. Wine hosts kernel drivers in a user-mode process and stubs the I/O-map
 # routines: this checks the installation path and the driver's entry, create and unload
 # routines, not the port grant itself.
 set -uo pipefail
@@ -20,12 +20,8 @@ for file in iogate.sys driver-loader-wine-test.exe; do
   fi
 done
 
-# Wine keeps per-user state under HOME; a bare CI environment may have none.
-export HOME=${HOME:-$work}
-export WINEARCH=win32
+root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX=$work/prefix
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$work"
 mkdir -p "$work/app" "$work/bare"
 
@@ -36,12 +32,10 @@ stop_prefix() {
 trap stop_prefix EXIT
 
 echo "== creating the prefix"
-if ! timeout 300 wineboot -i >/dev/null 2>&1; then
-  echo "iogate_wine: wineboot could not create the prefix $WINEPREFIX"
+if ! bash "$root/scripts/wine-prefix.sh" "$WINEPREFIX"; then
+  echo "iogate_wine: the prefix $WINEPREFIX could not be made"
   exit 1
 fi
-# Let the first boot finish before the service manager is asked for anything.
-timeout 120 wineserver -w
 
 cp "$windows/iogate.sys" "$windows/driver-loader-wine-test.exe" "$work/app/"
 cp "$windows/driver-loader-wine-test.exe" "$work/bare/"
@@ -61,7 +55,7 @@ failed=0
 run() {
   echo "== $1"
   shift
-  timeout 300 wine "$@"
+  TESVO_WINE_SECONDS=300 bash "$root/scripts/wine-run.sh" "$@"
   local rc=$?
   if [ "$rc" -ne 0 ]; then
     echo "iogate_wine: '$*' ended with status $rc"

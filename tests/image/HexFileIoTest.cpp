@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "image/HexFile.h"
-#include "tests/image/SrecTools.h"
+#include "tests/image/FreshTestDirectory.h"
 #include "tests/image/TestDevices.h"
 
 namespace fs = std::filesystem;

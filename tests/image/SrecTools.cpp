@@ -64,11 +64,3 @@ std::map<uint32_t, uint8_t> ParseSrecDump(const std::filesystem::path& dumpFile)
 int SrecInfo(const std::filesystem::path& hexFile, std::string& output) {
   return Run(TESVO_SREC_INFO " " + Quoted(hexFile) + " -intel 2>&1", output);
 }
-
-std::filesystem::path FreshTestDirectory(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("tesvo-image-" + name + "-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}

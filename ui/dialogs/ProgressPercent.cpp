@@ -15,5 +15,9 @@ std::string PercentText(int32_t percent) {
 }
 
 int32_t CalibrationPercent(int32_t step, int32_t count) {
-  return static_cast<int32_t>(static_cast<double>(step) / count * 100.0);
+  // The x87 unit of 32-bit x86 keeps intermediates in extended precision, where 29 / 100 * 100
+  // comes out as 29. Each step stored as a double is rounded as everywhere else.
+  volatile double fraction = static_cast<double>(step) / count;
+  volatile double percent = fraction * 100.0;
+  return static_cast<int32_t>(percent);
 }

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# scripts/wine-prefix.sh PREFIX: makes PREFIX a fresh 32-bit Wine prefix that is safe to test in.
+#
+# A fresh prefix links COM1 to /dev/ttyS0, which on the build machines is the system console.
+# Here COM1 to COM4 lead to /dev/null (Wine's port settings, which its mount manager reads at
+# every start, and the dosdevices links themselves), and the crash dialog is off, so that an
+# unhandled exception ends the program instead of waiting for someone to click. Every Wine
+# command runs under a time limit. Programs are run in the prefix with scripts/wine-run.sh.
+set -euo pipefail
+prefix=${1:?usage: wine-prefix.sh PREFIX}
+case $prefix in /*) ;; *) prefix=$PWD/$prefix ;; esac
+
+if ! command -v wine >/dev/null 2>&1; then
+  echo "wine-prefix: wine is not installed" >&2
+  exit 1
+fi
+
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all
+# No Mono or Gecko installer: nothing here needs them, and they would be fetched.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine keeps per-user state under HOME; a bare CI environment may have none.
+export HOME=${HOME:-$prefix}
+
+timeout 60 wineserver -k >/dev/null 2>&1 || true
+rm -rf "$prefix"
+mkdir -p "$(dirname "$prefix")"
+
+# The port settings go into the registry before the first boot, so that even the boot's own
+# mount manager links COM1-COM4 to /dev/null. A prefix folder that exists already gets no
+# drive links from Wine, so they are made here as Wine makes them: C: and Z: (the root).
+mkdir -p "$prefix/dosdevices" "$prefix/drive_c"
+ln -s ../drive_c "$prefix/dosdevices/c:"
+ln -s / "$prefix/dosdevices/z:"
+cat >"$prefix/system.reg" <<'REG'
+WINE REGISTRY Version 2
+;; All keys relative to \\Machine
+
+#arch=win32
+
+[Software\\Wine\\Ports] 1700000000
+"COM1"="/dev/null"
+"COM2"="/dev/null"
+"COM3"="/dev/null"
+"COM4"="/dev/null"
+REG
+cat >"$prefix/user.reg" <<'REG'
+WINE REGISTRY Version 2
+;; All keys relative to \\User\\S-1-5-21-0-0-0-1000
+
+#arch=win32
+
+[Software\\Wine\\WineDbg] 1700000000
+"ShowCrashNotification"=dword:00000000
+REG
+link_ports() {
+  for n in 1 2 3 4; do
+    ln -sfn /dev/null "$prefix/dosdevices/com$n"
+  done
+}
+link_ports
+
+if ! timeout 300 wineboot -i >/dev/null 2>&1; then
+  echo "wine-prefix: wineboot could not create $prefix" >&2
+  exit 1
+fi
+timeout 120 wineserver -w || true
+
+# Check what the boot left, rather than trust it.
+link_ports
+for n in 1 2 3 4; do
+  target=$(readlink "$prefix/dosdevices/com$n")
+  if [ "$target" != /dev/null ]; then
+    echo "wine-prefix: com$n leads to $target, not /dev/null" >&2
+    exit 1
+  fi
+done
+for want in '"COM1"="/dev/null"' '"COM4"="/dev/null"'; do
+  if ! grep -qF "$want" "$prefix/system.reg"; then
+    echo "wine-prefix: the port setting $want did not survive the boot" >&2
+    exit 1
+  fi
+done
+if ! grep -qF '"ShowCrashNotification"=dword:00000000' "$prefix/user.reg"; then
+  echo "wine-prefix: the crash dialog setting did not survive the boot" >&2
+  exit 1
+fi
+echo "wine-prefix: $prefix ready"

@@ -1,0 +1,62 @@
+// Permissions and symbolic links as POSIX systems have them.
+#include "app/IniFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/app/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Written by hand: a byte-order mark, CR LF, comments, odd spacing and letter case.
+constexpr const char* kHandEdited =
+    "\xEF\xBB\xBF; Tesvo settings\r\n"
+    "\r\n"
+    "[Setting]\r\n"
+    "Port = LPT2\r\n"
+    "clkCycleTime=3\r\n"
+    ";selectDevice=7\r\n"
+    "\r\n"
+    "; first part\r\n"
+    "[device0]\r\n"
+    "devName=\"PIC16F84A\"\r\n"
+    "devid=43";
+
+class IniFileTest : public testing::Test {
+ protected:
+  ScratchFolder folder;
+  fs::path file = folder / "tesvo.ini";
+  IniFile ini{file};
+};
+
+TEST_F(IniFileTest, ReadOnlyFileAndFolderAreLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  ScratchFolder::Write(file, kHandEdited);
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_FALSE(ini.WriteString("setting", "port", "COM1"));
+  EXPECT_EQ(ScratchFolder::Read(file), kHandEdited);
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(ini.WriteString("setting", "port", "COM1"));
+  EXPECT_EQ(ScratchFolder::Read(file), kHandEdited);
+}
+
+TEST_F(IniFileTest, WriteThroughALinkKeepsTheLinkAndThePermissions) {
+  const fs::path real = folder / "real.ini";
+  ScratchFolder::Write(real, "[s]\nk=1\n");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, file);
+  EXPECT_TRUE(ini.WriteInt("s", "k", 2));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+  EXPECT_EQ(ScratchFolder::Read(real), "[s]\nk=2\n");
+  EXPECT_EQ(fs::status(real).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+}  // namespace
