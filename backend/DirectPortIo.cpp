@@ -1,5 +1,11 @@
 #include "backend/DirectPortIo.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include <string>
+#endif
+
 namespace {
 
 uint8_t InstructionIn(uint16_t address) {
@@ -24,12 +30,32 @@ void InstructionOut(uint16_t address, uint8_t value) {
 
 }  // namespace
 
+DirectPortIo::~DirectPortIo() {
+  Release();
+}
+
 bool DirectPortIo::Claim(std::string_view portName, uint16_t base) {
-  claimed_ = nullptr;
+  Release();
   const StandardPort* port = FindStandardPort(portName);
   if (!kAvailable || port == nullptr || port->base != base) return false;
+#if defined(_WIN32)
+  // A communication or printer device exists or not: it can only be opened as existing.
+  const std::string name(port->name);
+  const HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  claimHandle_ = handle;
+#endif
   claimed_ = port;
   return true;
+}
+
+void DirectPortIo::Release() {
+#if defined(_WIN32)
+  if (claimHandle_ != nullptr) CloseHandle(claimHandle_);
+  claimHandle_ = nullptr;
+#endif
+  claimed_ = nullptr;
 }
 
 bool DirectPortIo::Reaches(uint16_t address) const {

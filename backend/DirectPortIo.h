@@ -10,9 +10,12 @@
 // holds the port-instruction grant (ioperm on Linux, the iogate driver on Windows), so
 // NeedsPortGrant is true and the grant must be secured before the first access.
 //
-// Claiming opens nothing: it checks that name and base are one of the seven ports and
-// records that port; the system's own port drivers are not told. Only the registers of the
-// claimed port are touched: accesses anywhere else, or with nothing claimed, do not execute
+// Claiming checks that name and base are one of the seven ports and records that port. On
+// Windows it also opens the port's device by its name ("LPT1", "COM1"), without sharing, and
+// keeps the handle until the release: other programs then cannot open the port, and a port
+// the system does not have is refused. Nothing goes through that handle; elsewhere nothing is
+// opened and the system's own port drivers are not told. Only the registers of the claimed
+// port are touched: accesses anywhere else, or with nothing claimed, do not execute
 // (a read gives 0xFF, the value of an undecoded address), so a wrong address cannot reach
 // another device's registers.
 class DirectPortIo : public PortIo {
@@ -25,10 +28,13 @@ class DirectPortIo : public PortIo {
       false;
 #endif
 
+  DirectPortIo() = default;
+  ~DirectPortIo() override;
+  DirectPortIo(const DirectPortIo&) = delete;
+  DirectPortIo& operator=(const DirectPortIo&) = delete;
+
   bool Claim(std::string_view portName, uint16_t base) override;
-  void Release() override {
-    claimed_ = nullptr;
-  }
+  void Release() override;
   bool Claimed() const override {
     return claimed_ != nullptr;
   }
@@ -44,4 +50,7 @@ class DirectPortIo : public PortIo {
 
  private:
   const StandardPort* claimed_ = nullptr;
+#if defined(_WIN32)
+  void* claimHandle_ = nullptr;  // HANDLE on the claimed port's device, null when none
+#endif
 };

@@ -43,3 +43,18 @@ endif()
 function(tesvo_wine_path out path)
   set(${out} "Z:${path}" PARENT_SCOPE)
 endfunction()
+
+# The Windows package, build/<dir>/tesvo-windows.zip (cmake/WindowsPackage.cmake), made with
+# every build.
+function(tesvo_windows_package)
+  set(zip ${CMAKE_BINARY_DIR}/tesvo-windows.zip)
+  add_custom_command(OUTPUT ${zip}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DCLI=$<TARGET_FILE:tesvo-cli>
+      -DDRIVER=$<TARGET_FILE:iogate> -DOUT=${zip} -DSTRIP=${CMAKE_STRIP} -P ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
+    DEPENDS tesvo-cli iogate ${PROJECT_SOURCE_DIR}/tesvo.ini ${PROJECT_SOURCE_DIR}/Help.txt
+      ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
+    COMMENT "Packing ${zip}"
+    VERBATIM)
+  add_custom_target(tesvo_windows_package ALL DEPENDS ${zip})
+  set_property(GLOBAL PROPERTY TESVO_WINDOWS_PACKAGE ${zip})
+endfunction()

@@ -24,5 +24,6 @@ bash scripts/build.sh build/fuzz -DTESVO_FUZZ=ON -DTESVO_WERROR=ON \
 
 echo "== build: 32-bit Windows (mingw-w64), tests under Wine"
 bash scripts/build.sh build/windows -DTESVO_WERROR=ON \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+  -DTESVO_HOST_CLI="$root/build/release/cli/tesvo-cli"
 (cd build/windows && ctest --output-on-failure -j "$jobs" --timeout 900)

@@ -2,8 +2,9 @@
 # scripts/wine-prefix.sh PREFIX: makes PREFIX a fresh 32-bit Wine prefix that is safe to test in.
 #
 # A fresh prefix links COM1 to /dev/ttyS0, which on the build machines is the system console.
-# Here COM1 to COM4 lead to /dev/null (Wine's port settings, which its mount manager reads at
-# every start, and the dosdevices links themselves), and the crash dialog is off, so that an
+# Here COM1 to COM4 and LPT1 to LPT3 lead to /dev/null (Wine's port settings, which its mount
+# manager reads at every start, and the dosdevices links themselves), so that a program that
+# claims a port opens nothing real, and the crash dialog is off, so that an
 # unhandled exception ends the program instead of waiting for someone to click. Every Wine
 # command runs under a time limit. Programs are run in the prefix with scripts/wine-run.sh.
 set -euo pipefail
@@ -26,7 +27,7 @@ rm -rf "$prefix"
 mkdir -p "$(dirname "$prefix")"
 
 # The port settings go into the registry before the first boot, so that even the boot's own
-# mount manager links COM1-COM4 to /dev/null. A prefix folder that exists already gets no
+# mount manager links the ports to /dev/null. A prefix folder that exists already gets no
 # drive links from Wine, so they are made here as Wine makes them: C: and Z: (the root).
 mkdir -p "$prefix/dosdevices" "$prefix/drive_c"
 ln -s ../drive_c "$prefix/dosdevices/c:"
@@ -42,6 +43,9 @@ WINE REGISTRY Version 2
 "COM2"="/dev/null"
 "COM3"="/dev/null"
 "COM4"="/dev/null"
+"LPT1"="/dev/null"
+"LPT2"="/dev/null"
+"LPT3"="/dev/null"
 REG
 cat >"$prefix/user.reg" <<'REG'
 WINE REGISTRY Version 2
@@ -53,8 +57,8 @@ WINE REGISTRY Version 2
 "ShowCrashNotification"=dword:00000000
 REG
 link_ports() {
-  for n in 1 2 3 4; do
-    ln -sfn /dev/null "$prefix/dosdevices/com$n"
+  for port in com1 com2 com3 com4 lpt1 lpt2 lpt3; do
+    ln -sfn /dev/null "$prefix/dosdevices/$port"
   done
 }
 link_ports
@@ -67,14 +71,14 @@ timeout 120 wineserver -w || true
 
 # Check what the boot left, rather than trust it.
 link_ports
-for n in 1 2 3 4; do
-  target=$(readlink "$prefix/dosdevices/com$n")
+for port in com1 com2 com3 com4 lpt1 lpt2 lpt3; do
+  target=$(readlink "$prefix/dosdevices/$port")
   if [ "$target" != /dev/null ]; then
-    echo "wine-prefix: com$n leads to $target, not /dev/null" >&2
+    echo "wine-prefix: $port leads to $target, not /dev/null" >&2
     exit 1
   fi
 done
-for want in '"COM1"="/dev/null"' '"COM4"="/dev/null"'; do
+for want in '"COM1"="/dev/null"' '"COM4"="/dev/null"' '"LPT1"="/dev/null"'; do
   if ! grep -qF "$want" "$prefix/system.reg"; then
     echo "wine-prefix: the port setting $want did not survive the boot" >&2
     exit 1
