@@ -7,32 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/app/IniFileFixture.h"
 #include "tests/app/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Written by hand: a byte-order mark, CR LF, comments, odd spacing and letter case.
-constexpr const char* kHandEdited =
-    "\xEF\xBB\xBF; Tesvo settings\r\n"
-    "\r\n"
-    "[Setting]\r\n"
-    "Port = LPT2\r\n"
-    "clkCycleTime=3\r\n"
-    ";selectDevice=7\r\n"
-    "\r\n"
-    "; first part\r\n"
-    "[device0]\r\n"
-    "devName=\"PIC16F84A\"\r\n"
-    "devid=43";
-
-class IniFileTest : public testing::Test {
- protected:
-  ScratchFolder folder;
-  fs::path file = folder / "tesvo.ini";
-  IniFile ini{file};
-};
 
 TEST_F(IniFileTest, ReadOnlyFileAndFolderAreLeftAlone) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
