@@ -9,7 +9,7 @@
 #include "file/ReplaceFile.h"
 #include "tests/app/IniFileFixture.h"
 #include "tests/app/ScratchFolder.h"
-#include "tests/file/SpecialFiles.h"
+#include "tests/file/OpenObserverScope.h"
 
 namespace fs = std::filesystem;
 

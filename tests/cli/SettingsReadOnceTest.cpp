@@ -8,8 +8,9 @@
 
 #include "cli/TesvoCli.h"
 #include "file/FileOpenWatch.h"
+#include "file/Utf8Path.h"
 #include "tests/app/ScratchFolder.h"
-#include "tests/file/SpecialFiles.h"
+#include "tests/file/OpenObserverScope.h"
 
 namespace fs = std::filesystem;
 
@@ -38,9 +39,10 @@ TEST(CliSettings, EveryCommandReadsTesvoIniOnceAndNeverWritesIt) {
        "16F877A"},
       {"id", "--sim", "16F877A", "--sim-file", chip},
   };
+  const std::string iniArgument = Utf8OfPath(ini);
   for (const std::vector<std::string>& command : commands) {
     SCOPED_TRACE(command[0]);
-    std::vector<const char*> argv = {"tesvo-cli", "--ini", ini.c_str()};
+    std::vector<const char*> argv = {"tesvo-cli", "--ini", iniArgument.c_str()};
     for (const std::string& arg : command) argv.push_back(arg.c_str());
     int reads = 0;
     int temporaries = 0;

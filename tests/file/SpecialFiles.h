@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "file/FileOpenWatch.h"
+#include "tests/file/OpenObserverScope.h"
 
 // Things that stand where a file is expected, made inside a scratch folder.
 
@@ -82,19 +83,6 @@ auto WithinSeconds(const std::string& what, Call call) {
   }
   return result.get();
 }
-
-// Installs a file-open observer for one scope.
-class OpenObserverScope {
- public:
-  explicit OpenObserverScope(FileOpenObserver observer)
-      : previous_(SetFileOpenObserver(std::move(observer))) {}
-  ~OpenObserverScope() { SetFileOpenObserver(std::move(previous_)); }
-  OpenObserverScope(const OpenObserverScope&) = delete;
-  OpenObserverScope& operator=(const OpenObserverScope&) = delete;
-
- private:
-  FileOpenObserver previous_;
-};
 
 // The names in a folder.
 inline std::set<std::string> NamesIn(const std::filesystem::path& folder) {
