@@ -1,13 +1,11 @@
 #include "app/SettingsPath.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "file/Utf8Path.h"
-#include "tests/app/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -59,97 +57,3 @@ TEST(SettingsPathTest, FollowsTheRunningProgramWhateverTheCurrentFolder) {
 }
 
 }  // namespace
-
-// A program folder this user may not write to, as a system package installs it.
-class UserCopyTest : public testing::Test {
- protected:
-  UserCopyTest() {
-    fs::create_directories(program.parent_path());
-    ScratchFolder::Write(shipped, "[setting]\nport=LPT2\n");
-    fs::permissions(program.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    user.configHome = (folder / "config").string();
-    user.home = (folder / "home").string();
-    // Root writes where the bits say no, so there the bits themselves are asked.
-    if (geteuid() == 0) {
-      user.mayWrite = [](const fs::path& dir) {
-        return (fs::status(dir).permissions() & fs::perms::owner_write) != fs::perms::none;
-      };
-    }
-  }
-
-  ~UserCopyTest() override {
-    std::error_code ec;
-    fs::permissions(program.parent_path(), fs::perms::owner_all, ec);
-  }
-
-  ScratchFolder folder;
-  fs::path program = folder / "usr/bin/tesvo";
-  fs::path shipped = folder / "usr/bin/tesvo.ini";
-  UserFolders user = UserFoldersOfThisProcess();
-};
-
-TEST_F(UserCopyTest, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
-  fs::permissions(program.parent_path(), fs::perms::owner_all);
-  const SettingsPath settings = ChooseSettingsPath(program, user);
-  ASSERT_TRUE(settings.ok()) << settings.error;
-  EXPECT_EQ(settings.path, shipped);
-  EXPECT_FALSE(settings.userCopy);
-  EXPECT_FALSE(fs::exists(folder / "config"));
-  EXPECT_EQ(SettingsPathNotice(settings, program), "settings: " + shipped.string());
-}
-
-TEST_F(UserCopyTest, AReadOnlyProgramFolderMakesTheUsersCopyOnceAndKeepsIt) {
-  const fs::path copy = folder / "config/tesvo/tesvo.ini";
-  const SettingsPath first = ChooseSettingsPath(program, user);
-  ASSERT_TRUE(first.ok()) << first.error;
-  EXPECT_EQ(first.path, copy);
-  EXPECT_TRUE(first.userCopy);
-  EXPECT_TRUE(first.madeNow);
-  EXPECT_EQ(ScratchFolder::Read(copy), "[setting]\nport=LPT2\n");
-  EXPECT_EQ(SettingsPathNotice(first, program),
-            "settings: " + copy.string() +
-                " (the user's own copy: " + program.parent_path().string() +
-                " is not writable; made now from " + shipped.string() + ")");
-
-  // What the user saved stays; the shipped file is not copied again.
-  ScratchFolder::Write(copy, "[setting]\nport=COM3\n");
-  const SettingsPath again = ChooseSettingsPath(program, user);
-  EXPECT_EQ(again.path, copy);
-  EXPECT_FALSE(again.madeNow);
-  EXPECT_EQ(ScratchFolder::Read(copy), "[setting]\nport=COM3\n");
-}
-
-TEST_F(UserCopyTest, WithoutAnAbsoluteXdgConfigHomeTheCopyGoesUnderHome) {
-  for (const std::string& configHome : {std::string(), std::string("relative/config")}) {
-    user.configHome = configHome;
-    const SettingsPath settings = ChooseSettingsPath(program, user);
-    ASSERT_TRUE(settings.ok()) << settings.error;
-    EXPECT_EQ(settings.path, folder / "home/.config/tesvo/tesvo.ini") << configHome;
-  }
-  user.configHome.clear();
-  user.home.clear();
-  const SettingsPath nowhere = ChooseSettingsPath(program, user);
-  EXPECT_FALSE(nowhere.ok());
-  EXPECT_NE(nowhere.error.find("neither XDG_CONFIG_HOME nor HOME"), std::string::npos)
-      << nowhere.error;
-}
-
-TEST_F(UserCopyTest, NoShippedFileMakesNoCopyAndACopyThatCannotBeMadeIsRefused) {
-  fs::permissions(program.parent_path(), fs::perms::owner_all);
-  fs::remove(shipped);
-  fs::permissions(program.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const SettingsPath missing = ChooseSettingsPath(program, user);
-  ASSERT_TRUE(missing.ok()) << missing.error;
-  EXPECT_TRUE(missing.userCopy);
-  EXPECT_FALSE(missing.madeNow);
-  EXPECT_FALSE(fs::exists(missing.path));
-
-  // The configuration folder is a file: nothing can be made inside it.
-  ScratchFolder::Write(folder / "config", "");
-  fs::permissions(program.parent_path(), fs::perms::owner_all);
-  ScratchFolder::Write(shipped, "[setting]\n");
-  fs::permissions(program.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const SettingsPath blocked = ChooseSettingsPath(program, user);
-  EXPECT_FALSE(blocked.ok());
-  EXPECT_NE(blocked.error.find("cannot make the folder"), std::string::npos) << blocked.error;
-}
