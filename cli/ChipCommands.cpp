@@ -164,6 +164,8 @@ int ExitOf(const ChipOutcome& outcome) {
       return ChipExit::kUnsteadyRead;
     case ChipFault::kProtected:
       return ChipExit::kProtected;
+    case ChipFault::kOutOfReach:
+      return ChipExit::kOutOfReach;
   }
   return ChipExit::kAreaFailed;
 }

@@ -12,6 +12,7 @@ inline constexpr int kUnsteadyRead = 7;  // a read's two passes disagreed
 // The chip is code-protected: a read was saved with zeros for the protected areas, or a
 // write or verify compared nothing.
 inline constexpr int kProtected = 8;
+inline constexpr int kOutOfReach = 10;  // the device row names a part that needs 8-9 V on MCLR
 }  // namespace ChipExit
 
 // The commands that work on the chip in the programmer, in the order the window runs them:

@@ -28,7 +28,8 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
       "6 no chip answered with its device ID, or it stopped answering; 7 the two reads of a "
       "read disagreed; 8 the chip is code-protected: read saved its protected areas as zeros, "
       "write or verify compared nothing; 9 a write of a configuration word that protects the "
-      "chip was not confirmed (--yes) and nothing was written; 64 wrong usage.");
+      "chip was not confirmed (--yes) and nothing was written; 10 the device row names a part "
+      "that needs 8-9 V on MCLR; 64 wrong usage.");
 
   std::string iniPath;
   bool quiet = false;

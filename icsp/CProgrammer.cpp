@@ -12,6 +12,7 @@ void CProgrammer::Run(const ProgrammingCycle& cycle, const DeviceInfo& device) {
                                                       : commands.CmdBeginEraseProgram);
   Wait(WaitOf(device, cycle.wait));
   if (cycle.end == CycleEnd::kEndProgramming) Command(commands.CmdEndProgram);
+  if (cycle.end == CycleEnd::kEndProgramming0E) Command(commands.CmdEndProgram0E);
 }
 
 const ProgrammingCycle& CProgrammer::CycleFor(const AreaWriting& area, int32_t mode) const {
@@ -73,6 +74,10 @@ void CProgrammer::ReadData(MemoryImage& image) {
   UseEntryOf(image.Family());
   const int bytes = image.DataBytes();
   ProgressMeter meter(progress_, ProgressArea::Data, bytes);
+  if (bytes == 0) {
+    meter.Finish();
+    return;
+  }
   port.EnterProgramMode();
   LoadData(0x3FFF);
   for (int i = 0; i < bytes; ++i) {

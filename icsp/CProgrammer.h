@@ -82,6 +82,8 @@ class CProgrammer : public PrecisionTimer {
   bool VerifyProgramPass(const MemoryImage& image, ProgressMeter& meter);
   bool VerifyDataPass(const MemoryImage& image, ProgressMeter& meter);
   bool VerifyUserIds(const MemoryImage& image);
+  // Compares user-ID word `k` under the family's read-back mask.
+  void CheckUserId(uint16_t read, const MemoryImage& image, size_t k, bool& result);
   void ConfigWordsAt2007(int32_t mode, const MemoryImage& image, const ProgrammingCycle& cycle,
                          bool& result);
 
@@ -98,6 +100,7 @@ class CProgrammer : public PrecisionTimer {
   uint16_t ReadDeviceIdWord();
   void BulkErase(int32_t waitTERA);
   void ChipErase(int32_t waitTERA);
+  void BulkEraseProgram(int32_t waitTERA);
   void CodeProtectErase(int32_t waitTERA);
   void EraseBlock(int32_t waitTERA);
 

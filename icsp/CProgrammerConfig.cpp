@@ -2,6 +2,8 @@
 // and, where the family has two, a second one at 0x2008. No failing index is recorded here.
 
 #include "icsp/CProgrammer.h"
+
+#include <algorithm>
 #include "icsp/ProgressMeter.h"
 
 namespace {
@@ -13,10 +15,15 @@ constexpr int kIdToConfigIncrements = 3;  // from 0x2004 to 0x2007
 bool CProgrammer::VerifyUserIds(const MemoryImage& image) {
   bool result = true;
   for (size_t k = 0; k < image.userId.size(); ++k) {
-    Check(ReadProg(), image.userId[k], static_cast<int>(k), result, nullptr);
+    CheckUserId(ReadProg(), image, k, result);
     Inc();
   }
   return result;
+}
+
+void CProgrammer::CheckUserId(uint16_t read, const MemoryImage& image, size_t k, bool& result) {
+  const uint16_t mask = image.Family().userIdVerifyMask;
+  Check(read & mask, image.userId[k] & mask, static_cast<int>(k), result, nullptr);
 }
 
 // From 0x2007: each configuration word written if the mode writes, then read back.
@@ -56,7 +63,7 @@ bool CProgrammer::WriteVerifyConfig(int32_t mode, const MemoryImage& image) {
       LoadProg(image.userId[k]);
       Run(cycle, image.Current());
     }
-    Check(ReadProg(), image.userId[k], static_cast<int>(k), result, nullptr);
+    CheckUserId(ReadProg(), image, k, result);
     Inc();
   }
   for (int i = 0; i < kIdToConfigIncrements; ++i) Inc();
@@ -66,8 +73,8 @@ bool CProgrammer::WriteVerifyConfig(int32_t mode, const MemoryImage& image) {
   return result;
 }
 
-// The user IDs go into one latch, erased first where the family erases rows; the
-// configuration words are programmed one by one.
+// The user IDs go into latches of the family's size (one latch of four on most), erased
+// first where the family erases rows; the configuration words are programmed one by one.
 bool CProgrammer::ConfigLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area) {
   const ProgrammingCycle& cycle = CycleFor(area, mode);
   ProgressMeter meter(progress_, ProgressArea::Config, 1);
@@ -75,11 +82,12 @@ bool CProgrammer::ConfigLatched(int32_t mode, const MemoryImage& image, const Ar
   LoadConfig(0x3FFF);
   if (Writing(mode)) {
     if (area.rowErase) Run(*area.rowErase, image.Current());
+    const size_t latch = static_cast<size_t>(std::max(area.latchWords, 1));
     for (size_t k = 0; k < image.userId.size(); ++k) {
       LoadProg(image.userId[k]);
+      if ((k + 1) % latch == 0 || k + 1 == image.userId.size()) Run(cycle, image.Current());
       if (k + 1 < image.userId.size()) Inc();
     }
-    Run(cycle, image.Current());
   }
   LoadConfig(0x3FFF);  // back to 0x2000
   bool result = VerifyUserIds(image);

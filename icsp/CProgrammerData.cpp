@@ -4,7 +4,14 @@
 #include "icsp/CProgrammer.h"
 #include "icsp/ProgressMeter.h"
 
+// A part without data EEPROM gets no data commands at all: on such parts their codes are
+// reserved, and a load would be clocked in as commands nobody chose.
 bool CProgrammer::WriteVerifyData(int32_t mode, const MemoryImage& image) {
+  if (image.DataBytes() == 0) {
+    firstFailData = -1;
+    ProgressMeter(progress_, ProgressArea::Data, 0).Finish();
+    return true;
+  }
   UseEntryOf(image.Family());
   const AreaWriting& area = image.Family().data;
   if (area.layout == AreaLayout::kLatched) return DataLatched(mode, image, area);

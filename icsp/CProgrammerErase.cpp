@@ -28,6 +28,9 @@ bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA) {
     case EraseMethod::kChipErase:
       ChipErase(waitTERA);
       break;
+    case EraseMethod::kBulkEraseProgram:
+      BulkEraseProgram(waitTERA);
+      break;
     case EraseMethod::kCodeProtectSequence:
       CodeProtectErase(waitTERA);
       break;
@@ -42,6 +45,16 @@ void CProgrammer::BulkErase(int32_t waitTERA) {
   Command(commands.CmdBulkEraseProgram);
   Wait(waitTERA);
   Command(commands.CmdBulkEraseData);
+  Wait(waitTERA);
+  port.ExitProgramMode();
+}
+
+// From configuration memory the bulk erase takes program memory, the user IDs and the
+// configuration words: everything a part without data EEPROM has.
+void CProgrammer::BulkEraseProgram(int32_t waitTERA) {
+  port.EnterProgramMode();
+  LoadConfig(0x3FFF);
+  Command(commands.CmdBulkEraseProgram);
   Wait(waitTERA);
   port.ExitProgramMode();
 }

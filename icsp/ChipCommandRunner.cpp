@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "image/FamilyTraits.h"
+#include "image/OutOfReachParts.h"
 
 namespace {
 constexpr std::array<MemoryArea, 3> kAreaOrder = {MemoryArea::kProgram, MemoryArea::kData,
@@ -114,6 +115,10 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
                                    ChipCommandListener* listener) {
   const Plan& plan = PlanOf(command);
   ChipOutcome outcome;
+  if (OutOfReachFamily(image.Current().devName)) {
+    outcome.Fail(ChipFault::kOutOfReach);
+    return outcome;
+  }
   // A blank chip and an empty socket read alike, so no command counts unless a chip gave
   // its device ID before it and the same ID after it. A row without an ID cannot be checked.
   const bool checked = image.Current().devid != 0;
@@ -151,15 +156,22 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
   // answers; until then the image stays as it was.
   if (read && outcome.ok) {
     TakeCells(*read, image);
-    outcome.protection = FamilyTraitsOf(image.Current().devType).ProtectedBy(image.config[0]);
+    outcome.protection = ProtectionOf(image, image.config[0]);
   }
   return outcome;
+}
+
+// A part without data EEPROM has no data area to protect, whatever its CP bit covers.
+ProtectedAreas ChipCommandRunner::ProtectionOf(const MemoryImage& image, uint16_t configWord) {
+  ProtectedAreas areas = FamilyTraitsOf(image.Current().devType).ProtectedBy(configWord);
+  if (image.DataBytes() == 0) areas.data = false;
+  return areas;
 }
 
 ProtectedAreas ChipCommandRunner::ProtectionOnChip(const MemoryImage& image) {
   MemoryImage chip = image;
   programmer_.ReadConfig(chip);
-  return FamilyTraitsOf(image.Current().devType).ProtectedBy(chip.config[0]);
+  return ProtectionOf(image, chip.config[0]);
 }
 
 bool ChipCommandRunner::RunsItsProgram(const MemoryImage& image) const {

@@ -47,6 +47,7 @@ class ChipCommandRunner {
                                        ChipCommandListener* listener, ChipOutcome& outcome);
   bool SameIdAfter(uint16_t before);
   // What the configuration word on the chip protects now.
+  static ProtectedAreas ProtectionOf(const MemoryImage& image, uint16_t configWord);
   ProtectedAreas ProtectionOnChip(const MemoryImage& image);
   // The chip did not answer even to the serial port's second VPP pulse: a part of a VPP-first
   // family running its own program.

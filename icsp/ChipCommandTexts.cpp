@@ -38,6 +38,9 @@ constexpr std::string_view kNeedsVppFirst =
     "\n内部発振でMCLRを使わない設定のチップは、電源より先にVPPを加えないと書き込みモードに"
     "入りません\nシリアルポートのプログラマではできないので、パラレルポートのプログラマを使って"
     "ください";
+constexpr std::string_view kOutOfReach =
+    "この部品はMCLRに8～9Vを要するため、このプログラマ(13V)では扱えません\n"
+    "(16F72x、16F720/721、16F1xxx)";
 constexpr std::string_view kUnsteadyRead = "2回の読み込みが一致しません(データ線が不安定です)\n";
 
 constexpr std::string_view kProgramUncomparable =
@@ -114,6 +117,8 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
       return ProtectedLines(outcome.protection, kProgramUncomparable, kDataUncomparable);
     case ChipFault::kNeedsVppFirst:
       return std::string(kNoAnswer) + std::string(kNeedsVppFirst);
+    case ChipFault::kOutOfReach:
+      return std::string(kOutOfReach);
     case ChipFault::kUnsteadyRead: {
       std::string text(kUnsteadyRead);
       const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr;

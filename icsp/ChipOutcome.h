@@ -23,14 +23,16 @@ struct AreaOutcome {
 // chip's configuration word protects an area the command would compare (it reads as zeros,
 // so a file of zeros would pass). A part that wants VPP first and did not answer on the serial
 // port even to its second VPP pulse runs its own program: only the parallel port's entry
-// reaches it.
+// reaches it. A device row that names a part needing 8-9 V on MCLR is refused before anything
+// reaches the chip.
 enum class ChipFault {
   kNone,
   kNoAnswer,
   kStoppedAnswering,
   kUnsteadyRead,
   kProtected,
-  kNeedsVppFirst
+  kNeedsVppFirst,
+  kOutOfReach,
 };
 
 // How a chip command ended: its first failing area and that area's first failing index, and

@@ -15,6 +15,7 @@ struct IcspCommands {
   uint8_t CmdBeginEraseProgram = 8;
   uint8_t CmdBulkEraseProgram = 9;
   uint8_t CmdBulkEraseData = 11;
+  uint8_t CmdEndProgram0E = 0x0E;  // the End Programming of the 16F716, 16F7x and 16F7x7
   uint8_t CmdEndProgram = 0x17;
   uint8_t CmdBeginProgramOnly = 0x18;
   uint8_t CmdChipErase = 0x1F;

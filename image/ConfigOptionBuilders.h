@@ -25,6 +25,17 @@ inline const Items kOscillator2 = {{.text = "LP(00)", .gputils = "_LP_OSC"},
                                    {.text = "HS(10)", .gputils = "_HS_OSC"},
                                    {.text = "RC(11)", .gputils = "_RC_OSC"}};
 
+// FOSC2:0 with FOSC2 at bit 4, as the 16F87/88, 16F818/819 and 16F7x7 name them.
+inline const Items kOscillatorIntrc = {
+    {.text = "LP(000)", .gputils = "_LP_OSC"},
+    {.text = "XT(001)", .gputils = "_XT_OSC"},
+    {.text = "HS(010)", .gputils = "_HS_OSC"},
+    {.text = "EXTCLK (011)", .gputils = "_EXTCLK"},
+    {.text = "INTRC I/O(100)", .gputils = "_INTRC_IO", .internalOscillator = true},
+    {.text = "INTRC CLKO(101)", .gputils = "_INTRC_CLKOUT", .internalOscillator = true},
+    {.text = "EXTRC I./O(110)", .gputils = "_EXTRC_IO"},
+    {.text = "EXTRC CLKO(111)", .gputils = "_EXTRC_CLKOUT"}};
+
 inline const std::string kOscillator = "オシレータ";
 inline const std::string kWatchdog = "ウォッチドック ";
 inline const std::string kPowerUpTimer = "Power Up Timer";

@@ -21,6 +21,8 @@ const PartSpelling kSpellings[] = {
     {.parts = k87x2K, .name = "_CP_HALF", .spelling = ""},
     {.parts = k87x2K, .name = "_CP_UPPER_256", .spelling = ""},
     {.parts = {"16F882"}, .name = "_WRT_256", .spelling = ""},
+    // The 16F818 has 1024 words: nothing to protect up to 05FFH.
+    {.parts = {"16F818"}, .name = "_WRT_1536", .spelling = ""},
 };
 
 char UpperAscii(char c) {
@@ -162,17 +164,7 @@ const FamilyOptions& Conf8788Options() {
       .options =
           {
               {.label = kOscillator,
-               .items =
-                   {{.text = "LP(000)", .gputils = "_LP_OSC"},
-                    {.text = "XT(001)", .gputils = "_XT_OSC"},
-                    {.text = "HS(010)", .gputils = "_HS_OSC"},
-                    {.text = "EXTCLK (011)", .gputils = "_EXTCLK"},
-                    {.text = "INTRC I/O(100)", .gputils = "_INTRC_IO", .internalOscillator = true},
-                    {.text = "INTRC CLKO(101)",
-                     .gputils = "_INTRC_CLKOUT",
-                     .internalOscillator = true},
-                    {.text = "EXTRC I./O(110)", .gputils = "_EXTRC_IO"},
-                    {.text = "EXTRC CLKO(111)", .gputils = "_EXTRC_CLKOUT"}},
+               .items = kOscillatorIntrc,
                .bits = OptionBits::SplitOscillator(),
                .role = OptionRole::kOscillator},
               Watchdog(2),
@@ -236,6 +228,14 @@ FamilyOptions ConfigOptionsOf(int32_t devType) {
       return Conf635Options();
     case ConfigEditorKind::kConf88x:
       return Conf88xOptions();
+    case ConfigEditorKind::kConf818:
+      return Conf818Options();
+    case ConfigEditorKind::kConf716:
+      return Conf716Options();
+    case ConfigEditorKind::kConf7x:
+      return Conf7xOptions();
+    case ConfigEditorKind::kConf7x7:
+      return Conf7x7Options();
     case ConfigEditorKind::kConfEtc:
       break;
   }

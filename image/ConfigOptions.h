@@ -58,6 +58,11 @@ const FamilyOptions& Conf629Options();  // 12F629/675, 16F630/676; band-gap bits
 const FamilyOptions& Conf690Options();  // 12F683, 16F684/688, 16F631/677/685/687/689/690
 const FamilyOptions& Conf635Options();  // 12F635, 16F636/639: the 16F690's and wake-up reset
 const FamilyOptions& Conf88xOptions();  // 16F882/883/884/886/887, two words
+// The parts of one erase-and-program-only datasheet each, without factory calibration.
+const FamilyOptions& Conf818Options();  // 16F818/819
+const FamilyOptions& Conf716Options();  // 16F716
+const FamilyOptions& Conf7xOptions();   // 16F72/73/74/76/77
+const FamilyOptions& Conf7x7Options();  // 16F737/747/767/777, two words
 
 // The 16F627/628 protect program memory in two replicated groups instead of one bit, and
 // implement bits 12-10 for them.

@@ -33,6 +33,36 @@ constexpr ProgrammingCycle k8788DataProgram = {
 constexpr ProgrammingCycle k8788DataErase = {
     .command = B::kEraseProgram, .wait = W::kTDPROG, .end = E::kEndProgramming};
 
+// Program memory in 32-word rows, each erased and then written four words at a time; data
+// bytes each erased, then written; the user IDs as one row.
+constexpr AreaWriting k8788Rows = {
+    .layout = AreaLayout::kLatched,
+    .blockWords = 32,
+    .latchWords = 4,
+    .afterErase = k8788Program,
+    .alone = k8788Program,
+    .rowErase = k8788Erase,
+    .eraseWords = 32,
+};
+constexpr AreaWriting k8788DataBytes = {
+    .layout = AreaLayout::kLatched,
+    .blockWords = 8,
+    .latchWords = 1,
+    .afterErase = k8788DataProgram,
+    .alone = k8788DataProgram,
+    .rowErase = k8788DataErase,
+    .eraseWords = 1,
+};
+constexpr AreaWriting k8788UserIds = {
+    .layout = AreaLayout::kLatched,
+    .blockWords = 4,
+    .latchWords = 4,
+    .afterErase = k8788Program,
+    .alone = k8788Program,
+    .rowErase = k8788Erase,
+    .eraseWords = 4,
+};
+
 // 16F87xA: an erased chip takes externally timed cycles; a single area is written with
 // internally timed erase/program cycles of the erase time.
 constexpr ProgrammingCycle k87xAProgram = {
@@ -55,6 +85,35 @@ constexpr AreaWriting kCalibrated4WordLatches = {
 // at bit 7 and CPD at bit 8 (12F629 family) or CP at bit 6 and CPD at bit 7 (the others).
 constexpr uint16_t kCp84 = 0x3FF0;
 constexpr uint16_t kCpd = 0x0100;
+
+// 16F716: four words a latch, Begin Programming Only ended by 0x0E; there is no erasing
+// cycle, so every write follows the bulk erase.
+constexpr ProgrammingCycle k716Program = {
+    .command = B::kProgramOnly, .wait = W::kTPROG, .end = E::kEndProgramming0E};
+constexpr AreaWriting k716Latches = {
+    .layout = AreaLayout::kLatched,
+    .blockWords = 4,
+    .latchWords = 4,
+    .afterErase = k716Program,
+    .alone = k716Program,
+};
+
+// 16F7x and 16F7x7: two words (an even address and the next) a latch, Begin Programming
+// (0x08) externally timed here and ended by 0x0E; the user IDs go in two pairs.
+constexpr ProgrammingCycle k7xProgram = {
+    .command = B::kEraseProgram, .wait = W::kTPROG, .end = E::kEndProgramming0E};
+constexpr AreaWriting k7xPairs = {
+    .layout = AreaLayout::kLatched,
+    .blockWords = 2,
+    .latchWords = 2,
+    .afterErase = k7xProgram,
+    .alone = k7xProgram,
+};
+
+// The 16F716 and 16F7x(7) have no data EEPROM: their rows have no data bytes, and no data
+// command is sent for a row without them. A row made by hand with data bytes would have them
+// written as program words are.
+constexpr AreaWriting kNoData = k7xPairs;
 
 constexpr std::array kFamilies = {
     FamilyTraits{
@@ -113,36 +172,9 @@ constexpr std::array kFamilies = {
         .devType = 5,
         .family = "16F87/88",
         .configWords = 2,
-        .program =
-            {
-                .layout = AreaLayout::kLatched,
-                .blockWords = 32,
-                .latchWords = 4,
-                .afterErase = k8788Program,
-                .alone = k8788Program,
-                .rowErase = k8788Erase,
-                .eraseWords = 32,
-            },
-        .data =
-            {
-                .layout = AreaLayout::kLatched,
-                .blockWords = 8,
-                .latchWords = 1,
-                .afterErase = k8788DataProgram,
-                .alone = k8788DataProgram,
-                .rowErase = k8788DataErase,
-                .eraseWords = 1,
-            },
-        .config =
-            {
-                .layout = AreaLayout::kLatched,
-                .blockWords = 4,
-                .latchWords = 4,
-                .afterErase = k8788Program,
-                .alone = k8788Program,
-                .rowErase = k8788Erase,
-                .eraseWords = 4,
-            },
+        .program = k8788Rows,
+        .data = k8788DataBytes,
+        .config = k8788UserIds,
         .erase = EraseMethod::kChipErase,
         .configEditor = ConfigEditorKind::kConf8788,
         .protectBits = {.program = 0x2000, .data = kCpd},
@@ -247,6 +279,67 @@ constexpr std::array kFamilies = {
         .calibrationWords = 1,
         .configVerifyMask = {0x3FFF, 0x0700},
         .protectBits = {.program = 0x0040, .data = 0x0080},
+    },
+    FamilyTraits{
+        // The 16F87/88 algorithm with one configuration word. The chip erase is what the
+        // 16F818/819 need when code protection is on; it serves an unprotected chip as well.
+        .devType = 11,
+        .family = "16F818/819",
+        .configWords = 1,
+        .program = k8788Rows,
+        .data = k8788DataBytes,
+        .config = k8788UserIds,
+        .erase = EraseMethod::kChipErase,
+        .configEditor = ConfigEditorKind::kConf818,
+        .configVerifyMask = {0x3FFF, 0xFFFF},
+        .protectBits = {.program = 0x2000, .data = kCpd},
+    },
+    FamilyTraits{
+        // The user IDs read back only their low seven bits (one source, taken as the safe
+        // reading: a full compare would fail every sound chip if it is so).
+        .devType = 12,
+        .family = "16F716",
+        .program = k716Latches,
+        .data = kNoData,
+        .config = k716Latches,
+        .erase = EraseMethod::kBulkEraseProgram,
+        .configEditor = ConfigEditorKind::kConf716,
+        .configVerifyMask = {0x20CF, 0xFFFF},
+        // No data EEPROM: CP is all the protection there is.
+        .protectBits = {.program = 0x2000, .data = 0x2000},
+        .userIdVerifyMask = 0x007F,
+    },
+    FamilyTraits{
+        // No internal oscillator and no MCLRE: the entry order does not matter, VDD first is
+        // kept. The user IDs read back only their low four bits (one source, safe as above).
+        .devType = 13,
+        .family = "16F72/73/74/76/77",
+        .program = k7xPairs,
+        .data = kNoData,
+        .config = k7xPairs,
+        .erase = EraseMethod::kBulkEraseProgram,
+        .configEditor = ConfigEditorKind::kConf7x,
+        .configVerifyMask = {0x005F, 0xFFFF},
+        // No data EEPROM: CP is all the protection there is.
+        .protectBits = {.program = 0x0010, .data = 0x0010},
+        .userIdVerifyMask = 0x000F,
+    },
+    FamilyTraits{
+        // The sources disagree on the entry order; VPP first is the one a chip set to its
+        // internal oscillator with MCLR off cannot spoil. User IDs: low seven bits.
+        .devType = 14,
+        .family = "16F737/747/767/777",
+        .configWords = 2,
+        .program = k7xPairs,
+        .data = kNoData,
+        .config = k7xPairs,
+        .erase = EraseMethod::kBulkEraseProgram,
+        .configEditor = ConfigEditorKind::kConf7x7,
+        .vppFirst = true,
+        .configVerifyMask = {0x39FF, 0x0043},
+        // No data EEPROM: CP is all the protection there is.
+        .protectBits = {.program = 0x2000, .data = 0x2000},
+        .userIdVerifyMask = 0x007F,
     },
     FamilyTraits{
         // Handled as family 0, with the raw hexadecimal entry for its configuration word.

@@ -19,8 +19,9 @@ enum class BeginCommand { kProgramOnly, kEraseProgram };
 enum class WaitKind { kTERA, kTPROG, kTDPROG };
 
 // How a programming cycle ends: by itself after its wait (internally timed), or with an
-// end command once the wait is over (externally timed).
-enum class CycleEnd { kSelfTimed, kEndProgramming };
+// end command once the wait is over (externally timed): End Programming 0x17, or the 0x0E
+// of the 16F716, 16F7x and 16F7x7.
+enum class CycleEnd { kSelfTimed, kEndProgramming, kEndProgramming0E };
 
 // A programming cycle: the begin command, the wait, and how it ends.
 struct ProgrammingCycle {
@@ -62,6 +63,7 @@ enum class EraseMethod {
   kCodeProtectSequence,  // erase setup 1 and 2 around Begin Erase, at three addresses
   kBulkErase,            // Bulk Erase Program Memory, then Bulk Erase Data Memory
   kChipErase,            // Chip Erase
+  kBulkEraseProgram,     // Bulk Erase Program Memory alone: the parts without data EEPROM
 };
 
 // The bits of configuration word 0 that protect an area; the protection is on while any of
@@ -89,6 +91,10 @@ enum class ConfigEditorKind {
   kConf690,
   kConf635,
   kConf88x,
+  kConf818,
+  kConf716,
+  kConf7x,
+  kConf7x7,
   kConfEtc,
 };
 
@@ -131,6 +137,9 @@ struct FamilyTraits {
     return {.program = (configWord & protectBits.program) != protectBits.program,
             .data = (configWord & protectBits.data) != protectBits.data};
   }
+  // The bits of a user-ID word that verification compares: some parts read back only the
+  // low bits of their user IDs.
+  uint16_t userIdVerifyMask = 0xFFFF;
 };
 
 // The band-gap calibration bits of CalibrationKind::kOsccalAndBandGap.

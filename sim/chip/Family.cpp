@@ -16,6 +16,46 @@ constexpr int64_t Ms(double ms) {
 
 using K = CycleKind;
 
+// 16F7x: two words a cycle, an even address and the odd one after it; Begin Programming
+// (0x08) is externally timed here, ended only by 0x0E, and programs without erasing; the bulk
+// erase takes 30 ms. The times are the longest the programmers give (sim/CHIPS.md).
+constexpr FamilySpec k7x =
+    FamilySpec{.family = ChipFamily::kF7x,
+               .name = "16F7x",
+               .commands = Commands({0, 2, 4, 6, 8, 9, 14}),
+               .latchWords = 2,
+               .rowEraseWords = 0,
+               .beginEraseProgramCode = {K::kProgramOnly, Ms(1), icsp_code::kEndProgramming0E},
+               .beginEraseProgramData = {},
+               .beginProgramOnlyCode = {},
+               .beginProgramOnlyData = {},
+               .setupEraseNs = 0,
+               .bulkEraseNs = Ms(30),
+               .chipEraseNs = 0,
+               .bulkEraseTakesBegin = false,
+               .protection = ProtectionScheme::kOneBit,
+               .hasDataProtectBit = false,
+               .hasMclreBit = false,
+               .oscillatorBits = OscillatorBits::kFosc2AtBit4,
+               .codeProtectBit = 0x0010,
+               .dataProtectBit = 0x0100,
+               .unimplementedConfigBitsReadZero = false,
+               .rowEraseProgram = {},
+               .calibration = Calibration::kNone,
+               .userIdReadMask = 0x000F};
+
+// The 16F7x7 are programmed as the 16F7x; they protect with bit 13, have MCLRE and an
+// internal oscillator, and read back seven bits of each user ID.
+constexpr FamilySpec Like7x7(FamilySpec spec) {
+  spec.family = ChipFamily::kF7x7;
+  spec.name = "16F7x7";
+  spec.protection = ProtectionScheme::kBit13;
+  spec.codeProtectBit = 0;
+  spec.hasMclreBit = true;
+  spec.userIdReadMask = 0x007F;
+  return spec;
+}
+
 // Cycle times: the 16F84 to 16F87/88 families complete a cycle at the longest time their
 // programming datasheet gives (the longer where revisions differ), so that a programmer which
 // waits less leaves the cells as they were (sim/CHIPS.md).
@@ -220,6 +260,58 @@ constexpr std::array kFamilies = {
                .dataProtectBit = 0x0080,
                .rowEraseProgram = {K::kRowErase, Ms(6)},
                .calibration = Calibration::kWords},
+    // The parts below end every externally timed cycle with their own End Programming
+    // command; any other command, or leaving programming mode, leaves the cells as they were.
+    // No page of their programming datasheets could be seen: each cycle completes at the
+    // longest time the programmers give for it (sim/CHIPS.md).
+    FamilySpec{.family = ChipFamily::kF81x,
+               .name = "16F818/819",
+               .commands = Commands({0, 2, 3, 4, 5, 6, 8, 9, 11, 23, 24, 31}),
+               .latchWords = 4,
+               .rowEraseWords = 32,
+               .beginEraseProgramCode = {K::kRowErase, Ms(1), icsp_code::kEndProgramming},
+               .beginEraseProgramData = {K::kRowErase, Ms(4), icsp_code::kEndProgramming},
+               .beginProgramOnlyCode = {K::kProgramOnly, Ms(2), icsp_code::kEndProgramming},
+               .beginProgramOnlyData = {K::kProgramOnly, Ms(2), icsp_code::kEndProgramming},
+               .setupEraseNs = 0,
+               .bulkEraseNs = Ms(2),
+               .chipEraseNs = Ms(8),
+               .bulkEraseTakesBegin = true,
+               .protection = ProtectionScheme::kBit13,
+               .hasDataProtectBit = true,
+               .hasMclreBit = true,
+               .oscillatorBits = OscillatorBits::kFosc2AtBit4,
+               .codeProtectBit = 0,
+               .dataProtectBit = 0x0100,
+               .unimplementedConfigBitsReadZero = false,
+               .rowEraseProgram = {},
+               .calibration = Calibration::kNone},
+    // No data EEPROM, so no data commands; Begin Programming Only programs without erasing.
+    FamilySpec{.family = ChipFamily::kF716,
+               .name = "16F716",
+               .commands = Commands({0, 2, 4, 6, 9, 14, 24}),
+               .latchWords = 4,
+               .rowEraseWords = 0,
+               .beginEraseProgramCode = {},
+               .beginEraseProgramData = {},
+               .beginProgramOnlyCode = {K::kProgramOnly, Ms(2.5), icsp_code::kEndProgramming0E},
+               .beginProgramOnlyData = {},
+               .setupEraseNs = 0,
+               .bulkEraseNs = Ms(6),
+               .chipEraseNs = 0,
+               .bulkEraseTakesBegin = false,
+               .protection = ProtectionScheme::kBit13,
+               .hasDataProtectBit = false,
+               .hasMclreBit = false,
+               .oscillatorBits = OscillatorBits::kFosc2AtBit4,
+               .codeProtectBit = 0,
+               .dataProtectBit = 0x0100,
+               .unimplementedConfigBitsReadZero = false,
+               .rowEraseProgram = {},
+               .calibration = Calibration::kNone,
+               .userIdReadMask = 0x007F},
+    k7x,
+    Like7x7(k7x),
 };
 
 constexpr bool InFamilyOrder() {
@@ -229,7 +321,7 @@ constexpr bool InFamilyOrder() {
   return true;
 }
 static_assert(InFamilyOrder(), "the table is indexed by ChipFamily");
-static_assert(kFamilies.size() == static_cast<size_t>(ChipFamily::kF88x) + 1);
+static_assert(kFamilies.size() == static_cast<size_t>(ChipFamily::kF7x7) + 1);
 
 }  // namespace
 

@@ -20,6 +20,10 @@ enum class CycleKind {
 struct CycleRule {
   CycleKind kind = CycleKind::kNone;
   int64_t minNs = 0;  // the time the cycle needs before the next command may start
+  // Externally timed: the cycle keeps running until this End Programming command, and only
+  // that command, after at least minNs, leaves the cells written. 0: the cycle is done once
+  // it has run its time, whatever comes next.
+  uint8_t endCode = 0;
 };
 
 // How code protection is encoded in the configuration word.
@@ -72,6 +76,8 @@ struct FamilySpec {
   // Command 0x11: erases the rowEraseWords-word row at the address counter.
   CycleRule rowEraseProgram;
   Calibration calibration = Calibration::kNone;
+  // The bits of a user-ID word that a read gives; the others read as 0.
+  uint16_t userIdReadMask = 0x3FFF;
 };
 
 const FamilySpec& FamilyOf(ChipFamily family);
@@ -90,6 +96,7 @@ inline constexpr uint8_t kBeginEraseProgram = 0x08;
 inline constexpr uint8_t kBulkEraseProgram = 0x09;
 inline constexpr uint8_t kEndProgramming0A = 0x0A;  // on the 12F629, 12F683/16F690 and 16F88x parts
 inline constexpr uint8_t kBulkEraseData = 0x0B;
+inline constexpr uint8_t kEndProgramming0E = 0x0E;  // on the 16F716, 16F7x and 16F7x7 parts
 inline constexpr uint8_t kRowEraseProgram = 0x11;
 inline constexpr uint8_t kEndProgramming = 0x17;
 inline constexpr uint8_t kBeginProgramOnly = 0x18;

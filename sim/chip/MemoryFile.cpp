@@ -180,7 +180,7 @@ bool SaveMemoryFile(const std::filesystem::path& file, const PartSpec& part,
       std::snprintf(text, sizeof text, " %0*X", digits, memory.Get(section.area, section.base + i));
       out << text;
     }
-    out << '\n';
+    if (size > 0) out << '\n';  // an area without cells (no data EEPROM) has no value line
   }
   out << "end\n";
 

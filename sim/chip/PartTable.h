@@ -6,7 +6,21 @@
 #include <string_view>
 
 // The families of parts that share one programming datasheet.
-enum class ChipFamily { kF84, kF62x, kF62xA, kF87x, kF87xA, kF8788, kF629, kF6xx, kF88x };
+enum class ChipFamily {
+  kF84,
+  kF62x,
+  kF62xA,
+  kF87x,
+  kF87xA,
+  kF8788,
+  kF629,
+  kF6xx,
+  kF88x,
+  kF81x,
+  kF716,
+  kF7x,
+  kF7x7,
+};
 
 // One simulated part: what sets it apart from the other parts of its family.
 struct PartSpec {

@@ -10,6 +10,8 @@ namespace {
 constexpr uint32_t kConfig1 = 0x2007;
 constexpr uint32_t kConfig2 = 0x2008;
 constexpr uint32_t kDeviceIdCell = 0x2006;
+constexpr uint32_t kUserIdFirst = 0x2000;
+constexpr uint32_t kUserIdCount = 4;
 
 // Entry timing of the programming datasheets: PGC and PGD low for tset0 before MCLR rises,
 // and held low for thld0 after the entry before anything is clocked.
@@ -120,6 +122,9 @@ uint16_t PicChip::ReadOut(ChipArea area, uint32_t address) const {
   }
   if (address == kConfig2 && part_.config2Implemented != 0) {
     return AsRead(family_, memory_.Get(area, address), part_.config2Implemented);
+  }
+  if (address >= kUserIdFirst && address < kUserIdFirst + kUserIdCount) {
+    return memory_.Get(area, address) & family_.userIdReadMask;
   }
   return memory_.Get(area, address);
 }
@@ -268,7 +273,7 @@ void PicChip::OnCommand(uint8_t code, int64_t firstEdgeNs, int64_t ns) {
     return;
   }
   // Any clock activity ends the cycle in progress: too early, and the cells keep their value.
-  SettleCycle(firstEdgeNs);
+  SettleCycle(firstEdgeNs, code);
 
   if (known && code == icsp_code::kEraseSetup1) {
     eraseSetupHalf_ = true;
@@ -344,27 +349,35 @@ void PicChip::LatchWord(uint16_t word) {
 
 void PicChip::StartRuleCycle(const CycleRule& codeRule, const CycleRule& dataRule, int64_t ns) {
   const CycleRule& rule = lastLoadWasData_ ? dataRule : codeRule;
-  StartCycle(rule.kind, rule.minNs, ns);
+  StartCycle(rule.kind, rule.minNs, ns, rule.endCode);
 }
 
-void PicChip::StartCycle(CycleKind kind, int64_t minNs, int64_t ns) {
+void PicChip::StartCycle(CycleKind kind, int64_t minNs, int64_t ns, uint8_t endCode) {
   if (kind == CycleKind::kNone) return;
-  pending_ = PendingCycle{kind, lastLoadWasData_, pc_, ns, std::max(minNs, part_.minCycleNs)};
+  pending_ = PendingCycle{kind,   lastLoadWasData_, pc_, ns, std::max(minNs, part_.minCycleNs),
+                          endCode};
   const bool failsNow = !powerLossSpent_ && options_.powerLossAfterCycles &&
                         stats_.cyclesStarted == *options_.powerLossAfterCycles;
   ++stats_.cyclesStarted;
   if (failsNow) LosePower(ns);
 }
 
-void PicChip::SettleCycle(int64_t ns) {
+void PicChip::SettleCycle(int64_t ns, std::optional<uint8_t> command) {
   if (!pending_) return;
+  if (pending_->endCode != 0 && command != pending_->endCode) {
+    ApplyCycle(CycleOutcome::kNotEnded);
+    return;
+  }
   ApplyCycle(ns - pending_->startNs >= pending_->minNs ? CycleOutcome::kCompleted
                                                        : CycleOutcome::kTooShort);
 }
 
-// A cycle that has run its time is done, whatever comes after it.
+// A cycle that has run its time is done, whatever comes after it, unless it waits for its
+// End Programming command.
 void PicChip::SettleFinishedCycle(int64_t ns) {
-  if (pending_ && ns - pending_->startNs >= pending_->minNs) SettleCycle(ns);
+  if (pending_ && pending_->endCode == 0 && ns - pending_->startNs >= pending_->minNs) {
+    SettleCycle(ns);
+  }
 }
 
 void PicChip::ApplyCycle(CycleOutcome outcome) {
@@ -377,6 +390,9 @@ void PicChip::ApplyCycle(CycleOutcome outcome) {
       break;
     case CycleOutcome::kTooShort:
       ++stats_.cyclesTooShort;
+      break;
+    case CycleOutcome::kNotEnded:
+      ++stats_.cyclesNotEnded;
       break;
     case CycleOutcome::kInterrupted:
       for (const CellWrite& write : writes) {

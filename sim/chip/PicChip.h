@@ -25,6 +25,9 @@ class PicChip : public SimChip {
     int64_t cyclesCompleted = 0;
     int64_t cyclesTooShort = 0;     // cut off before their minimum time: the cells kept their value
     int64_t cyclesInterrupted = 0;  // by a power loss
+    // Externally timed cycles that another command than their End Programming ended, or the
+    // end of programming mode: the cells kept their value.
+    int64_t cyclesNotEnded = 0;
     // Programming-mode entries the chip did not take: a line high as VPP rose or at entry,
     // low for less than tset0 before VPP rose, or moved within thld0 after the entry.
     int64_t entriesRefused = 0;
@@ -72,9 +75,11 @@ class PicChip : public SimChip {
   void OnCommand(uint8_t code, int64_t firstEdgeNs, int64_t ns);
   void OnWord(uint16_t word);
   void LatchWord(uint16_t word);
-  void StartCycle(CycleKind kind, int64_t minNs, int64_t ns);
+  void StartCycle(CycleKind kind, int64_t minNs, int64_t ns, uint8_t endCode = 0);
   void StartRuleCycle(const CycleRule& codeRule, const CycleRule& dataRule, int64_t ns);
-  void SettleCycle(int64_t ns);
+  // Judges the cycle in progress at `ns`, where `command` (none: the end of programming
+  // mode) comes after it.
+  void SettleCycle(int64_t ns, std::optional<uint8_t> command = std::nullopt);
   void SettleFinishedCycle(int64_t ns);
   void ApplyCycle(CycleOutcome outcome);
   bool RunsUserCodeAtPowerUp() const;

@@ -26,9 +26,10 @@ struct PendingCycle {
   uint32_t pc = 0;
   int64_t startNs = 0;
   int64_t minNs = 0;
+  uint8_t endCode = 0;  // CycleRule::endCode
 };
 
-enum class CycleOutcome { kCompleted, kTooShort, kInterrupted };
+enum class CycleOutcome { kCompleted, kTooShort, kNotEnded, kInterrupted };
 
 struct CellWrite {
   ChipArea area;

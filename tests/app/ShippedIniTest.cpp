@@ -27,7 +27,9 @@ const std::map<std::string, int> kFamilies = {
     {"PIC16F684", 8},  {"PIC16F688", 8},  {"PIC16F631", 8},  {"PIC16F677", 8},  {"PIC16F685", 8},
     {"PIC16F687", 8},  {"PIC16F689", 8},  {"PIC16F690", 8},  {"PIC12F635", 9},  {"PIC16F636", 9},
     {"PIC16F639", 9},  {"PIC16F882", 10}, {"PIC16F883", 10}, {"PIC16F884", 10}, {"PIC16F886", 10},
-    {"PIC16F887", 10},
+    {"PIC16F887", 10}, {"PIC16F818", 11}, {"PIC16F819", 11}, {"PIC16F716", 12}, {"PIC16F72", 13},
+    {"PIC16F73", 13},  {"PIC16F74", 13},  {"PIC16F76", 13},  {"PIC16F77", 13},  {"PIC16F737", 14},
+    {"PIC16F747", 14}, {"PIC16F767", 14}, {"PIC16F777", 14},
 };
 
 bool FamilyFits(const std::string& name, int devType) {
@@ -87,9 +89,9 @@ TEST(ShippedIniTest, SettingSectionStartsOnTheSimulatedChipOfTheSelectedRow) {
 TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
   const IniFile ini(kShipped);
   const DeviceList rows = ReadDeviceRows(ini);
-  ASSERT_EQ(rows.size(), 41u);
+  ASSERT_EQ(rows.size(), 53u);
   // Sections beyond the last row would be silently ignored: a gap in the numbering.
-  EXPECT_EQ(ini.GetString(DeviceSectionName(42), "devName", ""), "");
+  EXPECT_EQ(ini.GetString(DeviceSectionName(54), "devName", ""), "");
 
   std::set<std::string> names;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -116,11 +118,16 @@ TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
     EXPECT_EQ(row.configBase, 0x2007);
     EXPECT_EQ(row.dataBase, 0x2100);
     EXPECT_GE(row.devType, 0);
-    EXPECT_LE(row.devType, 10);
+    EXPECT_LE(row.devType, 14);
     EXPECT_TRUE(FamilyFits(row.devName, row.devType)) << "devType " << row.devType;
     EXPECT_GT(row.waitTERA, 0);
     EXPECT_GT(row.waitTPROG, 0);
-    EXPECT_GT(row.waittDPROG, 0);
+    // A part without data EEPROM has no data cycle to time.
+    if (row.dataSize > 0) {
+      EXPECT_GT(row.waittDPROG, 0);
+    } else {
+      EXPECT_EQ(row.waittDPROG, 0);
+    }
     EXPECT_GE(row.devid, 0);
     EXPECT_LT(row.devid, 1 << 9) << "a 14-bit ID word shifted right by five";
   }

@@ -41,7 +41,7 @@ TEST_F(CliTest, DevicesListsEveryRowOfTheShippedFileFromAnyFolder) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 41u);
+  ASSERT_EQ(lines.size(), 53u);
   EXPECT_EQ(lines[0], " 0  PIC16F84     devid=0    progSize=1024  dataSize=64   devType=1");
   EXPECT_EQ(lines[17], "17  PIC16F877A   devid=113  progSize=8192  dataSize=256  devType=6");
 }

@@ -301,9 +301,11 @@ std::optional<std::string> FirstDifference(const CampaignRun& run, const ChipMem
     }
   }
   if (areas.config) {
+    // Some parts read back only the low bits of their user IDs: a file can hold no more.
+    const uint16_t idBits = family.userIdVerifyMask;
     for (int i = 0; i < MemoryImage::kUserIdCount; ++i) {
-      if (chip.Get(ChipArea::kConfig, kConfigSpaceBase + static_cast<uint32_t>(i)) !=
-          image.userId[static_cast<size_t>(i)]) {
+      if ((chip.Get(ChipArea::kConfig, kConfigSpaceBase + static_cast<uint32_t>(i)) & idBits) !=
+          (image.userId[static_cast<size_t>(i)] & idBits)) {
         return "user ID " + std::to_string(i);
       }
     }

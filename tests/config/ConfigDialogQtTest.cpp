@@ -152,7 +152,7 @@ TEST(RawEntryDialog, AcceptsAndRefusesWhatIsTyped) {
       {0x1234, "1234", "", 0},       {0x0005, "5", "4000", -1},       {0x0005, "5", "12345", -1},
       {0x0005, "5", "3G", -1},       {0x0005, "5", "3:FF", -1},
   };
-  for (int32_t devType : {11, 100, -1}) {
+  for (int32_t devType : {15, 100, -1}) {
     for (const RawCase& c : cases) {
       SCOPED_TRACE(std::string(c.typed) + " devType " + std::to_string(devType));
       MemoryImage image = ImageOf(devType, {c.opened, 0x3FFF});
@@ -167,7 +167,7 @@ TEST(RawEntryDialog, AcceptsAndRefusesWhatIsTyped) {
         box->clear();
         QTest::keyClicks(box, c.typed);
         const std::string shownTyped = box->text().toStdString();
-        if (devType == 11) {
+        if (devType == 15) {
           SaveScreenshotIfAsked(dialog, "confetc");
           EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
         }
@@ -196,7 +196,7 @@ TEST(RawEntryDialog, AcceptsAndRefusesWhatIsTyped) {
 }
 
 TEST(RawEntryDialog, TypedLettersShowInUpperCase) {
-  MemoryImage image = ImageOf(11, {0, 0});
+  MemoryImage image = ImageOf(15, {0, 0});
   PlainRichEdit display;
   ModalScript script([&](Dialog& dialog) {
     QLineEdit* box = EntryBox(dialog);

@@ -14,7 +14,9 @@ TEST(ConfigDispatch, DevTypeIsComparedUnsigned) {
       {4, ConfigEditorKind::kConf8XX},         {5, ConfigEditorKind::kConf8788},
       {6, ConfigEditorKind::kConf8XXA},        {7, ConfigEditorKind::kConf629},
       {8, ConfigEditorKind::kConf690},         {9, ConfigEditorKind::kConf635},
-      {10, ConfigEditorKind::kConf88x},        {11, ConfigEditorKind::kConfEtc},
+      {10, ConfigEditorKind::kConf88x},        {11, ConfigEditorKind::kConf818},
+      {12, ConfigEditorKind::kConf716},        {13, ConfigEditorKind::kConf7x},
+      {14, ConfigEditorKind::kConf7x7},        {15, ConfigEditorKind::kConfEtc},
       {100, ConfigEditorKind::kConfEtc},       {-1, ConfigEditorKind::kConfEtc},
       {INT32_MIN, ConfigEditorKind::kConfEtc},
   };

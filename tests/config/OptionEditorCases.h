@@ -54,6 +54,14 @@ inline const OptionEditorTable& TableFor(int32_t devType) {
       return Conf635Table();
     case 10:
       return Conf88xTable();
+    case 11:
+      return Conf818Table();
+    case 12:
+      return Conf716Table();
+    case 13:
+      return Conf7xTable();
+    case 14:
+      return Conf7x7Table();
     default:
       return Conf8XXATable();
   }
@@ -158,6 +166,26 @@ inline std::vector<Case> All() {
        {{1029, "無効(1)"}, {1016, "無効(11)"}},
        {{1022, 0}, {1016, 0}, {1030, 0}},
        {0x2FFF, 0x38FF}},
+      {"818 write protection, CCP1 pin and oscillator, one word",
+       11,
+       {0x3FFF, 0x1234},
+       {{1016, "無効(11)"}, {1030, "CCP1 function on RB2(1)"}, {1027, "EXTRC CLKO(111)"}},
+       {{1016, 2}, {1030, 0}, {1027, 4}},
+       {0x2DFC, 0x1234}},
+      {"716 brown-out voltage bit 7 and protection bit 13",
+       12,
+       {0x3FFF, 0},
+       {{1030, "4.0V(1)"}, {1027, "RC(11)"}},
+       {{1030, 0}, {1020, 0}, {1027, 1}},
+       {0x1F7D, 0}},
+      {"7x protection is bit 4", 13, {0x3FFF, 0}, {{1020, "オフ(1)"}}, {{1020, 0}, {1025, 0}},
+       {0x3FE7, 0}},
+      {"7x7 both words",
+       14,
+       {0x3FFF, 0x3FFF},
+       {{1030, "2.0V(11)"}, {1032, "有効(1)"}},
+       {{1030, 0}, {1033, 0}, {1034, 0}, {1032, 0}},
+       {0x2E7F, 0x3FBE}},
   };
 }
 

@@ -56,7 +56,7 @@ TEST(OptionEditorModelText, LiveValueIsLowerCaseWithCapitalH) {
 // Every list of every editor: an index that fits its items, distinct ids, items indexed by
 // the option's bit values, and no two options of a word sharing a bit.
 TEST(OptionTables, RowsAreConsistent) {
-  for (int32_t devType : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+  for (int32_t devType : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
     SCOPED_TRACE(devType);
     const std::vector<OptionRow> rows = configcases::RowsFor(devType);
     std::set<int> ids;
@@ -221,6 +221,66 @@ TEST(OptionTables, ItemsAgreeWithTheProcessorHeaders) {
       {10, "p16f887.inc", 1016, "無効(11)", "_WRT_OFF", 1},
       {10, "p16f887.inc", 1030, "2.1V(0)", "_BOR4V_BOR21V", 1},
       {10, "p16f887.inc", 1030, "4.0V(1)", "_BOR4V_BOR40V", 1},
+      {11, "p16f818.inc", 1027, "LP(000)", "_FOSC_LP"},
+      {11, "p16f818.inc", 1027, "XT(001)", "_FOSC_XT"},
+      {11, "p16f818.inc", 1027, "HS(010)", "_FOSC_HS"},
+      {11, "p16f818.inc", 1027, "EXTCLK (011)", "_FOSC_EC"},
+      {11, "p16f818.inc", 1027, "INTRC I/O(100)", "_FOSC_INTOSCIO"},
+      {11, "p16f818.inc", 1027, "INTRC CLKO(101)", "_FOSC_INTOSCCLK"},
+      {11, "p16f818.inc", 1027, "EXTRC I./O(110)", "_FOSC_EXTRCIO"},
+      {11, "p16f818.inc", 1027, "EXTRC CLKO(111)", "_FOSC_EXTRCCLK"},
+      {11, "p16f818.inc", 1026, "無効(0)", "_WDTE_OFF"},
+      {11, "p16f819.inc", 1026, "有効(1)", "_WDTE_ON"},
+      {11, "p16f818.inc", 1025, "有効(0)", "_PWRTE_ON"},
+      {11, "p16f818.inc", 1024, "無効(0)", "_MCLRE_OFF"},
+      {11, "p16f819.inc", 1023, "無効(0)", "_BOREN_OFF"},
+      {11, "p16f818.inc", 1022, "無効(0)", "_LVP_OFF"},
+      {11, "p16f818.inc", 1021, "オン(0)", "_CPD_ON"},
+      {11, "p16f819.inc", 1020, "オン(0)", "_CP_ON"},
+      {11, "p16f818.inc", 1020, "オフ(1)", "_CP_OFF"},
+      {11, "p16f819.inc", 1016, "5FFまで(819)(00)", "_WRT_1536"},
+      {11, "p16f819.inc", 1016, "3FFまで(01)", "_WRT_1024"},
+      {11, "p16f818.inc", 1016, "3FFまで(01)", "_WRT_1024"},
+      {11, "p16f818.inc", 1016, "1FFまで(10)", "_WRT_512"},
+      {11, "p16f818.inc", 1016, "無効(11)", "_WRT_OFF"},
+      {11, "p16f818.inc", 1029, "有効(0)", "_DEBUG_ON"},
+      {11, "p16f819.inc", 1030, "CCP1 function on RB3(0)", "_CCPMX_RB3"},
+      {11, "p16f819.inc", 1030, "CCP1 function on RB2(1)", "_CCPMX_RB2"},
+      {12, "p16f716.inc", 1027, "LP(00)", "_FOSC_LP"},
+      {12, "p16f716.inc", 1027, "XT(01)", "_FOSC_XT"},
+      {12, "p16f716.inc", 1027, "HS(10)", "_FOSC_HS"},
+      {12, "p16f716.inc", 1027, "RC(11)", "_FOSC_RC"},
+      {12, "p16f716.inc", 1026, "無効(0)", "_WDTE_OFF"},
+      {12, "p16f716.inc", 1025, "有効(0)", "_PWRTE_ON"},
+      {12, "p16f716.inc", 1023, "無効(0)", "_BOREN_OFF"},
+      {12, "p16f716.inc", 1030, "2.5V(0)", "_BODENV_25"},
+      {12, "p16f716.inc", 1030, "4.0V(1)", "_BODENV_40"},
+      {12, "p16f716.inc", 1020, "オン(0)", "_CP_ON"},
+      {13, "p16f72.inc", 1027, "LP(00)", "_FOSC_LP"},
+      {13, "p16f73.inc", 1027, "RC(11)", "_FOSC_RC"},
+      {13, "p16f74.inc", 1026, "無効(0)", "_WDTE_OFF"},
+      {13, "p16f76.inc", 1025, "有効(0)", "_PWRTE_ON"},
+      {13, "p16f77.inc", 1023, "無効(0)", "_BOREN_OFF"},
+      {13, "p16f72.inc", 1020, "オン(0)", "_CP_ALL"},
+      {13, "p16f77.inc", 1020, "オフ(1)", "_CP_OFF"},
+      {14, "p16f737.inc", 1027, "INTRC I/O(100)", "_FOSC_INTOSCIO"},
+      {14, "p16f777.inc", 1027, "EXTCLK (011)", "_FOSC_EC"},
+      {14, "p16f747.inc", 1026, "無効(0)", "_WDTE_OFF"},
+      {14, "p16f767.inc", 1025, "有効(0)", "_PWRTE_ON"},
+      {14, "p16f737.inc", 1024, "無効(0)", "_MCLRE_OFF"},
+      {14, "p16f737.inc", 1023, "無効(0)", "_BOREN_OFF"},
+      {14, "p16f737.inc", 1030, "4.5V(00)", "_BORV_45"},
+      {14, "p16f737.inc", 1030, "4.2V(01)", "_BORV_42"},
+      {14, "p16f777.inc", 1030, "2.7V(10)", "_BORV_27"},
+      {14, "p16f777.inc", 1030, "2.0V(11)", "_BORV_20"},
+      {14, "p16f737.inc", 1029, "有効(0)", "_DEBUG_ON"},
+      {14, "p16f747.inc", 1033, "CCP2 function on RB3(0)", "_CCP2MX_RB3"},
+      {14, "p16f747.inc", 1033, "CCP2 function on RC1(1)", "_CCP2MX_RC1"},
+      {14, "p16f777.inc", 1020, "オン(0)", "_CP_ON"},
+      {14, "p16f737.inc", 1034, "無効(0)", "_BORSEN_OFF", 1},
+      {14, "p16f767.inc", 1031, "無効(0)", "_IESO_OFF", 1},
+      {14, "p16f777.inc", 1032, "無効(0)", "_FCMEN_OFF", 1},
+      {14, "p16f777.inc", 1032, "有効(1)", "_FCMEN_ON", 1},
   };
   const std::string folder = "/usr/share/gputils/header/";
   std::map<std::string, std::map<std::string, uint16_t>> headers;
@@ -254,7 +314,7 @@ namespace {
 // The editors show the core's options, the ones tesvo-cli explains words with: the same
 // labels, items, bits and words, in the same order.
 TEST(OptionTables, EditorsShowTheCoreOptions) {
-  for (int32_t devType : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+  for (int32_t devType : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
     SCOPED_TRACE(devType);
     const std::vector<OptionRow> rows = configcases::RowsFor(devType);
     const FamilyOptions family = ConfigOptionsOf(devType);

@@ -222,8 +222,8 @@ TEST(CProgrammer, WaitsShorterThanTheChipNeedsFailWithTheAddress) {
 }
 
 // Family 3 waits the erase time twice, families 5 and 6 once, family 7 twice more for the
-// calibration it puts back, 8 to 10 twice, every other family three times; a devType outside
-// 0 to 10 erases like family 0.
+// calibration it puts back, 8 to 10 twice, 11 to 14 once, every other family three times; a
+// devType outside 0 to 14 erases like family 0.
 TEST(CProgrammer, EraseWaitsTheEraseTimeAsOftenAsItsMethodNeeds) {
   struct Case {
     int32_t devType;
@@ -231,7 +231,8 @@ TEST(CProgrammer, EraseWaitsTheEraseTimeAsOftenAsItsMethodNeeds) {
   };
   constexpr int32_t kLongErase = 500;  // ms: far longer than every frame of the erase
   for (const Case c : {Case{0, 3}, Case{1, 3}, Case{2, 3}, Case{3, 2}, Case{4, 3}, Case{5, 1},
-                       Case{6, 1}, Case{7, 4}, Case{8, 2}, Case{10, 2}, Case{11, 3}, Case{-1, 3}}) {
+                       Case{6, 1}, Case{7, 4}, Case{8, 2}, Case{10, 2}, Case{11, 1},
+                       Case{12, 1}, Case{14, 1}, Case{15, 3}, Case{-1, 3}}) {
     for (const char* port : {"LPT1", "COM1"}) {
       SimRig rig("PIC16F877", port);
       const int64_t before = rig.clock.Now();

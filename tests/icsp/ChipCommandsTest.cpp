@@ -91,7 +91,7 @@ std::string Fixture(const std::string& part) {
   return std::string(TESVO_TEST_DATA) + "/data/" + part + ".hex";
 }
 
-MemoryImage Loaded(const std::string& path, const std::string& devName) {
+MemoryImage Loaded(const std::string& path, const std::string& devName, int32_t devType) {
   MemoryImage image;
   DeviceInfo row;
   row.devName = devName;
@@ -100,7 +100,7 @@ MemoryImage Loaded(const std::string& path, const std::string& devName) {
   row.userIdBase = 0x2000;
   row.configBase = 0x2007;
   row.dataBase = 0x2100;
-  row.devType = devName == "PIC16F88" ? 5 : 0;
+  row.devType = devType;
   image.AddDevice(row);
   image.SetCurrentDevice(0);
   HexFile hex;
@@ -111,6 +111,7 @@ MemoryImage Loaded(const std::string& path, const std::string& devName) {
 struct PartCase {
   const char* fixture;
   const char* devName;
+  int32_t devType = 0;  // as the shipped row: the number of configuration words it reads
 };
 
 class ChipCommandsPart : public testing::TestWithParam<std::tuple<PartCase, const char*>> {};
@@ -137,8 +138,8 @@ TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
   run = cli("read '" + cli.File("back.hex").string() + "'" + sim + device);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "読み込み完了\n");
-  const MemoryImage written = Loaded(Fixture(part.fixture), part.devName);
-  const MemoryImage back = Loaded(cli.File("back.hex").string(), part.devName);
+  const MemoryImage written = Loaded(Fixture(part.fixture), part.devName, part.devType);
+  const MemoryImage back = Loaded(cli.File("back.hex").string(), part.devName, part.devType);
   EXPECT_EQ(back.program, written.program);
   EXPECT_EQ(back.data, written.data);
   EXPECT_EQ(back.userId, written.userId);
@@ -154,18 +155,20 @@ TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
   EXPECT_EQ(run.out, "べりファイ完了\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, ChipCommandsPart,
-                         testing::Combine(testing::Values(PartCase{"16f84a", "PIC16F84A"},
-                                                          PartCase{"16f628", "PIC16F628"},
-                                                          PartCase{"16f628a", "PIC16F628A"},
-                                                          PartCase{"16f877", "PIC16F877"},
-                                                          PartCase{"16f88", "PIC16F88"},
-                                                          PartCase{"16f877a", "PIC16F877A"}),
-                                          testing::Values("LPT1", "COM2")),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).fixture) + "_" +
-                                  std::get<1>(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Families, ChipCommandsPart,
+    testing::Combine(
+        testing::Values(PartCase{"16f84a", "PIC16F84A"}, PartCase{"16f628", "PIC16F628"},
+                        PartCase{"16f628a", "PIC16F628A"}, PartCase{"16f877", "PIC16F877"},
+                        PartCase{"16f88", "PIC16F88", 5}, PartCase{"16f877a", "PIC16F877A"},
+                        PartCase{"16f818", "PIC16F818", 11}, PartCase{"16f819", "PIC16F819", 11},
+                        PartCase{"16f716", "PIC16F716", 12}, PartCase{"16f72", "PIC16F72", 13},
+                        PartCase{"16f77", "PIC16F77", 13}, PartCase{"16f737", "PIC16F737", 14},
+                        PartCase{"16f777", "PIC16F777", 14}),
+        testing::Values("LPT1", "COM2")),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).fixture) + "_" + std::get<1>(info.param);
+    });
 
 TEST(ChipCommands, IdNamesTheMatchingRow) {
   CliRig cli;
@@ -218,6 +221,23 @@ TEST(ChipCommands, EmptySocketFailsEveryCommand) {
   EXPECT_FALSE(std::filesystem::exists(out)) << "nothing saved";
 }
 
+// A row added by hand for a part the programmer's 13 V would harm: every chip command is
+// refused with the reason.
+TEST(ChipCommands, ARowNamingAnEightToNineVoltPartIsRefused) {
+  CliRig cli(
+      "\n[device53]\ndevName=PIC16F1827\ndevid=0\nprogSize=4096\ndataSize=256\n"
+      "userIdBase=8192\nconfigBase=8199\ndataBase=8448\ndevType=10\n");
+  const std::string hex = "'" + Fixture("16f887") + "'";
+  const std::string chip = cli.File("chip.bin").string();
+  for (const std::string& command :
+       std::vector<std::string>{"write " + hex, "verify " + hex, "erase"}) {
+    const CliRun run = cli(command + " --sim 16F887 --sim-file '" + chip + "' --device 16F1827");
+    EXPECT_EQ(run.status, 10) << command << ": " << run.err;
+    EXPECT_NE(run.err.find("MCLRに8～9V"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 TEST(ChipCommands, NoisyLineFailsTheWrite) {
   CliRig cli("noiseRate=0.01\nnoiseSeed=7\n");
   const CliRun run = cli("write '" + Fixture("16f877") + "' --sim 16F877 --device 16F877");
@@ -257,7 +277,7 @@ TEST(ChipCommands, ReadOfAProtectedChipIsSavedAndNamed) {
                          "データプロテクトがオンです(データ領域は0で読み込まれました)"),
             std::string::npos)
       << run.err;
-  const MemoryImage saved = Loaded(out.string(), "PIC16F877A");
+  const MemoryImage saved = Loaded(out.string(), "PIC16F877A", 6);
   EXPECT_EQ(saved.program[0], 0);
   EXPECT_EQ(saved.config[0] & 0x2100, 0) << "CP and CPD as the chip has them";
 }
@@ -286,7 +306,7 @@ TEST(ChipCommands, WritingAProtectingWordNeedsYes) {
   }
   const std::string out = cli.File("out.hex").string();
   ASSERT_EQ(cli("read '" + out + "'" + sim).status, 0);
-  EXPECT_EQ(Loaded(out, "PIC16F628A").config[0], 0x3FFF) << "the chip was never written";
+  EXPECT_EQ(Loaded(out, "PIC16F628A", 3).config[0], 0x3FFF) << "the chip was never written";
   // Areas without the configuration word ask nothing.
   CliRun run = cli("write " + hex + " --only program" + sim);
   EXPECT_EQ(run.status, 0) << run.err;

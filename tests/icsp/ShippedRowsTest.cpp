@@ -51,7 +51,11 @@ TEST_P(ShippedRow, ErasesWritesVerifiesReadsBackAndIdentifies) {
   }
   EXPECT_EQ(back.program, expectedProgram);
   EXPECT_EQ(back.data, rig.image.data);
-  EXPECT_EQ(back.userId, rig.image.userId);
+  for (size_t k = 0; k < back.userId.size(); ++k) {
+    EXPECT_EQ(back.userId[k] & family.userIdVerifyMask,
+              rig.image.userId[k] & family.userIdVerifyMask)
+        << "user ID " << k << ", in the bits the part reads back";
+  }
   for (size_t w = 0; w < back.config.size(); ++w) {
     const uint16_t mask = family.configVerifyMask[w];
     EXPECT_EQ(back.config[w] & mask, rig.image.config[w] & mask) << "word " << w + 1;
@@ -103,6 +107,7 @@ TEST_P(ShortWait, OneMillisecondLessLeavesTheChipUnerasedOrUnwritten) {
   const auto [index, kind] = GetParam();
   ASSERT_LT(index, ShippedRows().size());
   DeviceInfo row = ShippedRows()[index];
+  if (WaitField(row, kind) == 0) GTEST_SKIP() << "no cycle of the row waits it";
   row.progSize = std::min(row.progSize, 64);
   row.dataSize = std::min(row.dataSize, 16);
   SimRig rig(row.devName, "LPT1");
@@ -118,6 +123,11 @@ TEST_P(ShortWait, OneMillisecondLessLeavesTheChipUnerasedOrUnwritten) {
     programmer.EraseDevice(device.devType, device.waitTERA);
     bool ok = programmer.WriteVerifyProgram(kVerifyOnly, rig.image);
     ok &= programmer.WriteVerifyData(kVerifyOnly, rig.image);
+    // A family that erases each data byte itself before writing it: zeros show where that
+    // erase is cut short.
+    if (FamilyTraitsOf(device.devType).data.rowErase) {
+      for (uint32_t i = 0; i < cells.Size(ChipArea::kData); ++i) cells.Set(ChipArea::kData, i, 0);
+    }
     FillPattern(rig.image, static_cast<uint16_t>(index + 1));
     ok &= programmer.WriteVerifyProgram(kWriteAfterErase, rig.image);
     ok &= programmer.WriteVerifyData(kWriteAfterErase, rig.image);

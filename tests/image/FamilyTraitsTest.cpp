@@ -39,7 +39,7 @@ TEST(FamilyTraitsTest, RowsAreUniqueInOrderAndEndWithTheRowForUnknownFamilies) {
     EXPECT_EQ(*rows[i].devType, static_cast<int32_t>(i)) << "devType numbers run from 0";
     EXPECT_EQ(&FamilyTraitsOf(*rows[i].devType), &rows[i]);
   }
-  for (int32_t unknown : {11, 100, -1, INT32_MIN, INT32_MAX}) {
+  for (int32_t unknown : {15, 100, -1, INT32_MIN, INT32_MAX}) {
     EXPECT_EQ(&FamilyTraitsOf(unknown), &rows.back()) << unknown;
   }
 }
@@ -69,12 +69,13 @@ TEST(FamilyTraitsTest, LatchBlockAndEraseSizesFitTogether) {
         EXPECT_FALSE(area->rowErase.has_value());
       }
     }
-    // The latched configuration area loads the four user IDs as one latch.
+    // The latched configuration area loads the four user IDs as whole latches.
     if (row.config.layout == AreaLayout::kLatched) {
-      EXPECT_EQ(row.config.latchWords, MemoryImage::kUserIdCount);
+      EXPECT_EQ(MemoryImage::kUserIdCount % row.config.latchWords, 0);
     }
     const bool twoWordEditor = row.configEditor == ConfigEditorKind::kConf8788 ||
-                               row.configEditor == ConfigEditorKind::kConf88x;
+                               row.configEditor == ConfigEditorKind::kConf88x ||
+                               row.configEditor == ConfigEditorKind::kConf7x7;
     EXPECT_EQ(twoWordEditor, row.configWords == 2)
         << "only the two-word editor edits a second word";
   }
@@ -147,6 +148,7 @@ std::string EraseText(EraseMethod erase) {
       {EraseMethod::kCodeProtectSequence, "code-protect sequence"},
       {EraseMethod::kBulkErase, "bulk erase"},
       {EraseMethod::kChipErase, "chip erase"},
+      {EraseMethod::kBulkEraseProgram, "bulk erase of program memory"},
   };
   return names.at(erase);
 }
@@ -162,6 +164,10 @@ std::string EditorText(ConfigEditorKind editor) {
       {ConfigEditorKind::kConf690, "12F683/16F690"},
       {ConfigEditorKind::kConf635, "12F635"},
       {ConfigEditorKind::kConf88x, "16F88x"},
+      {ConfigEditorKind::kConf818, "16F818/819"},
+      {ConfigEditorKind::kConf716, "16F716"},
+      {ConfigEditorKind::kConf7x, "16F7x"},
+      {ConfigEditorKind::kConf7x7, "16F7x7"},
       {ConfigEditorKind::kConfEtc, "hexadecimal entry"},
   };
   return names.at(editor);

@@ -68,6 +68,20 @@ constexpr PartFacts kParts[] = {
     {"16F884", 0x2040, 5, 4096, 256, 0x3FFF, 0x0000, 0x3FFF, true, 0x38FF},
     {"16F886", 0x2060, 5, 8192, 256, 0x3FFF, 0x0000, 0x3FFF, true, 0x38FF},
     {"16F887", 0x2080, 5, 8192, 256, 0x3FFF, 0x0000, 0x3FFF, true, 0x38FF},
+    {"16F818", 0x04C0, 4, 1024, 128, 0x3FFF, 0x0000, 0x3FFF, false},
+    {"16F819", 0x04E0, 4, 2048, 256, 0x3FFF, 0x0000, 0x3FFF, false},
+    // No data EEPROM on the 16F716, 16F7x and 16F7x7.
+    {"16F716", 0x1140, 5, 2048, 0, 0x3FFF, 0x1F30, 0x3FFF, false},
+    {"16F72", 0x00A0, 5, 2048, 0, 0x3FFF, 0x3FA0, 0x3FFF, false},
+    {"16F73", 0x0600, 5, 4096, 0, 0x3FFF, 0x3FA0, 0x3FFF, false},
+    {"16F74", 0x0620, 5, 4096, 0, 0x3FFF, 0x3FA0, 0x3FFF, false},
+    {"16F76", 0x0640, 5, 8192, 0, 0x3FFF, 0x3FA0, 0x3FFF, false},
+    {"16F77", 0x0660, 5, 8192, 0, 0x3FFF, 0x3FA0, 0x3FFF, false},
+    // CONFIG2 has bits 6, 1 and 0.
+    {"16F737", 0x0BA0, 5, 4096, 0, 0x3FFF, 0x0600, 0x3FFF, true, 0x3FBC},
+    {"16F747", 0x0BE0, 5, 4096, 0, 0x3FFF, 0x0600, 0x3FFF, true, 0x3FBC},
+    {"16F767", 0x0EA0, 5, 8192, 0, 0x3FFF, 0x0600, 0x3FFF, true, 0x3FBC},
+    {"16F777", 0x0DE0, 5, 8192, 0, 0x3FFF, 0x0600, 0x3FFF, true, 0x3FBC},
 };
 
 TEST(ChipParts, TheSimulatorKnowsExactlyTheShippedParts) {
@@ -131,8 +145,6 @@ TEST_P(EveryPart, MemorySizesShowAsAddressWraps) {
   ASSERT_EQ(chip->Memory().Size(ChipArea::kData), facts.dataBytes);
   chip->Memory().Set(ChipArea::kProgram, 0, 0x1234);
   chip->Memory().Set(ChipArea::kProgram, facts.programWords - 1, 0x0ABC);
-  chip->Memory().Set(ChipArea::kData, 0, 0x5A);
-  chip->Memory().Set(ChipArea::kData, facts.dataBytes - 1, 0xA5);
   TestProgrammer p(*chip);
   p.EnterVddFirst();
   // Address bits above the memory's size are not decoded: the first word shows again.
@@ -142,6 +154,14 @@ TEST_P(EveryPart, MemorySizesShowAsAddressWraps) {
   EXPECT_EQ(p.ReadProgram(), 0x1234);
   p.LeaveVppLow();
   p.EnterVddFirst();
+  if (facts.dataBytes == 0) {
+    // Read Data for Data Memory is not a command of the part: nothing drives the line.
+    p.ReadData();
+    for (const std::optional<bool>& level : p.ReadLevels()) EXPECT_FALSE(level.has_value());
+    return;
+  }
+  chip->Memory().Set(ChipArea::kData, 0, 0x5A);
+  chip->Memory().Set(ChipArea::kData, facts.dataBytes - 1, 0xA5);
   p.Increment(static_cast<int>(facts.dataBytes) - 1);
   EXPECT_EQ(p.ReadData(), 0xA5);
   p.Increment();
@@ -179,7 +199,7 @@ TEST(ChipParts, EveryFamilyHasItsOwnRules) {
     EXPECT_EQ(part.programWords & (part.programWords - 1), 0u) << part.name;
     EXPECT_EQ(part.dataBytes & (part.dataBytes - 1), 0u) << part.name;
   }
-  EXPECT_EQ(families.size(), 9u);
+  EXPECT_EQ(families.size(), 13u);
 }
 
 }  // namespace

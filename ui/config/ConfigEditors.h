@@ -62,3 +62,24 @@ class CConf88xDlg : public COptionEditorDlg {  // 16F882/883/884/886/887: two wo
   CConf88xDlg() : COptionEditorDlg(Conf88xTable()) {}
   void SetSecondTarget(uint16_t& word) { SetSecondTargetWord(word); }
 };
+
+class CConf818Dlg : public COptionEditorDlg {  // 16F818/819
+ public:
+  CConf818Dlg() : COptionEditorDlg(Conf818Table()) {}
+};
+
+class CConf716Dlg : public COptionEditorDlg {  // 16F716
+ public:
+  CConf716Dlg() : COptionEditorDlg(Conf716Table()) {}
+};
+
+class CConf7xDlg : public COptionEditorDlg {  // 16F72/73/74/76/77
+ public:
+  CConf7xDlg() : COptionEditorDlg(Conf7xTable()) {}
+};
+
+class CConf7x7Dlg : public COptionEditorDlg {  // 16F737/747/767/777: two words
+ public:
+  CConf7x7Dlg() : COptionEditorDlg(Conf7x7Table()) {}
+  void SetSecondTarget(uint16_t& word) { SetSecondTargetWord(word); }
+};

@@ -57,6 +57,27 @@ int RunEditor(MemoryImage& image, Dialog* owner) {
       editor.SetSecondTarget(image.config[1]);
       return editor.DoModal(owner);
     }
+    case ConfigEditorKind::kConf818: {
+      CConf818Dlg editor;
+      editor.SetTarget(first);
+      return editor.DoModal(owner);
+    }
+    case ConfigEditorKind::kConf716: {
+      CConf716Dlg editor;
+      editor.SetTarget(first);
+      return editor.DoModal(owner);
+    }
+    case ConfigEditorKind::kConf7x: {
+      CConf7xDlg editor;
+      editor.SetTarget(first);
+      return editor.DoModal(owner);
+    }
+    case ConfigEditorKind::kConf7x7: {
+      CConf7x7Dlg editor;
+      editor.SetTarget(first);
+      editor.SetSecondTarget(image.config[1]);
+      return editor.DoModal(owner);
+    }
     case ConfigEditorKind::kConfEtc:
       break;
   }

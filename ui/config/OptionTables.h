@@ -63,3 +63,9 @@ const OptionEditorTable& Conf629Table();  // 12F629/675, 16F630/676; band-gap bi
 const OptionEditorTable& Conf690Table();  // 12F683, 16F684/688, 16F631/677/685/687/689/690
 const OptionEditorTable& Conf635Table();  // 12F635, 16F636/639: the 16F690's and wake-up reset
 const OptionEditorTable& Conf88xTable();  // 16F882/883/884/886/887, two words
+
+// The parts of one erase-and-program-only datasheet each, without factory calibration.
+const OptionEditorTable& Conf818Table();  // 16F818/819
+const OptionEditorTable& Conf716Table();  // 16F716
+const OptionEditorTable& Conf7xTable();   // 16F72/73/74/76/77
+const OptionEditorTable& Conf7x7Table();  // 16F737/747/767/777, two words
