@@ -12,7 +12,8 @@
 // the seven ports' register ranges when the port backend needs them.
 class DriverLoader {
  public:
-  static constexpr std::size_t kImagePathBytes = 260;
+  // UTF-8 of any path of MAX_PATH (260) UTF-16 units: at most three bytes a unit.
+  static constexpr std::size_t kImagePathBytes = 3 * 260;
 
   explicit DriverLoader(bool portGrantNeeded = true);
 #if !defined(_WIN32)
@@ -45,7 +46,7 @@ class DriverLoader {
   bool StopDriver();
 
   void* deviceHandle;  // HANDLE on "\\.\IOGATE"; never closed: the grant lasts the process
-  char imagePath[kImagePathBytes];
+  char imagePath[kImagePathBytes];  // UTF-8; at most MAX_PATH characters as a wide path
   bool isNT;
 #else
   bool DropGrantedRanges();

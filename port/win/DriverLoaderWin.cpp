@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr char kServiceName[] = "IOGATE";
+constexpr wchar_t kServiceName[] = L"IOGATE";
 constexpr char kDevicePath[] = "\\\\.\\IOGATE";
 
 HANDLE OpenDevice() {
@@ -17,9 +17,9 @@ HANDLE OpenDevice() {
 class OpenedService {
  public:
   OpenedService() {
-    SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
     if (manager != nullptr) {
-      service_ = OpenServiceA(manager, kServiceName, SERVICE_ALL_ACCESS);
+      service_ = OpenServiceW(manager, kServiceName, SERVICE_ALL_ACCESS);
       CloseServiceHandle(manager);
     }
   }
@@ -36,6 +36,12 @@ class OpenedService {
  private:
   SC_HANDLE service_ = nullptr;
 };
+
+// The UTF-8 `path` as the system's own wide path; false when it is no valid UTF-8 or does not
+// fit in MAX_PATH characters with its terminator.
+bool WidePath(const char* path, wchar_t (&widePath)[MAX_PATH]) {
+  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, widePath, MAX_PATH) != 0;
+}
 
 }  // namespace
 
@@ -72,27 +78,45 @@ bool DriverLoader::OpenDriver() {
   return deviceHandle != INVALID_HANDLE_VALUE;
 }
 
+// The program's folder may hold characters the ANSI code page lacks, and in a double-byte code
+// page a trail byte can be a backslash: the path is taken wide and kept as UTF-8, where a
+// backslash byte is always a backslash.
 bool DriverLoader::BuildDriverPath() {
-  char modulePath[kImagePathBytes];
-  const DWORD length = GetModuleFileNameA(GetModuleHandleA(nullptr), modulePath, sizeof modulePath);
+  imagePath[0] = '\0';
+  wchar_t wideModulePath[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, wideModulePath, MAX_PATH);
   // A path that filled the buffer was cut short, and older systems leave it unterminated.
-  if (length == 0 || length >= sizeof modulePath) {
+  if (length == 0 || length >= MAX_PATH) {
+    return false;
+  }
+  char modulePath[kImagePathBytes];
+  if (WideCharToMultiByte(CP_UTF8, 0, wideModulePath, -1, modulePath, sizeof modulePath, nullptr,
+                          nullptr) == 0 ||
+      !ComposeDriverPath(modulePath, imagePath)) {
+    return false;
+  }
+  wchar_t wideImagePath[MAX_PATH];
+  if (!WidePath(imagePath, wideImagePath)) {
     imagePath[0] = '\0';
     return false;
   }
-  return ComposeDriverPath(modulePath, imagePath);
+  return true;
 }
 
 bool DriverLoader::InstallDriver() {
   RemoveDriver();  // an old registration of the same name goes first
 
-  SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
+  wchar_t wideImagePath[MAX_PATH];
+  if (!WidePath(imagePath, wideImagePath)) {
+    return false;
+  }
+  SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
   if (manager == nullptr) {
     return false;
   }
   SC_HANDLE service =
-      CreateServiceA(manager, kServiceName, kServiceName, SERVICE_ALL_ACCESS, SERVICE_KERNEL_DRIVER,
-                     SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL, imagePath, nullptr, nullptr,
+      CreateServiceW(manager, kServiceName, kServiceName, SERVICE_ALL_ACCESS, SERVICE_KERNEL_DRIVER,
+                     SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL, wideImagePath, nullptr, nullptr,
                      nullptr, nullptr, nullptr);
   CloseServiceHandle(manager);
   if (service == nullptr) {
@@ -107,7 +131,7 @@ bool DriverLoader::StartDriver() {
   if (service.get() == nullptr) {
     return false;
   }
-  return StartServiceA(service.get(), 0, nullptr) ||
+  return StartServiceW(service.get(), 0, nullptr) ||
          GetLastError() == ERROR_SERVICE_ALREADY_RUNNING;
 }
 

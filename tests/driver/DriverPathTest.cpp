@@ -32,6 +32,8 @@ TEST_P(DriverPath, IsIogateSysInTheProgramsFolder) {
   EXPECT_EQ(std::string(imagePath), c.imagePath);
 }
 
+constexpr size_t kBytes = DriverLoader::kImagePathBytes;
+
 // A folder of n bytes plus its backslash, "iogate.sys" and the terminator take n + 12 bytes.
 std::string Folder(size_t bytes) {
   return "C:" + std::string(bytes - 2, 'd');
@@ -44,12 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"NetworkShare", "\\\\server\\share\\tesvo.exe", true,
                                "\\\\server\\share\\iogate.sys"},
                       PathCase{"DriveRoot", "C:\\tesvo.exe", true, "C:\\iogate.sys"},
+                      PathCase{"JapaneseFolder", "C:\\書き込みソフト\\tesvo.exe", true,
+                               "C:\\書き込みソフト\\iogate.sys"},
                       PathCase{"NoBackslash", "tesvo.exe", false, ""},
                       PathCase{"OnlySlashes", "C:/tools/tesvo.exe", false, ""},
-                      PathCase{"FillsAllBytes", Folder(248) + "\\t.exe", true,
-                               Folder(248) + "\\iogate.sys"},
-                      PathCase{"OneByteTooLong", Folder(249) + "\\t.exe", false, ""},
-                      PathCase{"ProgramPathTooLong", Folder(300) + "\\t.exe", false, ""}),
+                      PathCase{"FillsAllBytes", Folder(kBytes - 12) + "\\t.exe", true,
+                               Folder(kBytes - 12) + "\\iogate.sys"},
+                      PathCase{"OneByteTooLong", Folder(kBytes - 11) + "\\t.exe", false, ""},
+                      PathCase{"ProgramPathTooLong", Folder(kBytes + 40) + "\\t.exe", false, ""}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The real direct backend under Wine: iogate installed, started and opened through the
 // service manager, the port claimed by its device name, the port instructions executed and
 // carried by the bridge to a simulated 16F877A in the programmer on the port. iogate.sys lies
-// beside this program, as beside Tesvo.
+// beside this program, as beside Tesvo, in a folder named in Japanese
+// (tests/windows/CMakeLists.txt).
 #include <gtest/gtest.h>
 #include <windows.h>
 
