@@ -50,14 +50,6 @@ CalibrationCells CellsOf(const PicChip& chip, const FamilyTraits& family) {
   return cells;
 }
 
-bool WriteAll(CProgrammer& programmer, const MemoryImage& image) {
-  const DeviceInfo& row = image.Current();
-  bool ok = programmer.EraseDevice(row.devType, row.waitTERA);
-  ok = programmer.WriteVerifyProgram(kWriteAfterErase, image) && ok;
-  ok = programmer.WriteVerifyData(kWriteAfterErase, image) && ok;
-  return programmer.WriteVerifyConfig(kWriteAfterErase, image) && ok;
-}
-
 class CalibratedPart : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
 // The file carries its own OSCCAL (12F629 family: RETLW 0x80 and band-gap bits 11); neither
@@ -82,16 +74,9 @@ TEST_P(CalibratedPart, AFileIsWrittenVerifiedAndReadBackAndTheCalibrationStays) 
 
   EXPECT_TRUE(WriteAll(programmer, rig.image));
   EXPECT_EQ(CellsOf(*rig.chip, family), factory) << "after the write";
-  EXPECT_TRUE(programmer.WriteVerifyProgram(kVerifyOnly, rig.image));
-  EXPECT_TRUE(programmer.WriteVerifyData(kVerifyOnly, rig.image));
-  EXPECT_TRUE(programmer.WriteVerifyConfig(kVerifyOnly, rig.image));
+  ExpectVerifies(programmer, rig.image);
 
-  MemoryImage back;
-  back.AddDevice(row);
-  back.SetCurrentDevice(0);
-  programmer.ReadProgram(back);
-  programmer.ReadData(back);
-  programmer.ReadConfig(back);
+  MemoryImage back = ReadBack(programmer, row);
   auto expected = rig.image.program;
   if (family.calibration == CalibrationKind::kOsccalAndBandGap) {
     expected[0x3FF] = kFactoryOsccal;

@@ -24,14 +24,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool WriteAll(CProgrammer& programmer, const MemoryImage& image) {
-  const DeviceInfo& row = image.Current();
-  bool ok = programmer.EraseDevice(row.devType, row.waitTERA);
-  ok = programmer.WriteVerifyProgram(kWriteAfterErase, image) && ok;
-  ok = programmer.WriteVerifyData(kWriteAfterErase, image) && ok;
-  return programmer.WriteVerifyConfig(kWriteAfterErase, image) && ok;
-}
-
 class ExternallyTimedPart : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
 TEST_P(ExternallyTimedPart, AFileIsWrittenOverAProtectedChipVerifiedReadBackAndErased) {
@@ -50,16 +42,9 @@ TEST_P(ExternallyTimedPart, AFileIsWrittenOverAProtectedChipVerifiedReadBackAndE
   EXPECT_EQ(programmer.ReadDeviceId(), row.devid);
   EXPECT_FALSE(programmer.WriteVerifyProgram(kWriteArea, rig.image)) << "protected";
   EXPECT_TRUE(WriteAll(programmer, rig.image));
-  EXPECT_TRUE(programmer.WriteVerifyProgram(kVerifyOnly, rig.image));
-  EXPECT_TRUE(programmer.WriteVerifyData(kVerifyOnly, rig.image));
-  EXPECT_TRUE(programmer.WriteVerifyConfig(kVerifyOnly, rig.image));
+  ExpectVerifies(programmer, rig.image);
 
-  MemoryImage back;
-  back.AddDevice(row);
-  back.SetCurrentDevice(0);
-  programmer.ReadProgram(back);
-  programmer.ReadData(back);
-  programmer.ReadConfig(back);
+  MemoryImage back = ReadBack(programmer, row);
   EXPECT_EQ(back.program, rig.image.program);
   EXPECT_EQ(back.data, rig.image.data);
   EXPECT_EQ(back.userId, rig.image.userId) << "the file's IDs fit every read-back mask";

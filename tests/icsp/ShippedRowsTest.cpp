@@ -32,16 +32,9 @@ TEST_P(ShippedRow, ErasesWritesVerifiesReadsBackAndIdentifies) {
   EXPECT_EQ(programmer.firstFailData, -1);
   EXPECT_TRUE(programmer.WriteVerifyConfig(kWriteAfterErase, rig.image));
 
-  EXPECT_TRUE(programmer.WriteVerifyProgram(kVerifyOnly, rig.image));
-  EXPECT_TRUE(programmer.WriteVerifyData(kVerifyOnly, rig.image));
-  EXPECT_TRUE(programmer.WriteVerifyConfig(kVerifyOnly, rig.image));
+  ExpectVerifies(programmer, rig.image);
 
-  MemoryImage back;
-  back.AddDevice(row);
-  back.SetCurrentDevice(0);
-  programmer.ReadProgram(back);
-  programmer.ReadData(back);
-  programmer.ReadConfig(back);
+  MemoryImage back = ReadBack(programmer, row);
   // The OSCCAL word and the band-gap bits are the chip's own, whatever the image held.
   const FamilyTraits& family = FamilyTraitsOf(row.devType);
   auto expectedProgram = rig.image.program;

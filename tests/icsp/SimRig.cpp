@@ -32,3 +32,27 @@ void FillPattern(MemoryImage& image, uint16_t seed) {
   image.config[0] = 0x3FF3;
   image.config[1] = image.ConfigWords() == 2 ? 0x3FFC : MemoryImage::kBlankConfig;
 }
+
+bool WriteAll(CProgrammer& programmer, const MemoryImage& image) {
+  const DeviceInfo& row = image.Current();
+  bool ok = programmer.EraseDevice(row.devType, row.waitTERA);
+  ok = programmer.WriteVerifyProgram(kWriteAfterErase, image) && ok;
+  ok = programmer.WriteVerifyData(kWriteAfterErase, image) && ok;
+  return programmer.WriteVerifyConfig(kWriteAfterErase, image) && ok;
+}
+
+void ExpectVerifies(CProgrammer& programmer, const MemoryImage& image) {
+  EXPECT_TRUE(programmer.WriteVerifyProgram(kVerifyOnly, image)) << "program";
+  EXPECT_TRUE(programmer.WriteVerifyData(kVerifyOnly, image)) << "data";
+  EXPECT_TRUE(programmer.WriteVerifyConfig(kVerifyOnly, image)) << "config";
+}
+
+MemoryImage ReadBack(CProgrammer& programmer, const DeviceInfo& row) {
+  MemoryImage back;
+  back.AddDevice(row);
+  back.SetCurrentDevice(0);
+  programmer.ReadProgram(back);
+  programmer.ReadData(back);
+  programmer.ReadConfig(back);
+  return back;
+}

@@ -56,3 +56,11 @@ const DeviceList& ShippedRows();
 // Fills the areas of the image's current device with a pattern that differs from word to
 // word, keeps code protection off and sets no configuration bit a part lacks.
 void FillPattern(MemoryImage& image, uint16_t seed);
+
+// Erases the chip and writes and verifies every area of the image, as the window's write-all
+// does; true when every step succeeded.
+bool WriteAll(CProgrammer& programmer, const MemoryImage& image);
+// Checks every area against the image; each area is checked, failing or not.
+void ExpectVerifies(CProgrammer& programmer, const MemoryImage& image);
+// Every area of the chip read into a fresh image of `row`.
+MemoryImage ReadBack(CProgrammer& programmer, const DeviceInfo& row);
