@@ -61,16 +61,6 @@ std::unique_ptr<PortBackend> DirectBackend() {
   return backend;
 }
 
-// Erase, then write and verify every area, as the window's write command does.
-bool WriteAll(CProgrammer& programmer, const MemoryImage& image) {
-  const DeviceInfo& device = image.Current();
-  programmer.EraseDevice(device.devType, device.waitTERA);
-  const bool program = programmer.WriteVerifyProgram(2, image);
-  const bool data = programmer.WriteVerifyData(2, image);
-  const bool config = programmer.WriteVerifyConfig(2, image);
-  return program && data && config;
-}
-
 MemoryImage PatternImage(const std::string& part) {
   MemoryImage image;
   image.AddDevice(ShippedRow("PIC" + part));
