@@ -9,7 +9,7 @@
 
 #include "tests/app/ScratchFolder.h"
 #include "tests/cli/RunCli.h"
-#include "tests/file/SpecialFiles.h"
+#include "tests/file/NonRegularFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -373,7 +373,7 @@ TEST_F(CliTest, InputsThatAreNoReadableFileFailAtOnceWithTheReason) {
   }
 }
 
-TEST_F(CliTest, SavesGoThroughLinksAndNeverOntoSpecialFilesOrPlantedTemporaries) {
+TEST_F(CliTest, SavesGoThroughLinksAndNeverOntoNonRegularFilesOrPlantedTemporaries) {
   const fs::path in = Hex("filled877a");
   const auto convert = [&](const std::string& out) {
     return Run({"convert", in.string(), out, "--device", "16F877A"});

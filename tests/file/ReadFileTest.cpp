@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/app/ScratchFolder.h"
-#include "tests/file/SpecialFiles.h"
+#include "tests/file/NonRegularFiles.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 
 #include "sim/chip/MemoryFile.h"
 #include "sim/chip/PartTable.h"
-#include "tests/file/SpecialFiles.h"
+#include "tests/file/NonRegularFiles.h"
 #include "tests/simchip/ChipTestSupport.h"
 
 namespace {

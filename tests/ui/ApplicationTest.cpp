@@ -10,7 +10,7 @@
 #include "app/IniFile.h"
 #include "app/SettingsPath.h"
 #include "file/FileOpenWatch.h"
-#include "tests/file/SpecialFiles.h"
+#include "tests/file/NonRegularFiles.h"
 #include "tests/ui/LayerTestDialogs.h"
 #include "ui/main/CMainApp.h"
 #include "ui/qt/testing/ModalAnswerer.h"

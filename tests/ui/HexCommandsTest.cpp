@@ -1,7 +1,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/file/SpecialFiles.h"
+#include "tests/file/NonRegularFiles.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
 
