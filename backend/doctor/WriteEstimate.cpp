@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "icsp/ExpectedWaits.h"
 #include "image/FamilyTraits.h"
 
 namespace {
@@ -18,28 +19,28 @@ constexpr int kChangesPerWord = (kCommandChanges + kFrameChanges)    // load dat
 
 constexpr int kUserIdWords = 4;
 
-// The line changes and waits of writing `words` locations of one area.
-double AreaSeconds(const DeviceInfo& device, const AreaWriting& area, int words,
-                   double secondsPerLineChange) {
+// The line changes of writing `words` locations of one area: the frames of every word and the
+// commands that start and end each programming cycle.
+double AreaLineChanges(const AreaWriting& area, int words) {
   const ProgrammingCycle& cycle = area.afterErase;
   const int latch = std::max(area.latchWords, 1);
   const int cycles = (words + latch - 1) / latch;
   const int cycleChanges =
       kCommandChanges + (cycle.end == CycleEnd::kEndProgramming ? kCommandChanges : 0);
-  const double changes =
-      static_cast<double>(words) * kChangesPerWord + static_cast<double>(cycles) * cycleChanges;
-  const double waits = cycles * (std::max(WaitOf(device, cycle.wait), 0) / 1000.0);
-  return changes * secondsPerLineChange + waits;
+  return static_cast<double>(words) * kChangesPerWord + static_cast<double>(cycles) * cycleChanges;
 }
 
 }  // namespace
 
 double FullWriteSeconds(const DeviceInfo& device, double secondsPerLineChange) {
   const FamilyTraits& family = FamilyTraitsOf(device.devType);
-  const double erase = std::max(device.waitTERA, 0) / 1000.0;
-  return erase +
-         AreaSeconds(device, family.program, std::max(device.progSize, 0), secondsPerLineChange) +
-         AreaSeconds(device, family.data, std::max(device.dataSize, 0), secondsPerLineChange) +
-         AreaSeconds(device, family.config, kUserIdWords + family.configWords,
-                     secondsPerLineChange);
+  const double changes = AreaLineChanges(family.program, std::max(device.progSize, 0)) +
+                         AreaLineChanges(family.data, std::max(device.dataSize, 0)) +
+                         AreaLineChanges(family.config, kUserIdWords + family.configWords);
+  double waits = 0;
+  for (ProgressArea area :
+       {ProgressArea::Erase, ProgressArea::Program, ProgressArea::Data, ProgressArea::Config}) {
+    waits += ExpectedWaitSeconds(device, ChipCommand::kWriteAll, area);
+  }
+  return changes * secondsPerLineChange + waits;
 }
