@@ -26,4 +26,7 @@ echo "== build: 32-bit Windows (mingw-w64), tests under Wine"
 bash scripts/build.sh build/windows -DTESVO_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DTESVO_HOST_CLI="$root/build/release/cli/tesvo-cli"
-(cd build/windows && ctest --output-on-failure -j "$jobs" --timeout 900)
+# The window's tests need an X server for Wine; one for the whole run, so that Wine's
+# desktop process keeps its display from the first test to the last.
+(cd build/windows && xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --output-on-failure -j "$jobs" --timeout 900)

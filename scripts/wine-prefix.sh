@@ -5,7 +5,9 @@
 # Here COM1 to COM4 and LPT1 to LPT3 lead to /dev/null (Wine's port settings, which its mount
 # manager reads at every start, and the dosdevices links themselves), so that a program that
 # claims a port opens nothing real, and the crash dialog is off, so that an
-# unhandled exception ends the program instead of waiting for someone to click. Every Wine
+# unhandled exception ends the program instead of waiting for someone to click. The dialogs'
+# faces ＭＳ ゴシック and ＭＳ Ｐゴシック are not installed: Wine is told to draw them with the IPA
+# Gothic faces, without which Japanese shows as boxes. Every Wine
 # command runs under a time limit. Programs are run in the prefix with scripts/wine-run.sh.
 set -euo pipefail
 prefix=${1:?usage: wine-prefix.sh PREFIX}
@@ -55,6 +57,10 @@ WINE REGISTRY Version 2
 
 [Software\\Wine\\WineDbg] 1700000000
 "ShowCrashNotification"=dword:00000000
+
+[Software\\Wine\\Fonts\\Replacements] 1700000000
+"\xff2d\xff33 \x30b4\x30b7\x30c3\x30af"="IPAGothic"
+"\xff2d\xff33 \xff30\x30b4\x30b7\x30c3\x30af"="IPAPGothic"
 REG
 link_ports() {
   for port in com1 com2 com3 com4 lpt1 lpt2 lpt3; do
@@ -88,4 +94,11 @@ if ! grep -qF '"ShowCrashNotification"=dword:00000000' "$prefix/user.reg"; then
   echo "wine-prefix: the crash dialog setting did not survive the boot" >&2
   exit 1
 fi
+for want in '"\xff2d\xff33 \x30b4\x30b7\x30c3\x30af"="IPAGothic"' \
+  '"\xff2d\xff33 \xff30\x30b4\x30b7\x30c3\x30af"="IPAPGothic"'; do
+  if ! grep -qF "$want" "$prefix/user.reg"; then
+    echo "wine-prefix: the font replacement $want did not survive the boot" >&2
+    exit 1
+  fi
+done
 echo "wine-prefix: $prefix ready"
