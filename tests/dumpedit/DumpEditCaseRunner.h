@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -78,6 +79,14 @@ inline void ExpectCase(DumpEditDriver& driver, const Case& c) {
   for (int i = 0; i < edit.TextLength(); ++i)
     EXPECT_EQ(driver.IsRed(i), expectRed[static_cast<size_t>(i)])
         << "colour at " << i / stride << "," << i % stride;
+}
+
+// A test name of the case's index and its words.
+inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c != '\0'; ++c)
+    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return std::to_string(info.index) + "_" + name;
 }
 
 }  // namespace dumpcases

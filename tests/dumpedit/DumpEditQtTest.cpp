@@ -125,13 +125,7 @@ TEST_P(DumpEditQtTable, OnTheProgramsControl) {
   dumpcases::ExpectCase(driver, GetParam());
 }
 
-std::string CaseName(const testing::TestParamInfo<dumpcases::Case>& info) {
-  std::string name;
-  for (const char* c = info.param.name; *c != '\0'; ++c)
-    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-  return std::to_string(info.index) + "_" + name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, DumpEditQtTable, testing::ValuesIn(dumpcases::All()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Sequences, DumpEditQtTable, testing::ValuesIn(dumpcases::All()),
+                         dumpcases::CaseName);
 
 }  // namespace

@@ -65,7 +65,7 @@ class PlainDriver : public DumpEditDriver {
   void SelectWordAt(int at) {
     auto isWord = [&](int position) {
       const std::string c = edit_.TextRange({position, position + 1});
-      return !c.empty() && c[0] != ' ' && c[0] != '\n';
+      return !c.empty() && c[0] != ' ' && c[0] != '\r';
     };
     int start = at, end = at;
     while (start > 0 && isWord(start - 1)) --start;
@@ -89,14 +89,8 @@ TEST_P(DumpEditTable, OnPlainControl) {
   EXPECT_FALSE(driver.StandardKeyHandlingRan()) << "keys and characters are all consumed";
 }
 
-std::string CaseName(const testing::TestParamInfo<dumpcases::Case>& info) {
-  std::string name;
-  for (const char* c = info.param.name; *c != '\0'; ++c)
-    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-  return std::to_string(info.index) + "_" + name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, DumpEditTable, testing::ValuesIn(dumpcases::All()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Sequences, DumpEditTable, testing::ValuesIn(dumpcases::All()),
+                         dumpcases::CaseName);
 
 // The editor's columns, found in the first line of each view the image builds from cells
 // whose digits and characters all differ: the cells sit one width apart from the blank that

@@ -5,16 +5,19 @@
 
 #include "ui/platform/RichEdit.h"
 
-// A plain-text rich-edit control: one character per position, a line break as one position,
-// one colour per character, and a fixed character grid for the pointer (kCharWidth by
-// kLineHeight pixels per character). Selections are clamped to the text like a real control.
+// A plain-text rich-edit control: one character (code point) per position, a line break as
+// one position that reads as CR, one colour per character, and a fixed character grid for the
+// pointer (kCharWidth by kLineHeight pixels per character). Selections follow a real
+// control's rules: clamped to the text, {0, -1} selects everything, a negative start keeps
+// the caret.
 class PlainRichEdit : public RichEdit {
  public:
   static constexpr int kCharWidth = 8;
   static constexpr int kLineHeight = 16;
   static constexpr Color kDefaultColor{0, 0, 0};
 
-  // Texts come in and go out with CR LF line breaks, as through a dialog's data exchange.
+  // Texts go out with CR LF line breaks, as through a dialog's data exchange, and come in
+  // with CR LF, LF or CR.
   void SetText(const std::string& text) override;
   std::string Text() const override;
   int TextLength() const override { return static_cast<int>(text_.size()); }
@@ -48,7 +51,7 @@ class PlainRichEdit : public RichEdit {
   int LineStart(int line) const;
   Range Clamp(Range range) const;
 
-  std::string text_;
+  std::u32string text_;
   std::vector<Color> colors_;
   Range selection_;
   Color insertionColor_ = kDefaultColor;
