@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "tests/win32app/NeedsDisplay.h"
+#include "tests/win32app/ThreadBoxAnswerer.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/DialogTemplate.h"
+#include "ui/platform/Platform.h"
+
+namespace {
+using Action = ThreadBoxAnswerer::Action;
+
+class NamedApplication final : public Application {
+ public:
+  NamedApplication() : Application("書込みツール") {}
+
+ protected:
+  bool InitInstance() override { return false; }
+};
+
+TEST(MessageBoxes, ShowsTheTextWithTheExclamationIconUnderTheApplicationsName) {
+  ASSERT_DISPLAY();
+  const NamedApplication app;
+  ThreadBoxAnswerer answerer;
+  answerer.Queue(Action::Ok);
+  answerer.Queue(Action::Ok);
+  EXPECT_EQ(ui::ShowMessageBox("消去完了!"), kIdOk);
+  EXPECT_EQ(ui::ShowMessageBox("ベリファイエラー", ui::MessageButtons::Ok, "題"), kIdOk);
+  ASSERT_EQ(answerer.Boxes().size(), 2u);
+  EXPECT_EQ(answerer.Boxes()[0].title, "書込みツール");
+  EXPECT_EQ(answerer.Boxes()[0].text, "消去完了!");
+  EXPECT_TRUE(answerer.Boxes()[0].exclamationIcon);
+  EXPECT_EQ(answerer.Boxes()[1].title, "題");
+  EXPECT_EQ(answerer.Boxes()[1].text, "ベリファイエラー");
+}
+
+TEST(MessageBoxes, WithoutAnApplicationTheTitleIsTesvo) {
+  ASSERT_DISPLAY();
+  ThreadBoxAnswerer answerer;
+  answerer.Queue(Action::Ok);
+  ui::ShowMessageBox("?");
+  ASSERT_EQ(answerer.Boxes().size(), 1u);
+  EXPECT_EQ(answerer.Boxes()[0].title, "Tesvo");
+}
+
+struct AnswerCase {
+  const char* name;
+  ui::MessageButtons buttons;
+  Action action;
+  int expected;
+};
+
+TEST(MessageBoxes, ReturnsTheButtonPressedAndEscapeOrCloseCancelsUnlessOkIsAlone) {
+  ASSERT_DISPLAY();
+  const AnswerCase cases[] = {
+      {.name = "OK of two",
+       .buttons = ui::MessageButtons::OkCancel,
+       .action = Action::Ok,
+       .expected = kIdOk},
+      {.name = "Cancel",
+       .buttons = ui::MessageButtons::OkCancel,
+       .action = Action::Cancel,
+       .expected = kIdCancel},
+      {.name = "Escape with Cancel",
+       .buttons = ui::MessageButtons::OkCancel,
+       .action = Action::Escape,
+       .expected = kIdCancel},
+      {.name = "close box with Cancel",
+       .buttons = ui::MessageButtons::OkCancel,
+       .action = Action::CloseBox,
+       .expected = kIdCancel},
+      {.name = "lone OK",
+       .buttons = ui::MessageButtons::Ok,
+       .action = Action::Ok,
+       .expected = kIdOk},
+      {.name = "Escape on a lone OK",
+       .buttons = ui::MessageButtons::Ok,
+       .action = Action::Escape,
+       .expected = kIdOk},
+      {.name = "close box on a lone OK",
+       .buttons = ui::MessageButtons::Ok,
+       .action = Action::CloseBox,
+       .expected = kIdOk},
+  };
+  for (const AnswerCase& c : cases) {
+    ThreadBoxAnswerer answerer;
+    answerer.Queue(c.action);
+    EXPECT_EQ(ui::ShowMessageBox("書込みますがよろしいですか?", c.buttons), c.expected) << c.name;
+    ASSERT_EQ(answerer.Boxes().size(), 1u) << c.name;
+    EXPECT_FALSE(answerer.Boxes()[0].unexpected) << c.name;
+  }
+}
+}  // namespace

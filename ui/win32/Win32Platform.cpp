@@ -1,0 +1,189 @@
+#include <windows.h>
+// After windows.h, which they need.
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/platform/Application.h"
+#include "ui/platform/Dialog.h"
+#include "ui/platform/Platform.h"
+#include "ui/win32/Win32FileFilter.h"
+#include "ui/win32/Win32Text.h"
+
+namespace ui {
+namespace {
+// Every dialog window carries its Dialog under this property.
+constexpr wchar_t kDialogProperty[] = L"tesvo.dialog";
+
+struct DialogSearch {
+  const Dialog* dialog;
+  HWND found;
+};
+
+BOOL CALLBACK MatchDialogWindow(HWND window, LPARAM search) {
+  auto* wanted = reinterpret_cast<DialogSearch*>(search);
+  if (GetPropW(window, kDialogProperty) != static_cast<const void*>(wanted->dialog)) return TRUE;
+  wanted->found = window;
+  return FALSE;
+}
+
+// The top-level window of `dialog` on this thread, or nullptr when it has none.
+HWND WindowOf(const Dialog* dialog) {
+  if (!dialog) return nullptr;
+  DialogSearch search{.dialog = dialog, .found = nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), MatchDialogWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The window a message box or file dialog is modal to: the owner given, else the modal dialog
+// that is up over the main window, else the main window, else whatever window of this program
+// is active.
+HWND ModalOwner(const Dialog* owner) {
+  if (HWND window = WindowOf(owner)) return window;
+  const Application* app = Application::Instance();
+  if (HWND main = app ? WindowOf(app->MainWindow()) : nullptr) {
+    HWND popup = GetLastActivePopup(main);
+    if (popup && popup != main && IsWindowVisible(popup) && IsWindowEnabled(popup)) return popup;
+    if (IsWindowEnabled(main)) return main;
+    if (HWND active = GetActiveWindow()) return active;
+    return main;
+  }
+  return GetActiveWindow();
+}
+
+std::function<void(const std::string&)>& ShellOpener() {
+  static std::function<void(const std::string&)> opener;
+  return opener;
+}
+
+// The folder of the file last chosen in a file dialog, open or save, during this run; the
+// dialogs start where the user last was.
+std::wstring& LastFolder() {
+  static std::wstring folder;
+  return folder;
+}
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::wstring CurrentFolder() {
+  const DWORD size = GetCurrentDirectoryW(0, nullptr);
+  if (size == 0) return {};
+  std::wstring folder(size, L'\0');
+  const DWORD length = GetCurrentDirectoryW(size, folder.data());
+  folder.resize(length < size ? length : 0);
+  return folder;
+}
+
+std::wstring AbsolutePath(const std::wstring& path) {
+  const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return path;
+  std::wstring absolute(size, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), size, absolute.data(), nullptr);
+  if (length == 0 || length >= size) return path;
+  absolute.resize(length);
+  return absolute;
+}
+
+std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
+                                         const std::string& defaultExtension, bool save) {
+  const std::wstring filters = Win32FilterString(filter);
+  std::wstring extension = Widen(defaultExtension);
+  if (!extension.empty() && extension.front() == L'.') extension.erase(0, 1);
+  // The first dialog of the run, or one whose last folder has gone since, starts in the
+  // current folder.
+  const std::wstring start = IsFolder(LastFolder()) ? LastFolder() : CurrentFolder();
+  // Room for the longest path the system knows.
+  std::vector<wchar_t> file(32768, L'\0');
+
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = ModalOwner(owner);
+  dialog.lpstrFilter = filters.empty() ? nullptr : filters.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = file.data();
+  dialog.nMaxFile = static_cast<DWORD>(file.size());
+  dialog.lpstrInitialDir = start.empty() ? nullptr : start.c_str();
+  dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+  // The program keeps no read-only mode, and a chosen folder must not move the current one.
+  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+  if (!save) dialog.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+  if (!chosen) return std::nullopt;
+  const std::wstring path(file.data());
+  if (dialog.nFileOffset > 0 && dialog.nFileOffset <= path.size()) {
+    LastFolder() = path.substr(0, dialog.nFileOffset);
+  }
+  return Narrow(path);
+}
+}  // namespace
+
+int ShowMessageBox(const std::string& text, MessageButtons buttons, const std::string& title) {
+  const std::wstring caption = Widen(title.empty() ? ApplicationName() : title);
+  const UINT style =
+      MB_ICONEXCLAMATION | (buttons == MessageButtons::OkCancel ? MB_OKCANCEL : MB_OK);
+  const int pressed = MessageBoxW(ModalOwner(nullptr), Widen(text).c_str(), caption.c_str(), style);
+  if (pressed == IDCANCEL && buttons == MessageButtons::OkCancel) return kIdCancel;
+  return kIdOk;
+}
+
+void PumpMessages(Dialog* dialog) {
+  HWND window = WindowOf(dialog);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // The quit belongs to whatever message loop runs this one; leave it for that loop.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    if (window && IsDialogMessageW(window, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+uint32_t TickCount() {
+  return GetTickCount();
+}
+
+void Sleep(uint32_t milliseconds) {
+  ::Sleep(milliseconds);
+}
+
+void ShellOpen(const std::string& path) {
+  const std::wstring absolute = AbsolutePath(Widen(path));
+  if (ShellOpener()) {
+    ShellOpener()(Narrow(absolute));
+    return;
+  }
+  // A missing document would only make the desktop's opener complain: nothing is shown.
+  if (GetFileAttributesW(absolute.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+  ShellExecuteW(ModalOwner(nullptr), L"open", absolute.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void SetShellOpener(std::function<void(const std::string&)> opener) {
+  ShellOpener() = std::move(opener);
+}
+
+std::optional<std::string> OpenFileDialog(Dialog* owner, const std::string& filter,
+                                          const std::string& defaultExtension) {
+  return RunFileDialog(owner, filter, defaultExtension, false);
+}
+
+std::optional<std::string> SaveFileDialog(Dialog* owner, const std::string& filter,
+                                          const std::string& defaultExtension) {
+  return RunFileDialog(owner, filter, defaultExtension, true);
+}
+
+const std::string& ApplicationName() {
+  static const std::string fallback = "Tesvo";
+  return Application::Instance() ? Application::Instance()->Name() : fallback;
+}
+
+}  // namespace ui
