@@ -90,7 +90,9 @@ void Win32RichEdit::SetText(const std::string& text) {
   std::wstring value = ControlText(text);
   if (!HasStyle(ES_MULTILINE)) value.resize(std::min(value.size(), value.find(L'\r')));
   // The whole new text in the default colour: neither the old text's colours nor those of
-  // the insertion point may carry over.
+  // the insertion point may carry over. Setting the format on the emptied control is cheap;
+  // over a whole dump it costs as much as setting the text.
+  SendMessageW(edit_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
   CHARFORMAT2W format = EmptyCharFormat();
   format.dwMask = CFM_COLOR;
   format.dwEffects = CFE_AUTOCOLOR;
@@ -98,9 +100,7 @@ void Win32RichEdit::SetText(const std::string& text) {
   SETTEXTEX how{ST_DEFAULT, kUtf16CodePage};
   SendMessageW(edit_, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how),
                reinterpret_cast<LPARAM>(value.c_str()));
-  SendMessageW(edit_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
   SetSelection({0, 0});
-  SendMessageW(edit_, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
 std::string Win32RichEdit::Text() const {
