@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/richedit/Win32EditWindow.h"
+#include "ui/platform/Platform.h"
 #include "ui/win32/Win32RichEdit.h"
 
 namespace {
@@ -152,6 +153,24 @@ TEST_F(Win32RichEditInput, ReadOnlyControlTakesNoTypingButTheProgramsText) {
   edit->SetReadOnly(false);
   Press(Handle(), 'Z', {L'z'});
   EXPECT_EQ(edit->Text(), "z2000H : 007F");
+}
+
+// While a long operation pumps messages, the pointer over the control stays the wait cursor.
+TEST_F(Win32RichEditInput, PointerOverTheControlIsTheWaitCursorWhileItIsUp) {
+  HCURSOR wait = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT));
+  HCURSOR arrow = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  const LPARAM overText = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+  RichEditInput* const handlers[] = {&recorder, nullptr};
+  for (RichEditInput* handler : handlers) {
+    edit->SetInputHandler(handler);
+    ui::BeginWaitCursor();
+    SetCursor(arrow);
+    EXPECT_TRUE(SendMessageW(Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Handle()), overText));
+    EXPECT_EQ(GetCursor(), wait);
+    ui::EndWaitCursor();
+    SendMessageW(Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Handle()), overText);
+    EXPECT_NE(GetCursor(), wait) << "the control's own cursor once the wait is over";
+  }
 }
 
 }  // namespace

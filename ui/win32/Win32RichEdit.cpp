@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ui/win32/Win32Text.h"
+#include "ui/win32/Win32WaitCursor.h"
 
 namespace {
 
@@ -228,6 +229,11 @@ void Win32RichEdit::SetReadOnly(bool on) {
 LRESULT CALLBACK Win32RichEdit::SubclassProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam, UINT_PTR, DWORD_PTR self) {
   auto* edit = reinterpret_cast<Win32RichEdit*>(self);
+  // The control would put its I-beam back while a long operation pumps messages.
+  if (message == WM_SETCURSOR && WaitCursorShown()) {
+    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+    return TRUE;
+  }
   if (edit->handler_ == nullptr) return DefSubclassProc(window, message, wParam, lParam);
   return edit->Route(message, wParam, lParam);
 }
