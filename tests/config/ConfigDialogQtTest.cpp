@@ -12,8 +12,8 @@
 #include "tests/dumpedit/PlainRichEdit.h"
 #include "ui/config/ConfigSetting.h"
 #include "ui/config/RawConfigEntry.h"
-#include "ui/qt/testing/Screenshot.h"
-#include "ui/qt/testing/TextFit.h"
+#include "ui/testing/Screenshot.h"
+#include "ui/testing/TextFit.h"
 
 namespace {
 

@@ -3,14 +3,10 @@
 // and read back.
 #include <gtest/gtest.h>
 
-#include <QTextBlock>
-#include <QTextCursor>
-
 #include "image/DumpViews.h"
-#include "tests/dialogs/ModalScript.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
-#include "ui/qt/QtRichEdit.h"
+#include "ui/testing/UserInput.h"
 
 namespace {
 using namespace main_ids;
@@ -18,16 +14,12 @@ using ConfigFromMainWindow = MainWindowFixture;
 
 // Which characters of the configuration display are red.
 std::string RedMask(CMainDlg& dlg) {
-  auto* display = dynamic_cast<QtRichEdit*>(dlg.RichEditItem(kConfigDisplay));
+  RichEdit* display = dlg.RichEditItem(kConfigDisplay);
   if (display == nullptr) return "<no display>";
   std::string mask;
   for (int i = 0; i < display->TextLength(); ++i) {
-    QTextCursor probe(display->document());
-    probe.setPosition(i + 1);
-    const QTextCharFormat format = probe.charFormat();
-    const bool red = format.hasProperty(QTextFormat::ForegroundBrush) &&
-                     format.foreground().color() == QColor(255, 0, 0);
-    mask += red ? 'r' : '-';
+    display->SetSelection({i, i + 1});
+    mask += display->SelectionColor() == RichEdit::Color{255, 0, 0} ? 'r' : '-';
   }
   return mask;
 }

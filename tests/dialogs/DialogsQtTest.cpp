@@ -19,8 +19,8 @@
 #include "ui/dialogs/PortChoices.h"
 #include "ui/dialogs/PortSetting.h"
 #include "ui/dialogs/ProgressDlg.h"
-#include "ui/qt/testing/Screenshot.h"
-#include "ui/qt/testing/TextFit.h"
+#include "ui/testing/Screenshot.h"
+#include "ui/testing/TextFit.h"
 
 namespace {
 

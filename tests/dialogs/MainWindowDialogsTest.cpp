@@ -2,13 +2,11 @@
 // programmer.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QWidget>
-
-#include "tests/dialogs/ModalScript.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/dialogs/ProgressDlg.h"
 #include "ui/main/MainIds.h"
+#include "ui/testing/PollTimer.h"
+#include "ui/testing/ShownWindows.h"
 
 namespace {
 using namespace main_ids;
@@ -37,20 +35,14 @@ TEST_F(DialogsFromMainWindow, PortSettingSelectsAndRelabels) {
 // notes whether the main window took input meanwhile.
 class CancelAt {
  public:
-  CancelAt(Dialog& mainWindow, int cancelAt) : main_(mainWindow), cancelAt_(cancelAt) {
-    timer_.setInterval(2);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
-    timer_.start();
-  }
+  CancelAt(Dialog& mainWindow, int cancelAt) : main_(mainWindow), cancelAt_(cancelAt) {}
   bool sawProgress = false;
   bool mainWindowEnabledMeanwhile = false;
 
  private:
   void Look() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      Dialog* dialog = DialogOfWidget(window);
-      if (!dialog || dialog->Template().id != CProgressDlg::kTemplateId || !window->isVisible())
-        continue;
+    for (Dialog* dialog : ShownDialogs()) {
+      if (dialog->Template().id != CProgressDlg::kTemplateId) continue;
       sawProgress = true;
       if (main_.IsWindowEnabled()) mainWindowEnabledMeanwhile = true;
       if (dialog->Item(CProgressDlg::kPercentId)->Text() == std::to_string(cancelAt_) + "%")
@@ -59,7 +51,7 @@ class CancelAt {
   }
   Dialog& main_;
   int cancelAt_;
-  QTimer timer_;
+  PollTimer timer_{2, [this] { Look(); }};
 };
 
 TEST_F(DialogsFromMainWindow, CalibrationCancelledHalfwayLeavesTheWindowAsItWas) {

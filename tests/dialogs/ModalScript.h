@@ -12,6 +12,7 @@
 #include "ui/qt/QtControls.h"
 #include "ui/qt/QtDialogLookup.h"
 #include "ui/qt/QtText.h"
+#include "ui/testing/UserInput.h"
 
 // Test helpers that act inside a modal run: a script for the next template dialog that
 // shows, and answers for the message boxes it raises. Each has its own timer, so a message
@@ -63,19 +64,3 @@ class MessageBoxAnswers {
   QMessageBox::StandardButton answer_;
   QTimer timer_;
 };
-
-// Picks item `index` of drop-down list `id` as the user does, with its notification.
-inline bool ChooseItem(Dialog& dialog, int id, int index) {
-  auto* list = dynamic_cast<QtComboBox*>(dialog.ComboItem(id));
-  if (list == nullptr) return false;
-  auto* combo = static_cast<QComboBox*>(list->Widget());
-  if (index < 0 || index >= combo->count()) return false;
-  combo->setCurrentIndex(index);
-  emit combo->activated(index);
-  return true;
-}
-
-inline std::string SelectedItem(const Dialog& dialog, int id) {
-  const ComboBox* list = dialog.ComboItem(id);
-  return list ? list->ItemText(list->GetCurSel()) : std::string("(no list)");
-}

@@ -8,7 +8,7 @@
 #include "tests/dumpedit/DumpEditCaseRunner.h"
 #include "ui/platform/Dialog.h"
 #include "ui/qt/QtRichEdit.h"
-#include "ui/qt/testing/Screenshot.h"
+#include "ui/testing/Screenshot.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // The application object from start to exit, with tesvo.ini beside the test program.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <QTimer>
 #include <filesystem>
 #include <new>
 #include <vector>
@@ -10,10 +8,11 @@
 #include "app/IniFile.h"
 #include "app/SettingsPath.h"
 #include "file/FileOpenWatch.h"
+#include "tests/app/ScratchFolder.h"
 #include "tests/file/NonRegularFiles.h"
-#include "tests/ui/LayerTestDialogs.h"
 #include "ui/main/CMainApp.h"
-#include "ui/qt/testing/ModalAnswerer.h"
+#include "ui/testing/ModalAnswerer.h"
+#include "ui/testing/PollTimer.h"
 
 namespace {
 class ApplicationRun : public testing::Test {
@@ -23,8 +22,7 @@ class ApplicationRun : public testing::Test {
         << "a settings file of someone else's beside the test program";
     beside = RunningProgramPath().parent_path() / "tesvo.ini";
     elsewhere = std::filesystem::current_path();
-    ASSERT_TRUE(work.isValid());
-    std::filesystem::current_path(work.path().toStdString());  // not the program's folder
+    std::filesystem::current_path(work.Path());  // not the program's folder
   }
   void TearDown() override {
     if (!elsewhere.empty()) std::filesystem::current_path(elsewhere);
@@ -32,7 +30,8 @@ class ApplicationRun : public testing::Test {
   }
   // Runs the application; the main window is closed once it has started.
   int RunAndClose(CMainApp& app) {
-    QTimer::singleShot(200, [&app] {
+    PollTimer closer(200, [&app, &closer] {
+      closer.Stop();
       if (app.MainWindow()) app.MainWindow()->PostClose();
     });
     char name[] = "tesvo";
@@ -42,7 +41,7 @@ class ApplicationRun : public testing::Test {
 
   std::filesystem::path beside;
   std::filesystem::path elsewhere;
-  QTemporaryDir work;
+  ScratchFolder work;
 };
 
 // One test for every run: they share the settings file beside the test program.
@@ -91,7 +90,7 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     EXPECT_TRUE(answerer.Seen().empty());
     EXPECT_EQ(IniFile(beside).GetString("setting", "port", ""), "LPT2");
     EXPECT_EQ(IniFile(beside).GetInt("setting", "selectDevice", -1), 0);
-    EXPECT_FALSE(std::filesystem::exists(work.path().toStdString() + "/tesvo.ini"));
+    EXPECT_FALSE(std::filesystem::exists(work / "tesvo.ini"));
     EXPECT_TRUE(app.SettingsFile().empty()) << "freed at exit";
   }
   {

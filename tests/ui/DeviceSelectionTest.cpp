@@ -1,16 +1,11 @@
-#include <QComboBox>
-#include <QTest>
-
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
+#include "ui/platform/RichEditInput.h"
+#include "ui/testing/UserInput.h"
 
 namespace {
 using namespace main_ids;
 using DeviceSelection = MainWindowFixture;
-
-QComboBox* ComboWidget(const Dialog& dialog) {
-  return static_cast<QWidget*>(dialog.NativeHandle())->findChild<QComboBox*>();
-}
 
 TEST_F(DeviceSelection, ListShowsEveryDeviceInFileOrder) {
   Start();
@@ -25,13 +20,11 @@ TEST_F(DeviceSelection, ListShowsEveryDeviceInFileOrder) {
 TEST_F(DeviceSelection, ChoosingADeviceRedrawsTheSameContentsWithItsSizes) {
   Start();
   dlg->Image().program[1500] = 0x1234;
-  QComboBox* widget = ComboWidget(*dlg);
-  widget->setFocus();
-  for (int i = 0; i < k16F877A; ++i) QTest::keyClick(widget, Qt::Key_Up);
+  for (int i = 0; i < k16F877A; ++i) PressKey(*dlg, kDeviceCombo, VirtualKey::kUp);
   EXPECT_EQ(dlg->Image().Current().devName, "PIC16F84");
   EXPECT_EQ(dlg->RichEditItem(kProgramView)->LineCount(), 128);
   EXPECT_EQ(FirstLine(TextOf(kDataView)), "0000H : FF FF FF FF FF FF FF FF  ........");
-  for (int i = 0; i < k16F877A; ++i) QTest::keyClick(widget, Qt::Key_Down);
+  for (int i = 0; i < k16F877A; ++i) PressKey(*dlg, kDeviceCombo, VirtualKey::kDown);
   EXPECT_EQ(dlg->Image().Current().devName, "PIC16F877A");
   EXPECT_EQ(LineOf(dlg->ProgramViewText(), 1500 / 8).substr(0, 37),
             "05d8H : 3FFF 3FFF 3FFF 3FFF 1234 3FFF");

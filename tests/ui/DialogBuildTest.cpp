@@ -10,8 +10,8 @@
 #include "tests/ui/LayerTestDialogs.h"
 #include "ui/platform/Dialog.h"
 #include "ui/qt/QtFonts.h"
-#include "ui/qt/testing/ModalAnswerer.h"
-#include "ui/qt/testing/TextFit.h"
+#include "ui/testing/ModalAnswerer.h"
+#include "ui/testing/TextFit.h"
 
 namespace {
 using K = ControlKind;

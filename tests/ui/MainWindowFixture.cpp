@@ -1,14 +1,11 @@
 #include "tests/ui/MainWindowFixture.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <fstream>
 #include <sstream>
 
 #include "ui/platform/Controls.h"
 
 void MainWindowFixture::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
   std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini",
                              Folder() / "tesvo.ini");
   ini = std::make_unique<IniFile>(Folder() / "tesvo.ini");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,9 +10,10 @@
 
 #include "app/IniFile.h"
 #include "backend/SimulatorBackend.h"
-#include "tests/ui/LayerTestDialogs.h"
+#include "tests/app/ScratchFolder.h"
+#include "tests/ui/PendingEvents.h"
 #include "ui/main/CMainDlg.h"
-#include "ui/qt/testing/ModalAnswerer.h"
+#include "ui/testing/ModalAnswerer.h"
 
 // The main window on the simulated programmer: a copy of the project's tesvo.ini in a
 // temporary folder, a simulated chip on LPT1, and a modal answerer for the message boxes.
@@ -41,7 +41,7 @@ class MainWindowFixture : public testing::Test {
   void OkNotingCaption();
   const std::vector<std::string>& CaptionsAtMessages() const { return captions_; }
   std::string ReadSettingsFile() const;
-  std::filesystem::path Folder() const { return std::filesystem::path(dir_.path().toStdString()); }
+  const std::filesystem::path& Folder() const { return dir_.Path(); }
 
   ModalAnswerer answerer{"main"};
   std::unique_ptr<IniFile> ini;
@@ -49,7 +49,7 @@ class MainWindowFixture : public testing::Test {
   std::unique_ptr<CMainDlg> dlg;
 
  private:
-  QTemporaryDir dir_;
+  ScratchFolder dir_;
   std::vector<std::string> captions_;
 };
 

@@ -10,7 +10,7 @@
 #include "tests/ui/LayerTestDialogs.h"
 #include "ui/platform/Platform.h"
 #include "ui/qt/QtFileFilter.h"
-#include "ui/qt/testing/ModalAnswerer.h"
+#include "ui/testing/ModalAnswerer.h"
 
 namespace {
 constexpr const char* kHexFilter = "Hexファイル(*.hex)|*.hex|すべてのファイル(*.*)|*.*||";

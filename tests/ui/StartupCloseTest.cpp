@@ -1,9 +1,8 @@
 
-#include "tests/ui/LayerTestDialogs.h"
-
 #include "app/IniFile.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
+#include "ui/testing/ShownWindows.h"
 
 namespace {
 using namespace main_ids;
@@ -60,7 +59,7 @@ TEST_F(StartupClose, CloseWritesOnlyPortAndSelectDevice) {
   combo->SetCurSel(3);
   dlg->PostClose();
   RunPendingEvents();
-  EXPECT_FALSE(static_cast<QWidget*>(dlg->NativeHandle())->isVisible()) << "the run ended";
+  EXPECT_FALSE(WindowShown(*dlg)) << "the run ended";
   EXPECT_EQ(ini->GetString("setting", "port", ""), "LPT2");
   EXPECT_EQ(ini->GetInt("setting", "selectDevice", -1), 3);
   EXPECT_EQ(WithoutSavedKeys(ReadSettingsFile()), WithoutSavedKeys(before));
@@ -84,7 +83,7 @@ TEST_F(StartupClose, SettingsWithoutDevicesCloseTheWindowAndKeepTheDeviceChoice)
   Start();
   RunPendingEvents();
   EXPECT_EQ(Messages(), std::vector<std::string>{"tesvo.iniファイルの初期化失敗！"});
-  EXPECT_FALSE(static_cast<QWidget*>(dlg->NativeHandle())->isVisible()) << "closed itself";
+  EXPECT_FALSE(WindowShown(*dlg)) << "closed itself";
   EXPECT_EQ(dlg->ComboItem(kDeviceCombo)->GetCount(), 0);
   EXPECT_EQ(ini->GetString("setting", "port", ""), "LPT2");
   EXPECT_EQ(ini->GetInt("setting", "selectDevice", -1), 5) << "the unfilled list saved nothing";

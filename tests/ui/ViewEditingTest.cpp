@@ -1,11 +1,10 @@
 // The dump views edited through the window: clicks and keys reach the dump editor, and the
 // commands take the edited text back.
-#include <QTest>
 #include <algorithm>
 
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
-#include "ui/qt/QtRichEdit.h"
+#include "ui/testing/UserInput.h"
 
 namespace {
 using namespace main_ids;
@@ -13,22 +12,13 @@ using ViewEditing = MainWindowFixture;
 
 constexpr RichEdit::Color kRed{255, 0, 0};
 
-// Clicks the character at `position` of a view.
-void ClickCharacter(QtRichEdit& view, int position) {
-  QTextCursor cursor(view.document());
-  cursor.setPosition(position);
-  const QRect caret = view.cursorRect(cursor);
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
-                    QPoint(caret.left() + 2, caret.center().y()));
-}
-
 TEST_F(ViewEditing, TypedDigitsTurnRedAndAreWrittenFromTheView) {
   Start();
-  auto* view = dynamic_cast<QtRichEdit*>(dlg->RichEditItem(kProgramView));
+  RichEdit* view = dlg->RichEditItem(kProgramView);
   ASSERT_NE(view, nullptr);
   ClickCharacter(*view, 3);  // the address field: the cursor goes to the first digit
   EXPECT_EQ(view->Selection(), (RichEdit::Range{8, 9}));
-  QTest::keyClicks(view, "12a");
+  TypeText(*view, "12a");
   EXPECT_EQ(FirstLine(view->Text()).substr(0, 12), "0000H : 12AF");
   view->SetSelection({8, 9});
   EXPECT_EQ(view->SelectionColor(), kRed);
@@ -50,10 +40,10 @@ TEST_F(ViewEditing, TypedDigitsTurnRedAndAreWrittenFromTheView) {
 
 TEST_F(ViewEditing, RefreshDropsPendingEditsAndTheirColour) {
   Start();
-  auto* view = dynamic_cast<QtRichEdit*>(dlg->RichEditItem(kUserIdView));
+  RichEdit* view = dlg->RichEditItem(kUserIdView);
   ASSERT_NE(view, nullptr);
   ClickCharacter(*view, 8);
-  QTest::keyClicks(view, "5");
+  TypeText(*view, "5");
   EXPECT_EQ(view->Text(), "2000H : 507F 007F 007F 007F  P.......");
   dlg->RefreshUserIdView();
   EXPECT_EQ(view->Text(), "2000H : 007F 007F 007F 007F  ........");

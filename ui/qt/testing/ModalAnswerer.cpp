@@ -1,4 +1,4 @@
-#include "ui/qt/testing/ModalAnswerer.h"
+#include "ui/testing/ModalAnswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include "ui/platform/Application.h"
 #include "ui/qt/QtDialogLookup.h"
 #include "ui/qt/QtText.h"
-#include "ui/qt/testing/Screenshot.h"
+#include "ui/testing/Screenshot.h"
 
 struct ModalAnswerer::State {
   std::string screenshotPrefix;
@@ -43,7 +43,7 @@ struct ModalAnswerer::State {
     if (dialog && Application::Instance() && Application::Instance()->MainWindow() == dialog)
       return;
     lastAnswered = modal;
-    SaveWidgetScreenshotIfAsked(modal, screenshotPrefix + "-" + std::to_string(++shots));
+    SaveWindowScreenshotIfAsked(modal, screenshotPrefix + "-" + std::to_string(++shots));
 
     ModalSeen record;
     record.title = FromQt(modal->windowTitle());

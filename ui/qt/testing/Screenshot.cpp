@@ -1,4 +1,4 @@
-#include "ui/qt/testing/Screenshot.h"
+#include "ui/testing/Screenshot.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -8,9 +8,9 @@
 #include "ui/platform/Dialog.h"
 #include "ui/qt/QtText.h"
 
-bool SaveWidgetScreenshotIfAsked(void* qwidget, const std::string& name) {
+bool SaveWindowScreenshotIfAsked(void* nativeWindow, const std::string& name) {
   const char* folder = std::getenv("TESVO_SCREENSHOTS");
-  auto* widget = static_cast<QWidget*>(qwidget);
+  auto* widget = static_cast<QWidget*>(nativeWindow);
   if (!folder || !*folder || !widget) return false;
   QDir().mkpath(QString::fromLocal8Bit(folder));
   const QString path =
@@ -19,5 +19,5 @@ bool SaveWidgetScreenshotIfAsked(void* qwidget, const std::string& name) {
 }
 
 bool SaveScreenshotIfAsked(const Dialog& dialog, const std::string& name) {
-  return SaveWidgetScreenshotIfAsked(dialog.NativeHandle(), name);
+  return SaveWindowScreenshotIfAsked(dialog.NativeHandle(), name);
 }

@@ -1,4 +1,4 @@
-#include "ui/qt/testing/TextFit.h"
+#include "ui/testing/TextFit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

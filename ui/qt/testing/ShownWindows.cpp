@@ -1,0 +1,21 @@
+#include "ui/testing/ShownWindows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "ui/qt/QtDialogLookup.h"
+
+bool WindowShown(const Dialog& dialog) {
+  const QWidget* window = WidgetOfDialog(dialog);
+  return window != nullptr && window->isVisible();
+}
+
+std::vector<Dialog*> ShownDialogs() {
+  std::vector<Dialog*> shown;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+    Dialog* dialog = DialogOfWidget(*window);
+    if (dialog != nullptr && (*window)->isVisible()) shown.push_back(dialog);
+  }
+  return shown;
+}

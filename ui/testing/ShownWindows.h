@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+class Dialog;
+
+// For tests: which of the layer's dialogs the user can see.
+
+// True while the dialog's window exists and is shown (a finished modeless window is hidden).
+bool WindowShown(const Dialog& dialog);
+// The layer's dialogs whose top-level windows are shown, in no particular order.
+std::vector<Dialog*> ShownDialogs();

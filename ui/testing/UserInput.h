@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class Dialog;
+class RichEdit;
+
+// For tests: input as the user gives it, through the toolkit's own event path, so that the
+// window's handlers see what they see in use.
+
+// Picks item `index` of drop-down list `id` as a click in its list does, with the
+// notification. False when there is no such list or item.
+bool ChooseItem(Dialog& dialog, int id, int index);
+// The text of the selected item of drop-down list `id`.
+std::string SelectedItem(const Dialog& dialog, int id);
+
+// Presses and releases `virtualKey` (a VirtualKey code) on control `id` of the dialog, or on
+// the dialog window itself when `id` is 0, with the dialog's keyboard handling.
+void PressKey(Dialog& dialog, int id, int virtualKey);
+
+// Clicks the middle of the left half of the character at `position` of a rich-edit control,
+// scrolling it into view first.
+void ClickCharacter(RichEdit& edit, int position);
+// Types `text` (ASCII) into the control as key presses, each one a key down, its character
+// and a key up; the control is expected to have the focus (after a click, say).
+void TypeText(RichEdit& edit, const std::string& text);
