@@ -53,6 +53,33 @@ TEST(ShellOpen, GivesTheOpenerTheAbsolutePathOfARelativeOne) {
       << "separators become the system's";
 }
 
+class ProbingApplication final : public Application {
+ public:
+  ProbingApplication() : Application("Tesvo") {}
+  bool richEditReady = false;
+  bool progressReady = false;
+
+ protected:
+  bool InitInstance() override {
+    WNDCLASSEXW info{};
+    info.cbSize = sizeof(info);
+    richEditReady = GetClassInfoExW(nullptr, L"RichEdit20W", &info);
+    progressReady = GetClassInfoExW(nullptr, L"msctls_progress32", &info);
+    return false;
+  }
+  int ExitInstance() override { return 3; }
+};
+
+TEST(Application, RunSetsUpTheControlClassesBeforeInitInstanceAndEndsWithExitInstance) {
+  ProbingApplication app;
+  char name[] = "tesvo";
+  char* argv[] = {name, nullptr};
+  EXPECT_EQ(app.Run(1, argv), 3);
+  EXPECT_TRUE(app.richEditReady);
+  EXPECT_TRUE(app.progressReady);
+  EXPECT_EQ(Application::Instance(), &app);
+}
+
 TEST(ProgramDirectory, EndsWithASeparatorAndHoldsTheRunningProgram) {
   const std::string directory = Application::ProgramDirectory();
   ASSERT_FALSE(directory.empty());

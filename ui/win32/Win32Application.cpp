@@ -5,18 +5,21 @@
 #include <string>
 
 #include "ui/platform/Application.h"
+#include "ui/win32/Win32RichEdit.h"
 #include "ui/win32/Win32Text.h"
 
 namespace {
 Application* g_instance = nullptr;
 
-// The control classes the dialog templates name beyond the system's own: the progress bar and
-// the tooltips. Registering again is harmless, so a test that runs the application twice may.
+// The control classes the dialog templates name beyond the system's own: the progress bar,
+// the tooltips and the rich edit. Registering again is harmless, so a test that runs the
+// application twice may.
 void SetUpControlClasses() {
   INITCOMMONCONTROLSEX classes{};
   classes.dwSize = sizeof(classes);
   classes.dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES;
   InitCommonControlsEx(&classes);
+  LoadRichEditClass();
 }
 }  // namespace
 
