@@ -88,12 +88,6 @@ TEST(ProgramDirectory, EndsWithASeparatorAndHoldsTheRunningProgram) {
       << directory;
 }
 
-TEST(Platform, TickCountAdvancesAcrossASleep) {
-  const uint32_t before = ui::TickCount();
-  ui::Sleep(30);
-  EXPECT_GE(static_cast<uint32_t>(ui::TickCount() - before), 20u);
-}
-
 TEST(PumpMessages, HandlesWhatIsWaitingAndLeavesAQuitForTheLoopAbove) {
   MSG message;
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // this thread gets its message queue

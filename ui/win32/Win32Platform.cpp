@@ -148,14 +148,6 @@ void PumpMessages(Dialog* dialog) {
   }
 }
 
-uint32_t TickCount() {
-  return GetTickCount();
-}
-
-void Sleep(uint32_t milliseconds) {
-  ::Sleep(milliseconds);
-}
-
 void ShellOpen(const std::string& path) {
   const std::wstring absolute = AbsolutePath(Widen(path));
   if (ShellOpener()) {
