@@ -1,0 +1,489 @@
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/win32/Win32DialogTesting.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Dialog.h"
+#include "ui/platform/Platform.h"
+#include "ui/win32/Win32DialogLookup.h"
+
+namespace {
+using K = ControlKind;
+namespace S = ControlStyle;
+
+DialogTemplate SampleTemplate() {
+  DialogTemplate t;
+  t.id = 500;
+  t.title = "sample";
+  t.fontName = "ＭＳ ゴシック";
+  t.pointSize = 11;
+  t.width = 200;
+  t.height = 100;
+  t.controls = {
+      {10, K::PushButton, "push", 7, 6, 25, 25, S::None},
+      {11, K::Label, "Static", 40, 6, 60, 10, S::None},
+      {12, K::Edit, "", 40, 20, 60, 12, S::None},
+      {kNoId, K::GroupBox, "frame", 2, 2, 120, 60, S::None},
+      {kIdOk, K::DefPushButton, "OK", 100, 80, 40, 14, S::None},
+      {kIdCancel, K::PushButton, "キャンセル", 150, 80, 40, 14, S::None},
+  };
+  return t;
+}
+
+// Records what reaches the dialog's overridable handlers.
+class ProbeDlg : public Dialog {
+ public:
+  explicit ProbeDlg(DialogTemplate t = SampleTemplate(), bool ending = true)
+      : Dialog(std::move(t)), ending_(ending) {
+    BindText(12, &edit);
+  }
+  std::string edit = "typed";
+  std::function<void(ProbeDlg&)> onInit;
+  std::vector<int> sysCommands;
+  int oks = 0, cancels = 0, closes = 0;
+
+ protected:
+  bool OnInitDialog() override {
+    Dialog::OnInitDialog();
+    if (onInit) onInit(*this);
+    return true;
+  }
+  void OnSysCommand(int command) override { sysCommands.push_back(command); }
+  void OnOK() override {
+    ++oks;
+    if (ending_) Dialog::OnOK();
+  }
+  void OnCancel() override {
+    ++cancels;
+    if (ending_) Dialog::OnCancel();
+  }
+  void OnClose() override {
+    ++closes;
+    Dialog::OnClose();
+  }
+
+ private:
+  bool ending_;
+};
+
+struct Expected {
+  ControlKind kind;
+  const wchar_t* className;
+  DWORD styleMask;
+  DWORD style;
+  bool sized;  // the control keeps the template's size (a drop list's includes its list)
+};
+
+TEST(Win32DialogBuild, EveryKindIsTheRightWindowWhereItsDialogUnitsSay) {
+  DialogTemplate t = SampleTemplate();
+  t.controls = {
+      {30, K::PushButton, "push", 5, 5, 40, 14, S::TwoLineLabel},
+      {31, K::DefPushButton, "def", 50, 5, 40, 14, S::None},
+      {32, K::RadioButton, "a", 5, 25, 30, 10, S::None},
+      {33, K::CheckBox, "check", 40, 25, 40, 10, S::Disabled},
+      {34, K::GroupBox, "frame", 90, 20, 100, 40, S::None},
+      {35, K::Label, "label", 5, 40, 40, 8, S::CenterText | S::CenterVertical | S::Hidden},
+      {36, K::Edit, "", 5, 52, 40, 12, S::ReadOnly | S::Border},
+      {37, K::UpperCaseEdit, "", 50, 52, 30, 12, S::None},
+      {38, K::DropList, "", 5, 68, 60, 50, S::Sorted},
+      {39, K::ProgressBar, "", 70, 68, 100, 10, S::Border},
+      {40, K::Icon, "", 180, 5, 20, 20, S::None},
+  };
+  const Expected expected[] = {
+      {K::PushButton, L"Button", BS_TYPEMASK | BS_MULTILINE | WS_TABSTOP,
+       BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, true},
+      // Which push button looks like the default one follows the focus; DM_GETDEFID below.
+      {K::DefPushButton, L"Button", WS_TABSTOP, WS_TABSTOP, true},
+      {K::RadioButton, L"Button", BS_TYPEMASK | WS_GROUP | WS_TABSTOP,
+       BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, true},
+      {K::CheckBox, L"Button", BS_TYPEMASK | WS_GROUP | WS_DISABLED,
+       BS_AUTOCHECKBOX | WS_GROUP | WS_DISABLED, true},
+      {K::GroupBox, L"Button", BS_TYPEMASK | WS_TABSTOP, BS_GROUPBOX, true},
+      {K::Label, L"Static", SS_TYPEMASK | SS_CENTERIMAGE | WS_VISIBLE, SS_CENTER | SS_CENTERIMAGE,
+       true},
+      {K::Edit, L"Edit", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER,
+       ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, true},
+      {K::UpperCaseEdit, L"Edit", ES_UPPERCASE, ES_UPPERCASE, true},
+      {K::DropList, L"ComboBox", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
+       CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL, false},
+      {K::ProgressBar, PROGRESS_CLASSW, WS_BORDER, WS_BORDER, true},
+      {K::Icon, L"Static", SS_TYPEMASK, SS_ICON, false},
+  };
+  ProbeDlg dlg(t);
+  ASSERT_TRUE(dlg.Create(nullptr));
+  HWND window = WindowOf(dlg);
+  const std::vector<HWND> children = ChildrenOf(dlg);
+  ASSERT_EQ(children.size(), t.controls.size());
+  for (size_t i = 0; i < children.size(); ++i) {
+    const ControlTemplate& item = t.controls[i];
+    const Expected& e = expected[i];
+    ASSERT_EQ(item.kind, e.kind);
+    SCOPED_TRACE(item.text + " (id " + std::to_string(item.id) + ")");
+    HWND child = children[i];
+    EXPECT_EQ(GetDlgCtrlID(child), item.id);
+    EXPECT_EQ(ClassOf(child), e.className);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE)) & e.styleMask, e.style);
+    RECT units{item.x, item.y, item.x + item.width, item.y + item.height};
+    ASSERT_TRUE(MapDialogRect(window, &units));
+    const RECT placed = ClientRectOf(child, window);
+    EXPECT_EQ(placed.left, units.left);
+    EXPECT_EQ(placed.top, units.top);
+    if (e.sized) {
+      EXPECT_EQ(placed.right, units.right);
+      EXPECT_EQ(placed.bottom, units.bottom);
+    }
+  }
+  EXPECT_EQ(LOWORD(SendMessageW(window, DM_GETDEFID, 0, 0)), 31) << "Enter triggers it";
+  EXPECT_NE(SendMessageW(children[10], STM_GETICON, 0, 0), 0) << "the icon control shows an icon";
+  RECT client;
+  GetClientRect(window, &client);
+  RECT size{0, 0, t.width, t.height};
+  MapDialogRect(window, &size);
+  EXPECT_EQ(client.right, size.right);
+  EXPECT_EQ(client.bottom, size.bottom);
+  EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) << "not resizable";
+}
+
+// The dialog units as Windows defines them for a font: the average width of the Latin
+// letters and the character height.
+SIZE BaseUnitsOfFont(const std::wstring& face, int pointSize) {
+  HDC screen = GetDC(nullptr);
+  HFONT font = CreateFontW(-MulDiv(pointSize, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0,
+                           FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
+  HGDIOBJ old = SelectObject(screen, font);
+  TEXTMETRICW metrics;
+  GetTextMetricsW(screen, &metrics);
+  const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE extent;
+  GetTextExtentPoint32W(screen, letters, 52, &extent);
+  SelectObject(screen, old);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+  return SIZE{(extent.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+TEST(Win32DialogBuild, TheDialogUnitsAreThoseOfTheTemplateFont) {
+  struct Case {
+    const char* face;
+    const wchar_t* wideFace;
+    int pointSize;
+  };
+  const Case cases[] = {{"ＭＳ ゴシック", L"ＭＳ ゴシック", 11},
+                        {"ＭＳ Ｐゴシック", L"ＭＳ Ｐゴシック", 9}};
+  std::set<std::pair<LONG, LONG>> seen;
+  for (const Case& c : cases) {
+    DialogTemplate t = SampleTemplate();
+    t.fontName = c.face;
+    t.pointSize = c.pointSize;
+    ProbeDlg dlg(t);
+    ASSERT_TRUE(dlg.Create(nullptr));
+    RECT unit{0, 0, 4, 8};
+    MapDialogRect(WindowOf(dlg), &unit);
+    const SIZE font = BaseUnitsOfFont(c.wideFace, c.pointSize);
+    EXPECT_EQ(unit.right, font.cx) << c.pointSize;
+    EXPECT_EQ(unit.bottom, font.cy) << c.pointSize;
+    seen.emplace(unit.right, unit.bottom);
+  }
+  EXPECT_EQ(seen.size(), 2u) << "each template has the units of its own font";
+}
+
+TEST(Win32DialogBuild, ControlsAreFoundByIdAndKind) {
+  ProbeDlg dlg;
+  ASSERT_TRUE(dlg.Create(nullptr));
+  EXPECT_NE(dlg.Item(11), nullptr);
+  EXPECT_NE(dlg.ButtonItem(10), nullptr);
+  EXPECT_EQ(dlg.ButtonItem(11), nullptr) << "a label is no button";
+  EXPECT_EQ(dlg.ComboItem(10), nullptr);
+  EXPECT_EQ(dlg.ProgressItem(12), nullptr);
+  EXPECT_EQ(dlg.Item(kNoId), nullptr);
+  EXPECT_EQ(dlg.Item(999), nullptr);
+  // The frame without an id is the dialog manager's IDC_STATIC.
+  EXPECT_EQ(GetDlgCtrlID(ChildrenOf(dlg)[3]), -1);
+  EXPECT_EQ(DialogOfWindow(ChildrenOf(dlg)[2]), &dlg);
+  EXPECT_EQ(DialogOfWindow(WindowOf(dlg)), &dlg);
+  EXPECT_EQ(dlg.Item(12)->Text(), "typed") << "initialisation exchanged the bound text";
+  HWND window = WindowOf(dlg);
+  dlg.Destroy();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(dlg.Item(10), nullptr);
+  EXPECT_EQ(DialogOfWindow(window), nullptr);
+}
+
+TEST(Win32DialogBuild, ModalRunReturnsTheEndingValue) {
+  struct Case {
+    const char* name;
+    std::function<void(ProbeDlg&)> end;
+    int expected;
+  };
+  const Case cases[] = {
+      {"OK button without handler", [](ProbeDlg& d) { d.ButtonItem(kIdOk)->Click(); }, kIdOk},
+      {"Cancel button", [](ProbeDlg& d) { d.ButtonItem(kIdCancel)->Click(); }, kIdCancel},
+      {"Escape", [](ProbeDlg& d) { PressKey(d, VK_ESCAPE); }, kIdCancel},
+      {"Enter in the edit box: the default button",
+       [](ProbeDlg& d) {
+         d.Item(12)->SetFocus();
+         PressKey(d, VK_RETURN);
+       },
+       kIdOk},
+      {"close box", [](ProbeDlg& d) { PostMessageW(WindowOf(d), WM_SYSCOMMAND, SC_CLOSE, 0); },
+       kIdCancel},
+      {"any value", [](ProbeDlg& d) { d.EndDialog(0x378); }, 0x378},
+  };
+  for (const Case& c : cases) {
+    ProbeDlg dlg;
+    dlg.onInit = [&](ProbeDlg& d) { RunFromLoop([&d, &c] { c.end(d); }); };
+    EXPECT_EQ(dlg.DoModal(), c.expected) << c.name;
+    EXPECT_FALSE(dlg.HasWindow()) << c.name;
+  }
+}
+
+TEST(Win32DialogBuild, EscapeCancelsWhileTheCancelButtonRunsItsHandler) {
+  ProbeDlg dlg(SampleTemplate(), false);
+  int cancelClicks = 0, okClicks = 0;
+  dlg.OnClicked(kIdCancel, [&] { ++cancelClicks; });
+  dlg.OnClicked(kIdOk, [&] { ++okClicks; });
+  ASSERT_TRUE(dlg.Create(nullptr));
+  dlg.ButtonItem(kIdCancel)->Click();
+  EXPECT_EQ(cancelClicks, 1);
+  EXPECT_EQ(dlg.cancels, 0);
+  PressKey(dlg, VK_ESCAPE);
+  HandlePendingMessages();
+  EXPECT_EQ(cancelClicks, 1);
+  EXPECT_EQ(dlg.cancels, 1);
+  dlg.Item(12)->SetFocus();
+  PressKey(dlg, VK_RETURN);
+  HandlePendingMessages();
+  EXPECT_EQ(okClicks, 1) << "Enter clicks the default button";
+  EXPECT_EQ(dlg.oks, 0);
+}
+
+TEST(Win32DialogBuild, EnterWithoutButtonOneReachesTheDialog) {
+  DialogTemplate t = SampleTemplate();
+  t.controls.resize(4);  // no OK and no Cancel button
+  ProbeDlg dlg(t, false);
+  ASSERT_TRUE(dlg.Create(nullptr));
+  dlg.Item(12)->SetFocus();
+  PressKey(dlg, VK_RETURN);
+  HandlePendingMessages();
+  EXPECT_EQ(dlg.oks, 1);
+  PressKey(dlg, VK_ESCAPE);
+  HandlePendingMessages();
+  EXPECT_EQ(dlg.cancels, 1);
+}
+
+TEST(Win32DialogBuild, ModalRunDisablesItsOwnerUntilItEnds) {
+  ProbeDlg owner;
+  ASSERT_TRUE(owner.Create(nullptr));
+  ProbeDlg child;
+  bool ownerEnabledDuringRun = true;
+  HWND ownerOfChild = nullptr;
+  child.onInit = [&](ProbeDlg& d) {
+    RunFromLoop([&] {
+      ownerEnabledDuringRun = IsWindowEnabled(WindowOf(owner));
+      ownerOfChild = GetWindow(WindowOf(d), GW_OWNER);
+      d.EndDialog(5);
+    });
+  };
+  EXPECT_EQ(child.DoModal(&owner), 5);
+  EXPECT_FALSE(ownerEnabledDuringRun);
+  EXPECT_EQ(ownerOfChild, WindowOf(owner));
+  EXPECT_TRUE(IsWindowEnabled(WindowOf(owner)));
+  EXPECT_TRUE(owner.HasWindow());
+}
+
+TEST(Win32DialogBuild, EndingDuringInitialisationNeverShowsTheDialog) {
+  ProbeDlg dlg;
+  bool loopRan = false;
+  dlg.onInit = [&](ProbeDlg& d) {
+    d.EndDialog(7);
+    RunFromLoop([&] { loopRan = true; });
+  };
+  EXPECT_EQ(dlg.DoModal(), 7);
+  EXPECT_FALSE(loopRan);
+  HandlePendingMessages();
+}
+
+TEST(Win32DialogBuild, PostedCloseReachesOnCloseWhileTheWindowExists) {
+  ProbeDlg modal;
+  modal.onInit = [](ProbeDlg& d) { d.PostClose(); };
+  EXPECT_EQ(modal.DoModal(), kIdCancel);
+  EXPECT_EQ(modal.closes, 1);
+
+  ProbeDlg gone;
+  ASSERT_TRUE(gone.Create(nullptr));
+  gone.PostClose();
+  gone.Destroy();
+  HandlePendingMessages();
+  EXPECT_EQ(gone.closes, 0);
+}
+
+TEST(Win32DialogBuild, ModelessDialogHidesOnEndAndGoesOnDestroy) {
+  ProbeDlg dlg;
+  ASSERT_TRUE(dlg.Create(nullptr));
+  HWND window = WindowOf(dlg);
+  EXPECT_TRUE(IsWindowVisible(window));
+  dlg.EnableWindow(false);
+  EXPECT_FALSE(dlg.IsWindowEnabled());
+  dlg.EnableWindow(true);
+  dlg.SetWindowText("書き込み中(プログラム)");
+  wchar_t caption[64] = {};
+  GetWindowTextW(window, caption, 64);
+  EXPECT_EQ(std::wstring(caption), L"書き込み中(プログラム)");
+  dlg.ButtonItem(kIdOk)->Click();
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_FALSE(IsWindowVisible(window));
+  dlg.Destroy();
+  EXPECT_FALSE(IsWindow(window));
+}
+
+TEST(Win32DialogBuild, SystemMenuEndsWithTheItemThatReachesOnSysCommand) {
+  ProbeDlg dlg;
+  dlg.AppendSystemMenuItem(16, "Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+  ASSERT_TRUE(dlg.Create(nullptr));
+  HWND window = WindowOf(dlg);
+  HMENU menu = GetSystemMenu(window, FALSE);
+  ASSERT_NE(menu, nullptr);
+  const int count = GetMenuItemCount(menu);
+  ASSERT_GE(count, 2);
+  EXPECT_TRUE(GetMenuState(menu, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_EQ(GetMenuItemID(menu, count - 1), 16u);
+  wchar_t text[64] = {};
+  GetMenuStringW(menu, static_cast<UINT>(count - 1), text, 64, MF_BYPOSITION);
+  EXPECT_EQ(std::wstring(text), L"Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+  SendMessageW(window, WM_SYSCOMMAND, 16, 0);
+  SendMessageW(window, WM_SYSCOMMAND, 0x13, 0);  // the system's bits below the command
+  EXPECT_EQ(dlg.sysCommands, (std::vector<int>{16, 0x13}));
+  SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(dlg.sysCommands.size(), 2u) << "the system's own commands keep their processing";
+  EXPECT_EQ(dlg.closes, 1);
+}
+
+struct TooltipSearch {
+  HWND owner;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTooltip(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<TooltipSearch*>(data);
+  if (ClassOf(window) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == search->owner) {
+    search->found.push_back(window);
+  }
+  return TRUE;
+}
+
+// The tooltip windows of `dialog`, with the id and text of each one's tools.
+std::multiset<std::pair<int, std::wstring>> TooltipsOf(const Dialog& dialog) {
+  TooltipSearch search{WindowOf(dialog), {}};
+  EnumThreadWindows(GetCurrentThreadId(), CollectTooltip, reinterpret_cast<LPARAM>(&search));
+  std::multiset<std::pair<int, std::wstring>> tools;
+  for (HWND tooltip : search.found) {
+    const int count = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      wchar_t text[128] = {};
+      TTTOOLINFOW tool{};
+      tool.cbSize = TTTOOLINFOW_V2_SIZE;
+      tool.lpszText = text;
+      SendMessageW(tooltip, TTM_ENUMTOOLSW, static_cast<WPARAM>(i),
+                   reinterpret_cast<LPARAM>(&tool));
+      const bool wholeControl = (tool.uFlags & TTF_IDISHWND) != 0;
+      tools.emplace(wholeControl ? GetDlgCtrlID(reinterpret_cast<HWND>(tool.uId)) : 0, text);
+    }
+  }
+  return tools;
+}
+
+TEST(Win32DialogBuild, TooltipsBelongToTheirControlsOnly) {
+  ProbeDlg dlg;
+  dlg.AddTooltip(10, "before the window");
+  ASSERT_TRUE(dlg.Create(nullptr));
+  dlg.AddTooltip(12, "after the window");
+  dlg.AddTooltip(999, "no such control");
+  const std::multiset<std::pair<int, std::wstring>> expected{{10, L"before the window"},
+                                                             {12, L"after the window"}};
+  EXPECT_EQ(TooltipsOf(dlg), expected);
+  dlg.AddTooltip(10, "replaced");
+  const std::multiset<std::pair<int, std::wstring>> replaced{{10, L"replaced"},
+                                                             {12, L"after the window"}};
+  EXPECT_EQ(TooltipsOf(dlg), replaced);
+}
+
+TEST(Win32DialogBuild, AppIconIsTheWindowsIconAndItsDragIcon) {
+  ProbeDlg dlg;
+  ASSERT_TRUE(dlg.Create(nullptr));
+  HWND window = WindowOf(dlg);
+  dlg.SetAppIcon();
+  const LRESULT big = SendMessageW(window, WM_GETICON, ICON_BIG, 0);
+  EXPECT_NE(big, 0);
+  EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_SMALL, 0), 0);
+  EXPECT_EQ(SendMessageW(window, WM_QUERYDRAGICON, 0, 0), big);
+}
+
+TEST(Win32DialogBuild, CenterOnOwnerPutsTheDialogInTheMiddleOfItsOwner) {
+  ProbeDlg owner;
+  ASSERT_TRUE(owner.Create(nullptr));
+  SetWindowPos(WindowOf(owner), nullptr, 100, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  DialogTemplate t = SampleTemplate();
+  t.width = 100;
+  t.height = 50;
+  t.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
+  ProbeDlg child(t);
+  ASSERT_TRUE(child.Create(&owner));
+  RECT outer, inner;
+  GetWindowRect(WindowOf(owner), &outer);
+  GetWindowRect(WindowOf(child), &inner);
+  EXPECT_LE(std::abs((outer.left + outer.right) - (inner.left + inner.right)), 1);
+  EXPECT_LE(std::abs((outer.top + outer.bottom) - (inner.top + inner.bottom)), 1);
+}
+
+class TestApplication final : public Application {
+ public:
+  TestApplication() : Application("Tesvo") {}
+
+ protected:
+  bool InitInstance() override { return true; }
+};
+
+TEST(Win32DialogBuild, SessionEndClosesTheMainWindowAtOnce) {
+  TestApplication application;
+  ProbeDlg main;
+  ProbeDlg other;
+  ASSERT_TRUE(main.Create(nullptr));
+  ASSERT_TRUE(other.Create(nullptr));
+  application.SetMainWindow(&main);
+  SendMessageW(WindowOf(main), WM_ENDSESSION, FALSE, 0);
+  EXPECT_EQ(main.closes, 0) << "the session goes on";
+  SendMessageW(WindowOf(other), WM_ENDSESSION, TRUE, 0);
+  EXPECT_EQ(other.closes, 0) << "not the main window";
+  SendMessageW(WindowOf(main), WM_ENDSESSION, TRUE, 0);
+  EXPECT_EQ(main.closes, 1);
+  application.SetMainWindow(nullptr);
+}
+
+TEST(Win32DialogBuild, WaitCursorShowsOverTheDialogWhileItIsUp) {
+  ProbeDlg dlg;
+  ASSERT_TRUE(dlg.Create(nullptr));
+  HWND window = WindowOf(dlg);
+  HCURSOR wait = LoadCursorW(nullptr, MAKEINTRESOURCEW(32514));
+  const auto cursorOverButton = [&] {
+    SetCursor(nullptr);
+    SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(ChildrenOf(dlg)[0]),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  {
+    const ui::WaitCursor waiting;
+    EXPECT_EQ(cursorOverButton(), wait);
+  }
+  EXPECT_NE(cursorOverButton(), wait);
+}
+}  // namespace

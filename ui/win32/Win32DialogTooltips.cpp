@@ -1,0 +1,37 @@
+#include "ui/win32/Win32DialogTooltips.h"
+
+#include <commctrl.h>
+
+namespace {
+TTTOOLINFOW ToolOf(HWND dialog, HWND control, const std::wstring& text) {
+  TTTOOLINFOW tool{};
+  // The size every version of the common controls accepts.
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = dialog;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.lpszText = const_cast<wchar_t*>(text.c_str());  // the tooltip keeps a copy
+  return tool;
+}
+}  // namespace
+
+DialogTooltips::~DialogTooltips() {
+  for (const auto& [control, tooltip] : tooltips_) DestroyWindow(tooltip);
+}
+
+void DialogTooltips::Set(HWND control, const std::wstring& text) {
+  TTTOOLINFOW tool = ToolOf(dialog_, control, text);
+  if (auto found = tooltips_.find(control); found != tooltips_.end()) {
+    SendMessageW(found->second, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    return;
+  }
+  HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 dialog_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!tooltip) return;
+  if (!SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+    DestroyWindow(tooltip);
+    return;
+  }
+  tooltips_[control] = tooltip;
+}
