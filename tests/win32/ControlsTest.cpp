@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/win32/Win32DialogTesting.h"
 #include "ui/platform/Dialog.h"
+#include "ui/platform/RichEditInput.h"
 
 namespace {
 using K = ControlKind;
@@ -154,5 +158,44 @@ TEST(Win32Controls, ButtonKeepsItsTextAndTakesNoClickWhileDisabled) {
   EXPECT_FALSE(button->IsVisible());
   button->Show(true);
   EXPECT_TRUE(button->IsVisible());
+}
+}  // namespace
+
+namespace {
+// Takes the characters typed into a view and keeps them from the control.
+class TypedKeys final : public RichEditInput {
+ public:
+  void OnChar(RichEdit&, char32_t ch, const Standard&) override { typed.push_back(ch); }
+  std::u32string typed;
+};
+
+TEST(Win32Controls, RichEditIsTheRichEditControlWithItsTextAndInput) {
+  DialogTemplate t = ControlsTemplate();
+  t.controls.push_back({50, K::RichEdit, "from the template", 80, 80, 150, 40,
+                        S::Multiline | S::VScroll | S::WantReturn | S::Border});
+  t.controls.push_back({kIdOk, K::DefPushButton, "OK", 240, 180, 50, 14, S::None});
+  Dialog dlg(t);
+  TypedKeys keys;
+  int changes = 0, okClicks = 0;
+  dlg.OnTextChange(50, [&] { ++changes; });
+  dlg.OnClicked(kIdOk, [&] { ++okClicks; });
+  dlg.AttachInput(50, &keys);
+  ASSERT_TRUE(dlg.Create(nullptr));
+  RichEdit* edit = dlg.RichEditItem(50);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(dlg.ButtonItem(50), nullptr);
+  EXPECT_EQ(edit->Text(), "from the template");
+  dlg.Item(50)->SetText("0000 3FFF");
+  EXPECT_EQ(edit->Text(), "0000 3FFF");
+  EXPECT_EQ(dlg.Item(50)->Text(), "0000 3FFF");
+  HWND window = HandleOf(dlg, 50);
+  SendMessageW(window, WM_CHAR, L'7', 1);
+  EXPECT_EQ(keys.typed, U"7");
+  EXPECT_EQ(edit->Text(), "0000 3FFF") << "the handler kept the key";
+  dlg.Item(50)->SetFocus();
+  PressKey(dlg, VK_RETURN);
+  HandlePendingMessages();
+  EXPECT_EQ(okClicks, 0) << "Enter belongs to a view that wants it";
+  EXPECT_EQ(changes, 0);
 }
 }  // namespace

@@ -1,3 +1,6 @@
+// Before windows.h, which names the ANSI SetWindowText after the layer's own method.
+#include "ui/platform/Dialog.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -5,6 +8,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +19,8 @@
 #include "ui/platform/Dialog.h"
 #include "ui/platform/Platform.h"
 #include "ui/win32/Win32DialogLookup.h"
+
+#undef SetWindowText
 
 namespace {
 using K = ControlKind;
@@ -81,6 +87,9 @@ struct Expected {
   DWORD styleMask;
   DWORD style;
   bool sized;  // the control keeps the template's size (a drop list's includes its list)
+  // A border, which the controls may draw as an edge of their own; unset where the control
+  // decides on its edge itself.
+  std::optional<bool> framed = false;
 };
 
 TEST(Win32DialogBuild, EveryKindIsTheRightWindowWhereItsDialogUnitsSay) {
@@ -97,6 +106,9 @@ TEST(Win32DialogBuild, EveryKindIsTheRightWindowWhereItsDialogUnitsSay) {
       {38, K::DropList, "", 5, 68, 60, 50, S::Sorted},
       {39, K::ProgressBar, "", 70, 68, 100, 10, S::Border},
       {40, K::Icon, "", 180, 5, 20, 20, S::None},
+      {41, K::RichEdit, "dump", 5, 85, 100, 30,
+       S::Multiline | S::VScroll | S::ReadOnly | S::WantReturn | S::Border},
+      {42, K::RichEdit, "", 110, 85, 60, 12, S::None},
   };
   const Expected expected[] = {
       {K::PushButton, L"Button", BS_TYPEMASK | BS_MULTILINE | WS_TABSTOP,
@@ -110,14 +122,19 @@ TEST(Win32DialogBuild, EveryKindIsTheRightWindowWhereItsDialogUnitsSay) {
       {K::GroupBox, L"Button", BS_TYPEMASK | WS_TABSTOP, BS_GROUPBOX, true},
       {K::Label, L"Static", SS_TYPEMASK | SS_CENTERIMAGE | WS_VISIBLE, SS_CENTER | SS_CENTERIMAGE,
        true},
-      {K::Edit, L"Edit", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER,
-       ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, true},
+      {K::Edit, L"Edit", ES_READONLY | ES_AUTOHSCROLL, ES_READONLY | ES_AUTOHSCROLL, true, true},
       {K::UpperCaseEdit, L"Edit", ES_UPPERCASE, ES_UPPERCASE, true},
-      {K::DropList, L"ComboBox", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
-       CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL, false},
-      {K::ProgressBar, PROGRESS_CLASSW, WS_BORDER, WS_BORDER, true},
+      {K::DropList, L"ComboBox", CBS_DROPDOWNLIST | CBS_SORT, CBS_DROPDOWNLIST | CBS_SORT, false},
+      {K::ProgressBar, PROGRESS_CLASSW, 0, 0, true, std::nullopt},
       {K::Icon, L"Static", SS_TYPEMASK, SS_ICON, false},
+      // The control shows its scroll bar when its text needs one.
+      {K::RichEdit, L"RichEdit20W",
+       ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_WANTRETURN | WS_TABSTOP,
+       ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_WANTRETURN | WS_TABSTOP, true, true},
+      {K::RichEdit, L"RichEdit20W", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP,
+       WS_TABSTOP, true},
   };
+  t.height = 120;
   ProbeDlg dlg(t);
   ASSERT_TRUE(dlg.Create(nullptr));
   HWND window = WindowOf(dlg);
@@ -131,7 +148,14 @@ TEST(Win32DialogBuild, EveryKindIsTheRightWindowWhereItsDialogUnitsSay) {
     HWND child = children[i];
     EXPECT_EQ(GetDlgCtrlID(child), item.id);
     EXPECT_EQ(ClassOf(child), e.className);
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE)) & e.styleMask, e.style);
+    const auto style = static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE));
+    EXPECT_EQ(style & e.styleMask, e.style);
+    const auto exStyle = static_cast<DWORD>(GetWindowLongW(child, GWL_EXSTYLE));
+    const bool framed =
+        (style & WS_BORDER) || (exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0;
+    if (e.framed) {
+      EXPECT_EQ(framed, *e.framed);
+    }
     RECT units{item.x, item.y, item.x + item.width, item.y + item.height};
     ASSERT_TRUE(MapDialogRect(window, &units));
     const RECT placed = ClientRectOf(child, window);
