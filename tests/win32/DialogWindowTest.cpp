@@ -511,3 +511,32 @@ TEST(Win32DialogBuild, WaitCursorShowsOverTheDialogWhileItIsUp) {
   EXPECT_NE(cursorOverButton(), wait);
 }
 }  // namespace
+
+namespace {
+void Type(WORD key) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = key;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+TEST(Win32DialogBuild, EnterOnTheFocusedCancelButtonClicksIt) {
+  ProbeDlg dlg(SampleTemplate(), false);
+  int cancelClicks = 0;
+  dlg.OnClicked(kIdCancel, [&] { ++cancelClicks; });
+  ASSERT_TRUE(dlg.Create(nullptr));
+  SetForegroundWindow(WindowOf(dlg));
+  SendMessageW(WindowOf(dlg), WM_NEXTDLGCTL,
+               reinterpret_cast<WPARAM>(GetDlgItem(WindowOf(dlg), kIdCancel)), TRUE);
+  HandlePendingMessages();
+  Type(VK_RETURN);
+  HandlePendingMessages();
+  EXPECT_EQ(cancelClicks, 1);
+  EXPECT_EQ(dlg.cancels, 0);
+  Type(VK_ESCAPE);
+  HandlePendingMessages();
+  EXPECT_EQ(cancelClicks, 1);
+  EXPECT_EQ(dlg.cancels, 1);
+}
+}  // namespace

@@ -232,7 +232,11 @@ class Win32Dialog final : public DialogWindow {
     auto found = controls_.find(id);
     const ControlEntry* entry = found == controls_.end() ? nullptr : &found->second;
     const bool fromButton = entry && entry->button && entry->window == from;
-    if (code == BN_CLICKED && id == kIdCancel && !(fromButton && from == ButtonBeingClicked())) {
+    // The dialog manager sends the Cancel command for Escape, and for Enter while the Cancel
+    // button has the focus: a click runs inside the button itself, Enter is down while it is
+    // sent, and anything else is Escape.
+    const bool clicked = fromButton && (from == ButtonBeingClicked() || GetKeyState(VK_RETURN) < 0);
+    if (code == BN_CLICKED && id == kIdCancel && !clicked) {
       events_.EscapePressed();
       return TRUE;
     }
