@@ -1,5 +1,5 @@
-# The cross build for 32-bit Windows (cmake/mingw-i686.cmake): the core, tesvo-cli and their
-# tests, run under Wine.
+# The cross build for 32-bit Windows (cmake/mingw-i686.cmake): the core, tesvo.exe, tesvo-cli
+# and their tests, run under Wine.
 
 # Windows 7 is the oldest system the programs are built for.
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601)
@@ -49,9 +49,10 @@ endfunction()
 function(tesvo_windows_package)
   set(zip ${CMAKE_BINARY_DIR}/tesvo-windows.zip)
   add_custom_command(OUTPUT ${zip}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DCLI=$<TARGET_FILE:tesvo-cli>
-      -DDRIVER=$<TARGET_FILE:iogate> -DOUT=${zip} -DSTRIP=${CMAKE_STRIP} -P ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
-    DEPENDS tesvo-cli iogate ${PROJECT_SOURCE_DIR}/tesvo.ini ${PROJECT_SOURCE_DIR}/Help.txt
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DGUI=$<TARGET_FILE:tesvo>
+      -DCLI=$<TARGET_FILE:tesvo-cli> -DDRIVER=$<TARGET_FILE:iogate> -DOUT=${zip}
+      -DSTRIP=${CMAKE_STRIP} -P ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
+    DEPENDS tesvo tesvo-cli iogate ${PROJECT_SOURCE_DIR}/tesvo.ini ${PROJECT_SOURCE_DIR}/Help.txt
       ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
     COMMENT "Packing ${zip}"
     VERBATIM)

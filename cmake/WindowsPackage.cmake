@@ -1,20 +1,22 @@
-# cmake -DSOURCE=<project folder> -DCLI=<tesvo-cli.exe> -DDRIVER=<iogate.sys> -DOUT=<zip>
-#   -DSTRIP=<the cross toolchain's strip> -P WindowsPackage.cmake
-# The Windows package: one folder "tesvo" with tesvo-cli.exe, iogate.sys, tesvo.ini and
-# Help.txt, in one zip file. Its tesvo.ini reaches the port through the port instructions
+# cmake -DSOURCE=<project folder> -DGUI=<tesvo.exe> -DCLI=<tesvo-cli.exe> -DDRIVER=<iogate.sys>
+#   -DOUT=<zip> -DSTRIP=<the cross toolchain's strip> -P WindowsPackage.cmake
+# The Windows package: one folder "tesvo" with tesvo.exe, tesvo-cli.exe, iogate.sys, tesvo.ini
+# and Help.txt, in one zip file. Its tesvo.ini reaches the port through the port instructions
 # (portBackend=direct), the hardware the program is for. The texts get CR LF line ends, which
 # every Windows editor shows, and Help.txt a UTF-8 byte-order mark, by which Notepad knows it.
 get_filename_component(stage ${OUT} DIRECTORY)
 set(stage ${stage}/package/tesvo)
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
-file(COPY ${CLI} ${DRIVER} DESTINATION ${stage})
-# The program without its debugging information; the driver exactly as built and checked.
-get_filename_component(cli_name ${CLI} NAME)
-execute_process(COMMAND ${STRIP} --strip-debug ${stage}/${cli_name} RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "${STRIP} failed on ${cli_name}")
-endif()
+file(COPY ${GUI} ${CLI} ${DRIVER} DESTINATION ${stage})
+# The programs without their debugging information; the driver exactly as built and checked.
+foreach(program ${GUI} ${CLI})
+  get_filename_component(name ${program} NAME)
+  execute_process(COMMAND ${STRIP} --strip-debug ${stage}/${name} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${STRIP} failed on ${name}")
+  endif()
+endforeach()
 
 function(crlf text out)
   string(REPLACE "\r\n" "\n" text "${text}")

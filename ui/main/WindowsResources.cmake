@@ -1,0 +1,20 @@
+# tesvo_windows_resources(RC_FILE): writes the resource script of tesvo.exe (ui/res/tesvo.rc.in)
+# and its manifest. The system-menu item's text is read from MainTexts.h, where the window's
+# code has it, so that the string table cannot drift from it.
+function(tesvo_windows_resources rc_file)
+  set(texts ${CMAKE_CURRENT_SOURCE_DIR}/MainTexts.h)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${texts}
+    ${PROJECT_SOURCE_DIR}/ui/res/tesvo.rc.in ${PROJECT_SOURCE_DIR}/ui/res/tesvo.manifest)
+  file(STRINGS ${texts} line REGEX "kVersionMenuItem = \"" ENCODING UTF-8)
+  string(REGEX MATCH "kVersionMenuItem = \"([^\"\\\\]*)\"" matched "${line}")
+  if(NOT matched)
+    message(FATAL_ERROR "${texts}: no kVersionMenuItem = \"...\"; without quotes or escapes inside")
+  endif()
+  set(TESVO_VERSION_MENU_ITEM "${CMAKE_MATCH_1}")
+  set(TESVO_FILE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+  get_filename_component(folder ${rc_file} DIRECTORY)
+  set(TESVO_MANIFEST_FILE ${folder}/tesvo.manifest)
+  set(TESVO_ICON_FILE ${PROJECT_SOURCE_DIR}/ui/res/tesvo.ico)
+  configure_file(${PROJECT_SOURCE_DIR}/ui/res/tesvo.manifest ${TESVO_MANIFEST_FILE} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/ui/res/tesvo.rc.in ${rc_file} @ONLY)
+endfunction()
