@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "tests/win32app/NeedsDisplay.h"
 #include "tests/win32app/ThreadBoxAnswerer.h"
 #include "ui/platform/Application.h"
+#include "ui/platform/Dialog.h"
 #include "ui/platform/DialogTemplate.h"
 #include "ui/platform/Platform.h"
 
@@ -40,6 +43,70 @@ TEST(MessageBoxes, WithoutAnApplicationTheTitleIsTesvo) {
   ui::ShowMessageBox("?");
   ASSERT_EQ(answerer.Boxes().size(), 1u);
   EXPECT_EQ(answerer.Boxes()[0].title, "Tesvo");
+}
+
+constexpr int kAskButton = 100;
+
+DialogTemplate SmallDialog(const std::string& title) {
+  return {.id = 0,
+          .title = title,
+          .fontName = "ＭＳ Ｐゴシック",
+          .pointSize = 9,
+          .width = 120,
+          .height = 40,
+          .style = DialogStyle::SystemMenu,
+          .controls = {{.id = kAskButton,
+                        .kind = ControlKind::PushButton,
+                        .text = "?",
+                        .x = 10,
+                        .y = 10,
+                        .width = 40,
+                        .height = 14,
+                        .style = ControlStyle::None}}};
+}
+
+// A modal dialog that, once up, shows a message box from its button and then ends.
+class AskingDialog final : public Dialog {
+ public:
+  AskingDialog() : Dialog(SmallDialog("確認")) {
+    OnClicked(kAskButton, [this] {
+      window = static_cast<HWND>(NativeHandle());
+      ui::ShowMessageBox("ベリファイエラー");
+      EndDialog(kIdOk);
+    });
+  }
+  HWND window = nullptr;
+
+ protected:
+  bool OnInitDialog() override {
+    PostMessageW(GetDlgItem(static_cast<HWND>(NativeHandle()), kAskButton), BM_CLICK, 0, 0);
+    return Dialog::OnInitDialog();
+  }
+};
+
+TEST(MessageBoxes, AreModalToTheMainWindowOrToTheModalDialogOverIt) {
+  ASSERT_DISPLAY();
+  NamedApplication app;
+  Dialog mainWindow(SmallDialog("主"));
+  ASSERT_TRUE(mainWindow.Create(nullptr));
+  app.SetMainWindow(&mainWindow);
+  const auto main = static_cast<HWND>(mainWindow.NativeHandle());
+  ThreadBoxAnswerer answerer;
+  answerer.Queue(Action::Ok);
+  answerer.Queue(Action::Ok);
+
+  ui::ShowMessageBox("消去完了!");
+  AskingDialog modal;
+  EXPECT_EQ(modal.DoModal(), kIdOk);
+
+  ASSERT_EQ(answerer.Boxes().size(), 2u);
+  EXPECT_EQ(answerer.Boxes()[0].owner, main);
+  EXPECT_FALSE(answerer.Boxes()[0].ownerEnabled) << "the main window waits for the box";
+  EXPECT_EQ(answerer.Boxes()[1].owner, modal.window) << "not the main window under it";
+  EXPECT_FALSE(answerer.Boxes()[1].ownerEnabled);
+  EXPECT_TRUE(IsWindowEnabled(main)) << "usable again once the boxes are gone";
+  app.SetMainWindow(nullptr);
+  mainWindow.Destroy();
 }
 
 struct AnswerCase {

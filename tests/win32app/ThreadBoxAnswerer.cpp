@@ -77,6 +77,8 @@ void ThreadBoxAnswerer::AnswerBox(HWND box) {
   seen.title = Narrow(TextOf(box));
   if (HWND message = GetDlgItem(box, kMessageTextId)) seen.text = Narrow(TextOf(message));
   EnumChildWindows(box, FindExclamation, reinterpret_cast<LPARAM>(&seen.exclamationIcon));
+  seen.owner = GetWindow(box, GW_OWNER);
+  seen.ownerEnabled = seen.owner && IsWindowEnabled(seen.owner);
   seen.unexpected = answers_.empty();
   const Answer answer =
       seen.unexpected ? Answer{.action = Action::Cancel, .fileName = {}} : answers_.front();

@@ -17,6 +17,8 @@ class ThreadBoxAnswerer {
     std::string title;
     std::string text;  // the message box's message
     bool exclamationIcon = false;
+    HWND owner = nullptr;
+    bool ownerEnabled = false;  // while the box was up
     bool unexpected = false;
   };
 

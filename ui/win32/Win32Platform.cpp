@@ -11,32 +11,14 @@
 #include "ui/platform/Application.h"
 #include "ui/platform/Dialog.h"
 #include "ui/platform/Platform.h"
+#include "ui/win32/Win32DialogLookup.h"
 #include "ui/win32/Win32FileFilter.h"
 #include "ui/win32/Win32Text.h"
 
 namespace ui {
 namespace {
-// Every dialog window carries its Dialog under this property.
-constexpr wchar_t kDialogProperty[] = L"tesvo.dialog";
-
-struct DialogSearch {
-  const Dialog* dialog;
-  HWND found;
-};
-
-BOOL CALLBACK MatchDialogWindow(HWND window, LPARAM search) {
-  auto* wanted = reinterpret_cast<DialogSearch*>(search);
-  if (GetPropW(window, kDialogProperty) != static_cast<const void*>(wanted->dialog)) return TRUE;
-  wanted->found = window;
-  return FALSE;
-}
-
-// The top-level window of `dialog` on this thread, or nullptr when it has none.
 HWND WindowOf(const Dialog* dialog) {
-  if (!dialog) return nullptr;
-  DialogSearch search{.dialog = dialog, .found = nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), MatchDialogWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return dialog ? WindowOfDialog(*dialog) : nullptr;
 }
 
 // The window a message box or file dialog is modal to: the owner given, else the modal dialog
