@@ -7,7 +7,10 @@
 # claims a port opens nothing real, and the crash dialog is off, so that an
 # unhandled exception ends the program instead of waiting for someone to click. The dialogs'
 # faces ＭＳ ゴシック and ＭＳ Ｐゴシック are not installed: Wine is told to draw them with the IPA
-# Gothic faces, without which Japanese shows as boxes. Every Wine
+# Gothic faces, without which Japanese shows as boxes; so is MS UI Gothic, the face Wine's own
+# caption font falls back on for Japanese. No window manager runs beside Xvfb, and Wine waits
+# two seconds for one on every window it would let a manager handle: it draws its windows
+# itself (Managed=N). Every Wine
 # command runs under a time limit. Programs are run in the prefix with scripts/wine-run.sh.
 set -euo pipefail
 prefix=${1:?usage: wine-prefix.sh PREFIX}
@@ -61,6 +64,10 @@ WINE REGISTRY Version 2
 [Software\\Wine\\Fonts\\Replacements] 1700000000
 "\xff2d\xff33 \x30b4\x30b7\x30c3\x30af"="IPAGothic"
 "\xff2d\xff33 \xff30\x30b4\x30b7\x30c3\x30af"="IPAPGothic"
+"MS UI Gothic"="IPAPGothic"
+
+[Software\\Wine\\X11 Driver] 1700000000
+"Managed"="N"
 REG
 link_ports() {
   for port in com1 com2 com3 com4 lpt1 lpt2 lpt3; do
@@ -95,9 +102,9 @@ if ! grep -qF '"ShowCrashNotification"=dword:00000000' "$prefix/user.reg"; then
   exit 1
 fi
 for want in '"\xff2d\xff33 \x30b4\x30b7\x30c3\x30af"="IPAGothic"' \
-  '"\xff2d\xff33 \xff30\x30b4\x30b7\x30c3\x30af"="IPAPGothic"'; do
+  '"\xff2d\xff33 \xff30\x30b4\x30b7\x30c3\x30af"="IPAPGothic"' '"Managed"="N"'; do
   if ! grep -qF "$want" "$prefix/user.reg"; then
-    echo "wine-prefix: the font replacement $want did not survive the boot" >&2
+    echo "wine-prefix: the display setting $want did not survive the boot" >&2
     exit 1
   fi
 done
