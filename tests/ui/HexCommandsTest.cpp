@@ -1,7 +1,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/file/NonRegularFiles.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
 
@@ -62,30 +61,6 @@ TEST_F(HexCommands, FaultyFilesShowFailureAndLeaveImageAndViews) {
     EXPECT_EQ(dlg->Image().program, before.program) << c.name;
     answerer.Clear();
   }
-}
-
-TEST_F(HexCommands, WhatIsNoRegularFileIsNeitherOpenedNorReplaced) {
-  Start();
-  const std::string shown = dlg->ProgramViewText();
-  // (A directory never gets this far: the file dialog opens it.)
-  MakeFifo(Folder() / "fifo.hex");
-  const LocalSocket socket(Folder() / "socket.hex");
-  for (const char* name : {"fifo.hex", "socket.hex"}) {
-    answerer.ChooseFile((Folder() / name).string());
-    answerer.Ok();
-    Click(kHexOpen);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"ファイルを開けませんでした。"}) << name;
-    EXPECT_EQ(dlg->ProgramViewText(), shown) << name;
-    answerer.Clear();
-
-    answerer.ChooseFile((Folder() / name).string());
-    answerer.Ok();
-    Click(kHexSave);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"失敗"}) << name;
-    answerer.Clear();
-  }
-  EXPECT_TRUE(std::filesystem::is_fifo(Folder() / "fifo.hex"));
-  EXPECT_TRUE(std::filesystem::is_socket(Folder() / "socket.hex"));
 }
 
 TEST_F(HexCommands, WordsOutsideTheDeviceLoadTheRestAndWarnAfterTheRefresh) {

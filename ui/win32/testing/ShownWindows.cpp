@@ -1,0 +1,25 @@
+#include "ui/testing/ShownWindows.h"
+
+#include <windows.h>
+
+#include "ui/win32/Win32DialogLookup.h"
+
+bool WindowShown(const Dialog& dialog) {
+  HWND window = WindowOfDialog(dialog);
+  return window != nullptr && IsWindowVisible(window);
+}
+
+namespace {
+BOOL CALLBACK TakeIfShown(HWND window, LPARAM found) {
+  Dialog* dialog = DialogOfWindow(window);
+  if (dialog != nullptr && IsWindowVisible(window))
+    reinterpret_cast<std::vector<Dialog*>*>(found)->push_back(dialog);
+  return TRUE;
+}
+}  // namespace
+
+std::vector<Dialog*> ShownDialogs() {
+  std::vector<Dialog*> shown;
+  EnumThreadWindows(GetCurrentThreadId(), TakeIfShown, reinterpret_cast<LPARAM>(&shown));
+  return shown;
+}
