@@ -9,7 +9,7 @@
 #include "app/SettingsPath.h"
 #include "file/FileOpenWatch.h"
 #include "tests/app/ScratchFolder.h"
-#include "tests/file/NonRegularFiles.h"
+#include "tests/file/OpenObserverScope.h"
 #include "ui/main/CMainApp.h"
 #include "ui/testing/ModalAnswerer.h"
 #include "ui/testing/PollTimer.h"

@@ -1,5 +1,6 @@
 #include "tests/ui/MainWindowFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -61,6 +62,14 @@ std::string MainWindowFixture::ReadSettingsFile() const {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string ScreenshotPrefix() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (!test) return "main";
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
 }
 
 std::string FirstLine(const std::string& text) {

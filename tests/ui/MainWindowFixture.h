@@ -15,6 +15,9 @@
 #include "ui/main/CMainDlg.h"
 #include "ui/testing/ModalAnswerer.h"
 
+// <suite>.<test> of the running test, as a file name.
+std::string ScreenshotPrefix();
+
 // The main window on the simulated programmer: a copy of the project's tesvo.ini in a
 // temporary folder, a simulated chip on LPT1, and a modal answerer for the message boxes.
 class MainWindowFixture : public testing::Test {
@@ -43,7 +46,9 @@ class MainWindowFixture : public testing::Test {
   std::string ReadSettingsFile() const;
   const std::filesystem::path& Folder() const { return dir_.Path(); }
 
-  ModalAnswerer answerer{"main"};
+  // Screenshots of the modal windows are named after the test, so that programs running side
+  // by side do not write over each other's.
+  ModalAnswerer answerer{ScreenshotPrefix()};
   std::unique_ptr<IniFile> ini;
   std::unique_ptr<PortBackend> backend;
   std::unique_ptr<CMainDlg> dlg;

@@ -1,11 +1,13 @@
 // What of the main window only Qt's own widgets tell: the header labels, the tooltips and the
-// system menu as actions.
+// system menu as actions; and that every text shows whole in the Qt backend's fonts (under
+// Wine the substituted faces make the narrow buttons' labels touch their frames).
 #include <QLabel>
 #include <QPushButton>
 
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
 #include "ui/main/MainTemplates.h"
+#include "ui/testing/TextFit.h"
 
 namespace {
 using namespace main_ids;
@@ -15,8 +17,9 @@ QWidget* Window(const Dialog& dialog) {
   return static_cast<QWidget*>(dialog.NativeHandle());
 }
 
-TEST_F(MainWindowQt, HeaderLabelsShowTheirTextsAndNoTemplatePlaceholder) {
+TEST_F(MainWindowQt, EveryTextShowsWholeAndNoTemplatePlaceholder) {
   Start();
+  EXPECT_EQ(CutTexts(*dlg), std::vector<std::string>{});
   QStringList labels;
   for (const QLabel* label : Window(*dlg)->findChildren<QLabel*>()) labels << label->text();
   for (const char* header :

@@ -105,14 +105,25 @@ struct Checker {
   }
 
   void PushButton(HWND button, const ControlTemplate& item, SIZE size) {
-    const std::vector<std::string> lines = SplitLines(TextOf(button));
-    const size_t allowed = (item.style & ControlStyle::TwoLineLabel) ? 2 : 1;
-    if (lines.size() > allowed) {
-      cut.push_back("button \"" + item.text + "\": " + std::to_string(lines.size()) +
-                    " lines, room for " + std::to_string(allowed));
+    const Font font(button);
+    const std::string label = TextOf(button);
+    const std::wstring shown = Shown(label);
+    // A label of more lines is broken by the system as it draws it: across the button inside
+    // its frame line, at spaces and between Japanese characters.
+    RECT wrapped{0, 0, size.cx - 2, 0};
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(button, GWL_STYLE));
+    const UINT format = DT_CALCRECT | DT_CENTER | DT_NOPREFIX |
+                        ((style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE);
+    DrawTextW(font.dc, shown.c_str(), static_cast<int>(shown.size()), &wrapped, format);
+    const int lines = std::max(1, static_cast<int>(wrapped.bottom / font.LineHeight()));
+    const int allowed = (item.style & ControlStyle::TwoLineLabel) ? 2 : 1;
+    if (lines > allowed) {
+      cut.push_back("button \"" + item.text + "\": " + std::to_string(lines) + " lines, room for " +
+                    std::to_string(allowed));
     }
     const int inset = kButtonInset + kClearance;
-    Lines("button", lines, Font(button), size.cx - 2 * inset, size.cy - 2 * inset);
+    Need("button", label, wrapped.right, size.cx - 2 * inset);
+    Need("button (height)", label, wrapped.bottom, size.cy - 2 * inset);
   }
 
   void CheckButton(HWND button, SIZE size) {
