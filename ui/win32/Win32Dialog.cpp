@@ -24,6 +24,8 @@
 
 namespace {
 const wchar_t kDialogProperty[] = L"tesvo.dialog";
+// Marks the window of a modal run, for the test helpers that answer modal windows.
+const wchar_t kModalProperty[] = L"tesvo.modal";
 constexpr UINT kPostedClose = WM_APP + 1;
 constexpr WORD kWaitCursor = 32514;  // IDC_WAIT, named without the A/W macro
 
@@ -72,6 +74,7 @@ class Win32Dialog final : public DialogWindow {
     // From here on the window reports nothing.
     SetWindowLongPtrW(window_, DWLP_USER, 0);
     RemovePropW(window_, kDialogProperty);
+    RemovePropW(window_, kModalProperty);
     tooltips_.reset();
     controls_.clear();
     DestroyWindow(window_);
@@ -82,7 +85,10 @@ class Win32Dialog final : public DialogWindow {
     return found == controls_.end() ? nullptr : &found->second;
   }
 
-  void MakeApplicationModal() override { modal_ = true; }
+  void MakeApplicationModal() override {
+    modal_ = true;
+    if (window_) SetPropW(window_, kModalProperty, window_);
+  }
 
   void RunModal() override {
     if (!window_) return;
