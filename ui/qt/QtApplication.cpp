@@ -11,8 +11,6 @@
 #include "ui/qt/QtToolkit.h"
 
 namespace {
-Application* g_instance = nullptr;
-
 // What the close box of the main window does, so that the settings are written before the
 // session takes the program down.
 void CloseForSessionEnd(const Application& app) {
@@ -23,18 +21,6 @@ void CloseForSessionEnd(const Application& app) {
   }
 }
 }  // namespace
-
-Application::Application(std::string name) : name_(std::move(name)) {
-  g_instance = this;
-}
-
-Application::~Application() {
-  if (g_instance == this) g_instance = nullptr;
-}
-
-Application* Application::Instance() {
-  return g_instance;
-}
 
 int Application::Run(int argc, char** argv) {
   // A toolkit already set up (a test driving the application) is used as it is.

@@ -11,17 +11,13 @@
 #include "ui/platform/Application.h"
 #include "ui/platform/Dialog.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/PlatformBackend.h"
 #include "ui/qt/QtDialogLookup.h"
 #include "ui/qt/QtFileFilter.h"
 #include "ui/qt/QtText.h"
 
 namespace ui {
 namespace {
-std::function<void(const std::string&)>& ShellOpener() {
-  static std::function<void(const std::string&)> opener;
-  return opener;
-}
-
 QWidget* ModalParent(Dialog* owner) {
   if (owner && owner->HasWindow()) return WidgetOfDialog(*owner);
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -47,33 +43,6 @@ class NameOnlyIconProvider final : public QAbstractFileIconProvider {
 QString& LastFolder() {
   static QString folder;
   return folder;
-}
-
-std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
-                                         const std::string& defaultExtension, bool save) {
-  // The toolkit's own dialog: the same on every desktop, and answerable in tests.
-  QFileDialog dialog(ModalParent(owner));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  // The first dialog of the run, or one whose last folder has gone since, starts in the
-  // current folder.
-  const bool lastFolderThere = !LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir();
-  dialog.setDirectory(lastFolderThere ? LastFolder() : QDir::currentPath());
-  NameOnlyIconProvider icons;
-  dialog.setIconProvider(&icons);
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  const QStringList filters = QtNameFilters(filter);
-  if (!filters.isEmpty()) dialog.setNameFilters(filters);
-  QString suffix = ToQt(defaultExtension);
-  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
-  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
-  dialog.setWindowModality(Qt::ApplicationModal);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const QString chosen = dialog.selectedFiles().front();
-  LastFolder() = QFileInfo(chosen).absolutePath();
-  return FromQt(chosen);
 }
 }  // namespace
 
@@ -104,35 +73,47 @@ void EndWaitCursor() {
   QApplication::restoreOverrideCursor();
 }
 
-void ShellOpen(const std::string& path) {
-  const QFileInfo file(ToQt(path));
-  const std::string absolute = FromQt(file.absoluteFilePath());
-  if (ShellOpener()) {
-    ShellOpener()(absolute);
-    return;
-  }
-  // A missing document would only make the desktop's opener complain: nothing is shown.
-  if (!file.exists()) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-}
-
-void SetShellOpener(std::function<void(const std::string&)> opener) {
-  ShellOpener() = std::move(opener);
-}
-
-std::optional<std::string> OpenFileDialog(Dialog* owner, const std::string& filter,
-                                          const std::string& defaultExtension) {
-  return RunFileDialog(owner, filter, defaultExtension, false);
-}
-
-std::optional<std::string> SaveFileDialog(Dialog* owner, const std::string& filter,
-                                          const std::string& defaultExtension) {
-  return RunFileDialog(owner, filter, defaultExtension, true);
-}
-
-const std::string& ApplicationName() {
-  static const std::string fallback = "Tesvo";
-  return Application::Instance() ? Application::Instance()->Name() : fallback;
-}
-
 }  // namespace ui
+
+namespace ui::backend {
+
+std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
+                                         const std::string& defaultExtension, bool save) {
+  // The toolkit's own dialog: the same on every desktop, and answerable in tests.
+  QFileDialog dialog(ModalParent(owner));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The first dialog of the run, or one whose last folder has gone since, starts in the
+  // current folder.
+  const bool lastFolderThere = !LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir();
+  dialog.setDirectory(lastFolderThere ? LastFolder() : QDir::currentPath());
+  NameOnlyIconProvider icons;
+  dialog.setIconProvider(&icons);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QStringList filters = QtNameFilters(filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  QString suffix = ToQt(defaultExtension);
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString chosen = dialog.selectedFiles().front();
+  LastFolder() = QFileInfo(chosen).absolutePath();
+  return FromQt(chosen);
+}
+
+std::string AbsolutePath(const std::string& path) {
+  return FromQt(QFileInfo(ToQt(path)).absoluteFilePath());
+}
+
+bool PathExists(const std::string& absolutePath) {
+  return QFileInfo::exists(ToQt(absolutePath));
+}
+
+void OpenWithDesktop(const std::string& absolutePath) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(absolutePath)));
+}
+
+}  // namespace ui::backend

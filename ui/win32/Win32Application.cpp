@@ -9,8 +9,6 @@
 #include "ui/win32/Win32Text.h"
 
 namespace {
-Application* g_instance = nullptr;
-
 // The control classes the dialog templates name beyond the system's own: the progress bar,
 // the tooltips and the rich edit. Registering again is harmless, so a test that runs the
 // application twice may.
@@ -22,18 +20,6 @@ void SetUpControlClasses() {
   LoadRichEditClass();
 }
 }  // namespace
-
-Application::Application(std::string name) : name_(std::move(name)) {
-  g_instance = this;
-}
-
-Application::~Application() {
-  if (g_instance == this) g_instance = nullptr;
-}
-
-Application* Application::Instance() {
-  return g_instance;
-}
 
 // The arguments are not read: the program takes none, and the system's own dialogs need no
 // toolkit options. The session's end reaches the main window as WM_ENDSESSION.

@@ -3,7 +3,6 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "ui/platform/Application.h"
 #include "ui/platform/Dialog.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/PlatformBackend.h"
 #include "ui/win32/Win32DialogLookup.h"
 #include "ui/win32/Win32FileFilter.h"
 #include "ui/win32/Win32Text.h"
@@ -37,11 +37,6 @@ HWND ModalOwner(const Dialog* owner) {
   return GetActiveWindow();
 }
 
-std::function<void(const std::string&)>& ShellOpener() {
-  static std::function<void(const std::string&)> opener;
-  return opener;
-}
-
 // The folder of the file last chosen in a file dialog, open or save, during this run; the
 // dialogs start where the user last was.
 std::wstring& LastFolder() {
@@ -63,7 +58,7 @@ std::wstring CurrentFolder() {
   return folder;
 }
 
-std::wstring AbsolutePath(const std::wstring& path) {
+std::wstring AbsoluteWidePath(const std::wstring& path) {
   const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (size == 0) return path;
   std::wstring absolute(size, L'\0');
@@ -72,6 +67,36 @@ std::wstring AbsolutePath(const std::wstring& path) {
   absolute.resize(length);
   return absolute;
 }
+
+}  // namespace
+
+int ShowMessageBox(const std::string& text, MessageButtons buttons, const std::string& title) {
+  const std::wstring caption = Widen(title.empty() ? ApplicationName() : title);
+  const UINT style =
+      MB_ICONEXCLAMATION | (buttons == MessageButtons::OkCancel ? MB_OKCANCEL : MB_OK);
+  const int pressed = MessageBoxW(ModalOwner(nullptr), Widen(text).c_str(), caption.c_str(), style);
+  if (pressed == IDCANCEL && buttons == MessageButtons::OkCancel) return kIdCancel;
+  return kIdOk;
+}
+
+void PumpMessages(Dialog* dialog) {
+  HWND window = WindowOf(dialog);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // The quit belongs to whatever message loop runs this one; leave it for that loop.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    if (window && IsDialogMessageW(window, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+}  // namespace ui
+
+namespace ui::backend {
 
 std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
                                          const std::string& defaultExtension, bool save) {
@@ -104,60 +129,18 @@ std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filte
   }
   return Narrow(path);
 }
-}  // namespace
 
-int ShowMessageBox(const std::string& text, MessageButtons buttons, const std::string& title) {
-  const std::wstring caption = Widen(title.empty() ? ApplicationName() : title);
-  const UINT style =
-      MB_ICONEXCLAMATION | (buttons == MessageButtons::OkCancel ? MB_OKCANCEL : MB_OK);
-  const int pressed = MessageBoxW(ModalOwner(nullptr), Widen(text).c_str(), caption.c_str(), style);
-  if (pressed == IDCANCEL && buttons == MessageButtons::OkCancel) return kIdCancel;
-  return kIdOk;
+std::string AbsolutePath(const std::string& path) {
+  return Narrow(AbsoluteWidePath(Widen(path)));
 }
 
-void PumpMessages(Dialog* dialog) {
-  HWND window = WindowOf(dialog);
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      // The quit belongs to whatever message loop runs this one; leave it for that loop.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    if (window && IsDialogMessageW(window, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+bool PathExists(const std::string& absolutePath) {
+  return GetFileAttributesW(Widen(absolutePath).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-void ShellOpen(const std::string& path) {
-  const std::wstring absolute = AbsolutePath(Widen(path));
-  if (ShellOpener()) {
-    ShellOpener()(Narrow(absolute));
-    return;
-  }
-  // A missing document would only make the desktop's opener complain: nothing is shown.
-  if (GetFileAttributesW(absolute.c_str()) == INVALID_FILE_ATTRIBUTES) return;
-  ShellExecuteW(ModalOwner(nullptr), L"open", absolute.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+void OpenWithDesktop(const std::string& absolutePath) {
+  ShellExecuteW(ModalOwner(nullptr), L"open", Widen(absolutePath).c_str(), nullptr, nullptr,
+                SW_SHOWNORMAL);
 }
 
-void SetShellOpener(std::function<void(const std::string&)> opener) {
-  ShellOpener() = std::move(opener);
-}
-
-std::optional<std::string> OpenFileDialog(Dialog* owner, const std::string& filter,
-                                          const std::string& defaultExtension) {
-  return RunFileDialog(owner, filter, defaultExtension, false);
-}
-
-std::optional<std::string> SaveFileDialog(Dialog* owner, const std::string& filter,
-                                          const std::string& defaultExtension) {
-  return RunFileDialog(owner, filter, defaultExtension, true);
-}
-
-const std::string& ApplicationName() {
-  static const std::string fallback = "Tesvo";
-  return Application::Instance() ? Application::Instance()->Name() : fallback;
-}
-
-}  // namespace ui
+}  // namespace ui::backend
