@@ -1,3 +1,5 @@
+// The Qt windows of the layer's dialogs: geometry, fonts, actions, tooltips. The dialogs' behaviour
+// through the layer is in tests/layer/DialogCases.cpp.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -5,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
+#include "tests/layer/LayerDialogs.h"
 #include "tests/ui/LayerTestDialogs.h"
 #include "ui/platform/Dialog.h"
 #include "ui/qt/QtFonts.h"
@@ -14,54 +16,8 @@
 #include "ui/testing/TextFit.h"
 
 namespace {
-using K = ControlKind;
-
-DialogTemplate SampleTemplate() {
-  DialogTemplate t;
-  t.id = 500;
-  t.title = "sample";
-  t.fontName = "ＭＳ ゴシック";
-  t.pointSize = 11;
-  t.width = 200;
-  t.height = 100;
-  t.controls = {
-      {10, K::PushButton, "push", 7, 6, 25, 25, ControlStyle::None},
-      {11, K::Label, "Static", 40, 6, 60, 10, ControlStyle::None},
-      {12, K::Edit, "", 40, 20, 60, 12, ControlStyle::None},
-      {kNoId, K::GroupBox, "frame", 2, 2, 120, 60, ControlStyle::None},
-      {kIdOk, K::DefPushButton, "OK", 100, 80, 40, 14, ControlStyle::None},
-      {kIdCancel, K::PushButton, "キャンセル", 150, 80, 40, 14, ControlStyle::None},
-  };
-  return t;
-}
-
-class SampleDlg : public Dialog {
- public:
-  SampleDlg() : Dialog(SampleTemplate()) {
-    BindText(11, &label);
-    BindText(12, &edit);
-  }
-  std::string label;
-  std::string edit = "typed";
-  std::function<void(SampleDlg&)> onInit;
-  std::vector<int> sysCommands;
-  int closes = 0;
-
- protected:
-  bool OnInitDialog() override {
-    Dialog::OnInitDialog();
-    if (onInit) onInit(*this);
-    return true;
-  }
-  void OnSysCommand(int command) override { sysCommands.push_back(command); }
-  void OnClose() override {
-    ++closes;
-    Dialog::OnClose();
-  }
-};
-
 TEST(DialogBuild, ControlsSitWhereTheirDialogUnitsSay) {
-  SampleDlg dlg;
+  ProbeDlg dlg;
   ASSERT_TRUE(dlg.Create(nullptr));
   const DialogBaseUnits base = BaseUnitsOf(DialogFont("ＭＳ ゴシック", 11));
   ASSERT_GT(base.charWidth, 0);
@@ -84,7 +40,7 @@ TEST(DialogBuild, ControlsSitWhereTheirDialogUnitsSay) {
 }
 
 TEST(DialogBuild, ATextLongerThanItsControlWidensTheUnitAcross) {
-  SampleDlg dlg;
+  ProbeDlg dlg;
   dlg.label = "a label that is longer than sixty units";  // given by the initialisation
   ASSERT_TRUE(dlg.Create(nullptr));
   const DialogBaseUnits font = BaseUnitsOf(DialogFont("ＭＳ ゴシック", 11));
@@ -101,88 +57,17 @@ TEST(DialogBuild, ATextLongerThanItsControlWidensTheUnitAcross) {
   EXPECT_EQ(label->y(), DialogUnitsToPixelsY(6, font));
 }
 
-TEST(DialogBuild, DataExchangeRunsBothWaysInBindingOrder) {
-  SampleDlg dlg;
-  ASSERT_TRUE(dlg.Create(nullptr));
-  // Initialisation exchanged towards the controls: the template text "Static" is gone.
-  EXPECT_EQ(dlg.Item(11)->Text(), "");
-  EXPECT_EQ(dlg.Item(12)->Text(), "typed");
-  dlg.Item(12)->SetText("changed");
-  dlg.UpdateData(true);
-  EXPECT_EQ(dlg.edit, "changed");
-  dlg.label = "shown";
-  dlg.UpdateData(false);
-  EXPECT_EQ(dlg.Item(11)->Text(), "shown");
-}
-
-TEST(DialogBuild, ModalRunReturnsTheEndingValue) {
-  struct Case {
-    const char* name;
-    std::function<void(SampleDlg&)> end;
-    int expected;
-  };
-  const Case cases[] = {
-      {"OK button without handler", [](SampleDlg& d) { d.ButtonItem(kIdOk)->Click(); }, kIdOk},
-      {"Cancel button", [](SampleDlg& d) { d.ButtonItem(kIdCancel)->Click(); }, kIdCancel},
-      {"Escape", [](SampleDlg& d) { QTest::keyClick(WindowOf(d), Qt::Key_Escape); }, kIdCancel},
-      {"close box", [](SampleDlg& d) { WindowOf(d)->close(); }, kIdCancel},
-      {"any value", [](SampleDlg& d) { d.EndDialog(0x378); }, 0x378},
-  };
-  for (const Case& c : cases) {
-    SampleDlg dlg;
-    dlg.onInit = [&](SampleDlg& d) { QTimer::singleShot(0, WindowOf(d), [&d, &c] { c.end(d); }); };
-    EXPECT_EQ(dlg.DoModal(), c.expected) << c.name;
-    EXPECT_FALSE(dlg.HasWindow()) << c.name;
-  }
-}
-
-TEST(DialogBuild, OkCopiesTheControlsToTheMembers) {
-  SampleDlg dlg;
-  dlg.onInit = [](SampleDlg& d) {
-    d.Item(12)->SetText("entered");
-    QTimer::singleShot(0, WindowOf(d), [&d] { d.ButtonItem(kIdOk)->Click(); });
-  };
-  EXPECT_EQ(dlg.DoModal(), kIdOk);
-  EXPECT_EQ(dlg.edit, "entered");
-}
-
-TEST(DialogBuild, EndingDuringInitialisationNeverShowsTheDialog) {
-  SampleDlg dlg;
-  bool shown = false;
-  dlg.onInit = [&](SampleDlg& d) {
-    d.EndDialog(7);
-    QTimer::singleShot(0, [&] { shown = true; });
-  };
-  EXPECT_EQ(dlg.DoModal(), 7);
-  EXPECT_FALSE(shown) << "no event loop ran";
-}
-
-TEST(DialogBuild, PostedCloseReachesOnCloseOnceTheLoopRuns) {
-  SampleDlg dlg;
-  dlg.onInit = [](SampleDlg& d) { d.PostClose(); };
-  EXPECT_EQ(dlg.DoModal(), kIdCancel);
-  EXPECT_EQ(dlg.closes, 1);
-}
-
-TEST(DialogBuild, ModelessDialogDisablesAndReenablesItsOwner) {
-  SampleDlg owner;
+TEST(DialogBuild, ModelessDialogIsAWindowOfItsOwner) {
+  ProbeDlg owner;
   ASSERT_TRUE(owner.Create(nullptr));
-  SampleDlg child;
+  ProbeDlg child;
   ASSERT_TRUE(child.Create(&owner));
-  EXPECT_EQ(child.Owner(), &owner);
   EXPECT_EQ(WindowOf(child)->parentWidget(), WindowOf(owner));
-  owner.EnableWindow(false);
-  EXPECT_FALSE(owner.IsWindowEnabled());
-  owner.EnableWindow(true);
-  EXPECT_TRUE(owner.IsWindowEnabled());
-  EXPECT_FALSE(child.Create(&owner)) << "already created";
-  child.Destroy();
-  EXPECT_TRUE(owner.HasWindow());
 }
 
 TEST(DialogBuild, SystemMenuItemIsReachedByItsMnemonic) {
-  SampleDlg dlg;
-  dlg.onInit = [](SampleDlg& d) { d.AppendSystemMenuItem(16, "Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)..."); };
+  ProbeDlg dlg;
+  dlg.onInit = [](ProbeDlg& d) { d.AppendSystemMenuItem(16, "Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)..."); };
   ASSERT_TRUE(dlg.Create(nullptr));
   const QList<QAction*> actions = WindowOf(dlg)->actions();
   ASSERT_EQ(actions.size(), 2);
@@ -196,7 +81,7 @@ TEST(DialogBuild, SystemMenuItemIsReachedByItsMnemonic) {
 }
 
 TEST(DialogBuild, TooltipsBelongToTheirControlsOnly) {
-  SampleDlg dlg;
+  ProbeDlg dlg;
   dlg.AddTooltip(10, "before the window");
   ASSERT_TRUE(dlg.Create(nullptr));
   dlg.AddTooltip(12, "after the window");
@@ -205,12 +90,11 @@ TEST(DialogBuild, TooltipsBelongToTheirControlsOnly) {
   for (QLabel* label : window->findChildren<QLabel*>()) EXPECT_TRUE(label->toolTip().isEmpty());
 }
 
-TEST(DialogBuild, CaptionChangesWhileTheTemplateStays) {
-  SampleDlg dlg;
+TEST(DialogBuild, CaptionIsTheWindowTitle) {
+  ProbeDlg dlg;
   ASSERT_TRUE(dlg.Create(nullptr));
-  EXPECT_EQ(dlg.WindowText(), "sample");
+  EXPECT_EQ(WindowOf(dlg)->windowTitle().toStdString(), "sample");
   dlg.SetWindowText("書き込み中(プログラム)");
   EXPECT_EQ(WindowOf(dlg)->windowTitle().toStdString(), "書き込み中(プログラム)");
-  EXPECT_EQ(dlg.Template().title, "sample") << "the template stays as it was";
 }
 }  // namespace

@@ -1,201 +1,24 @@
+// The Win32 side of the layer's controls; their behaviour through the layer is in
+// tests/layer/ControlsCases.cpp.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include "tests/layer/LayerDialogs.h"
 #include "tests/win32/Win32DialogTesting.h"
 #include "ui/platform/Dialog.h"
-#include "ui/platform/RichEditInput.h"
 
 namespace {
-using K = ControlKind;
-namespace S = ControlStyle;
-
-DialogTemplate ControlsTemplate() {
-  DialogTemplate t;
-  t.id = 501;
-  t.title = "controls";
-  t.fontName = "ＭＳ ゴシック";
-  t.pointSize = 11;
-  t.width = 300;
-  t.height = 200;
-  t.controls = {
-      {20, K::DropList, "", 5, 5, 60, 80, S::VScroll},
-      {21, K::RadioButton, "a", 5, 30, 40, 10, S::GroupStart},
-      {22, K::RadioButton, "b", 5, 42, 40, 10, S::None},
-      {23, K::RadioButton, "c", 5, 54, 40, 10, S::GroupStart},
-      {24, K::RadioButton, "d", 5, 66, 40, 10, S::None},
-      {25, K::UpperCaseEdit, "", 80, 5, 60, 12, S::None},
-      {26, K::ProgressBar, "", 80, 30, 100, 10, S::None},
-      {27, K::PushButton, "HEX 開く", 80, 50, 25, 25, S::TwoLineLabel},
-      {28, K::DropList, "", 150, 5, 60, 80, S::Sorted},
-      {29, K::RadioButton, "e", 5, 78, 40, 10, S::None},  // after another kind: a group
-  };
-  return t;
-}
-
-HWND HandleOf(const Dialog& dialog, int id) {
-  return GetDlgItem(WindowOf(dialog), id);
-}
-
-TEST(Win32Controls, DropListSelectsWithoutNotifyingAndNotifiesOnUserChoice) {
-  Dialog dlg(ControlsTemplate());
-  int notified = 0;
-  dlg.OnSelChange(20, [&] { ++notified; });
-  ASSERT_TRUE(dlg.Create(nullptr));
-  ComboBox* combo = dlg.ComboItem(20);
-  ASSERT_NE(combo, nullptr);
-  EXPECT_EQ(dlg.ComboItem(21), nullptr) << "a radio button is no combo box";
-  EXPECT_EQ(combo->GetCurSel(), ComboBox::kNone);
-  EXPECT_EQ(combo->AddString("PIC16F84"), 0);
-  EXPECT_EQ(combo->AddString("PIC16F628"), 1);
-  EXPECT_EQ(combo->AddString("PIC16F877A"), 2);
-  EXPECT_EQ(combo->GetCurSel(), ComboBox::kNone) << "adding selects nothing";
-  EXPECT_TRUE(combo->SetCurSel(1));
-  EXPECT_FALSE(combo->SetCurSel(3));
-  EXPECT_EQ(combo->GetCurSel(), ComboBox::kNone) << "outside the list clears the selection";
-  EXPECT_FALSE(combo->SetCurSel(-2));
-  EXPECT_TRUE(combo->SetCurSel(1));
-  combo->SetText("PIC16F84");
-  EXPECT_EQ(combo->GetCurSel(), 0);
-  EXPECT_EQ(combo->Text(), "PIC16F84");
-  combo->SetText("pic16f84");
-  EXPECT_EQ(combo->GetCurSel(), ComboBox::kNone) << "only the item that reads so";
-  combo->SetCurSel(1);
-  EXPECT_EQ(notified, 0);
-  // The user steps down the closed list with the arrow key.
-  SendMessageW(HandleOf(dlg, 20), WM_KEYDOWN, VK_DOWN, 1);
-  EXPECT_EQ(combo->GetCurSel(), 2);
-  EXPECT_EQ(notified, 1);
-  EXPECT_EQ(combo->ItemText(2), "PIC16F877A");
-  EXPECT_EQ(combo->ItemText(3), "");
-  combo->ResetContent();
-  EXPECT_EQ(combo->GetCount(), 0);
-  EXPECT_EQ(combo->GetCurSel(), ComboBox::kNone);
-}
-
-TEST(Win32Controls, SortedDropListInsertsInOrder) {
-  Dialog dlg(ControlsTemplate());
-  ASSERT_TRUE(dlg.Create(nullptr));
-  ComboBox* combo = dlg.ComboItem(28);
-  combo->AddString("LPT2");
-  EXPECT_EQ(combo->AddString("COM1"), 0);
-  EXPECT_EQ(combo->AddString("LPT1"), 1);
-  EXPECT_EQ(combo->ItemText(2), "LPT2");
-}
-
-TEST(Win32Controls, RadioButtonsAreExclusiveWithinTheirGroupOnly) {
-  Dialog dlg(ControlsTemplate());
-  std::vector<int> clicked;
-  for (int id : {21, 22, 23, 24, 29}) dlg.OnClicked(id, [&clicked, id] { clicked.push_back(id); });
-  ASSERT_TRUE(dlg.Create(nullptr));
-  dlg.ButtonItem(21)->Click();
-  dlg.ButtonItem(23)->Click();
-  dlg.ButtonItem(29)->Click();
-  EXPECT_EQ(dlg.ButtonItem(21)->GetCheck(), Button::kChecked);
-  EXPECT_EQ(dlg.ButtonItem(23)->GetCheck(), Button::kChecked);
-  EXPECT_EQ(dlg.ButtonItem(29)->GetCheck(), Button::kChecked) << "a group of its own";
-  dlg.ButtonItem(22)->Click();
-  EXPECT_EQ(dlg.ButtonItem(21)->GetCheck(), Button::kUnchecked);
-  EXPECT_EQ(dlg.ButtonItem(23)->GetCheck(), Button::kChecked);
-  dlg.ButtonItem(24)->SetCheck(Button::kChecked);
-  EXPECT_EQ(dlg.ButtonItem(23)->GetCheck(), Button::kUnchecked);
-  EXPECT_EQ(dlg.ButtonItem(22)->GetCheck(), Button::kChecked);
-  EXPECT_EQ(dlg.ButtonItem(29)->GetCheck(), Button::kChecked);
-  EXPECT_EQ(clicked, (std::vector<int>{21, 23, 29, 22})) << "setting a check is no click";
-}
-
-TEST(Win32Controls, EditReportsOnlyTheUsersChanges) {
+TEST(Win32Controls, EditReportsAPasteAsTheUsersChange) {
   Dialog dlg(ControlsTemplate());
   int changes = 0;
   dlg.OnTextChange(25, [&] { ++changes; });
   ASSERT_TRUE(dlg.Create(nullptr));
-  HWND edit = HandleOf(dlg, 25);
-  for (wchar_t c : std::wstring(L"3f0a")) SendMessageW(edit, WM_CHAR, c, 1);
-  EXPECT_EQ(dlg.Item(25)->Text(), "3F0A");
-  EXPECT_EQ(changes, 4);
-  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"B"));  // a paste
-  EXPECT_EQ(changes, 5);
+  SendMessageW(GetDlgItem(WindowOf(dlg), 25), EM_REPLACESEL, TRUE,
+               reinterpret_cast<LPARAM>(L"B"));  // a paste
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(dlg.Item(25)->Text(), "B");
   dlg.Item(25)->SetText("abc");
-  EXPECT_EQ(dlg.Item(25)->Text(), "ABC");
-  EXPECT_EQ(changes, 5) << "the program's own text is no edit";
-}
-
-TEST(Win32Controls, ProgressBarReturnsThePreviousPositionAndStaysInRange) {
-  Dialog dlg(ControlsTemplate());
-  ASSERT_TRUE(dlg.Create(nullptr));
-  ProgressBar* bar = dlg.ProgressItem(26);
-  ASSERT_NE(bar, nullptr);
-  bar->SetRange(0, 100);
-  EXPECT_EQ(bar->SetPos(40), 0);
-  EXPECT_EQ(bar->SetPos(150), 40);
-  EXPECT_EQ(bar->Pos(), 100);
-  bar->SetRange(-10, 10);
-  EXPECT_EQ(bar->Pos(), 10);
-  bar->SetStep(5);
-  EXPECT_EQ(bar->SetPos(-4), 10);
-  EXPECT_EQ(bar->Pos(), -4) << "a negative lower end stays negative";
-  EXPECT_EQ(bar->StepIt(), -4);
-  EXPECT_EQ(bar->Pos(), 1);
-  EXPECT_EQ(bar->Text(), "");
-}
-
-TEST(Win32Controls, ButtonKeepsItsTextAndTakesNoClickWhileDisabled) {
-  Dialog dlg(ControlsTemplate());
-  int clicks = 0;
-  dlg.OnClicked(27, [&] { ++clicks; });
-  ASSERT_TRUE(dlg.Create(nullptr));
-  Button* button = dlg.ButtonItem(27);
-  EXPECT_EQ(button->Text(), "HEX 開く") << "the control breaks the line itself";
-  button->Click();
-  button->Enable(false);
-  button->Click();
-  EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(button->IsEnabled());
-  button->Show(false);
-  EXPECT_FALSE(button->IsVisible());
-  button->Show(true);
-  EXPECT_TRUE(button->IsVisible());
-}
-}  // namespace
-
-namespace {
-// Takes the characters typed into a view and keeps them from the control.
-class TypedKeys final : public RichEditInput {
- public:
-  void OnChar(RichEdit&, char32_t ch, const Standard&) override { typed.push_back(ch); }
-  std::u32string typed;
-};
-
-TEST(Win32Controls, RichEditIsTheRichEditControlWithItsTextAndInput) {
-  DialogTemplate t = ControlsTemplate();
-  t.controls.push_back({50, K::RichEdit, "from the template", 80, 80, 150, 40,
-                        S::Multiline | S::VScroll | S::WantReturn | S::Border});
-  t.controls.push_back({kIdOk, K::DefPushButton, "OK", 240, 180, 50, 14, S::None});
-  Dialog dlg(t);
-  TypedKeys keys;
-  int changes = 0, okClicks = 0;
-  dlg.OnTextChange(50, [&] { ++changes; });
-  dlg.OnClicked(kIdOk, [&] { ++okClicks; });
-  dlg.AttachInput(50, &keys);
-  ASSERT_TRUE(dlg.Create(nullptr));
-  RichEdit* edit = dlg.RichEditItem(50);
-  ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(dlg.ButtonItem(50), nullptr);
-  EXPECT_EQ(edit->Text(), "from the template");
-  dlg.Item(50)->SetText("0000 3FFF");
-  EXPECT_EQ(edit->Text(), "0000 3FFF");
-  EXPECT_EQ(dlg.Item(50)->Text(), "0000 3FFF");
-  HWND window = HandleOf(dlg, 50);
-  SendMessageW(window, WM_CHAR, L'7', 1);
-  EXPECT_EQ(keys.typed, U"7");
-  EXPECT_EQ(edit->Text(), "0000 3FFF") << "the handler kept the key";
-  dlg.Item(50)->SetFocus();
-  PressKey(dlg, VK_RETURN);
-  HandlePendingMessages();
-  EXPECT_EQ(okClicks, 0) << "Enter belongs to a view that wants it";
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(changes, 1) << "the program's own text is no edit";
 }
 }  // namespace

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/layer/LayerDialogs.h"
 #include "tests/win32/Win32DialogTesting.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Dialog.h"
@@ -25,61 +26,6 @@
 namespace {
 using K = ControlKind;
 namespace S = ControlStyle;
-
-DialogTemplate SampleTemplate() {
-  DialogTemplate t;
-  t.id = 500;
-  t.title = "sample";
-  t.fontName = "ＭＳ ゴシック";
-  t.pointSize = 11;
-  t.width = 200;
-  t.height = 100;
-  t.controls = {
-      {10, K::PushButton, "push", 7, 6, 25, 25, S::None},
-      {11, K::Label, "Static", 40, 6, 60, 10, S::None},
-      {12, K::Edit, "", 40, 20, 60, 12, S::None},
-      {kNoId, K::GroupBox, "frame", 2, 2, 120, 60, S::None},
-      {kIdOk, K::DefPushButton, "OK", 100, 80, 40, 14, S::None},
-      {kIdCancel, K::PushButton, "キャンセル", 150, 80, 40, 14, S::None},
-  };
-  return t;
-}
-
-// Records what reaches the dialog's overridable handlers.
-class ProbeDlg : public Dialog {
- public:
-  explicit ProbeDlg(DialogTemplate t = SampleTemplate(), bool ending = true)
-      : Dialog(std::move(t)), ending_(ending) {
-    BindText(12, &edit);
-  }
-  std::string edit = "typed";
-  std::function<void(ProbeDlg&)> onInit;
-  std::vector<int> sysCommands;
-  int oks = 0, cancels = 0, closes = 0;
-
- protected:
-  bool OnInitDialog() override {
-    Dialog::OnInitDialog();
-    if (onInit) onInit(*this);
-    return true;
-  }
-  void OnSysCommand(int command) override { sysCommands.push_back(command); }
-  void OnOK() override {
-    ++oks;
-    if (ending_) Dialog::OnOK();
-  }
-  void OnCancel() override {
-    ++cancels;
-    if (ending_) Dialog::OnCancel();
-  }
-  void OnClose() override {
-    ++closes;
-    Dialog::OnClose();
-  }
-
- private:
-  bool ending_;
-};
 
 struct Expected {
   ControlKind kind;
@@ -221,74 +167,17 @@ TEST(Win32DialogBuild, TheDialogUnitsAreThoseOfTheTemplateFont) {
   EXPECT_EQ(seen.size(), 2u) << "each template has the units of its own font";
 }
 
-TEST(Win32DialogBuild, ControlsAreFoundByIdAndKind) {
+TEST(Win32DialogBuild, ControlsAndTheDialogAreFoundFromTheirWindows) {
   ProbeDlg dlg;
   ASSERT_TRUE(dlg.Create(nullptr));
-  EXPECT_NE(dlg.Item(11), nullptr);
-  EXPECT_NE(dlg.ButtonItem(10), nullptr);
-  EXPECT_EQ(dlg.ButtonItem(11), nullptr) << "a label is no button";
-  EXPECT_EQ(dlg.ComboItem(10), nullptr);
-  EXPECT_EQ(dlg.ProgressItem(12), nullptr);
-  EXPECT_EQ(dlg.Item(kNoId), nullptr);
-  EXPECT_EQ(dlg.Item(999), nullptr);
   // The frame without an id is the dialog manager's IDC_STATIC.
   EXPECT_EQ(GetDlgCtrlID(ChildrenOf(dlg)[3]), -1);
   EXPECT_EQ(DialogOfWindow(ChildrenOf(dlg)[2]), &dlg);
   EXPECT_EQ(DialogOfWindow(WindowOf(dlg)), &dlg);
-  EXPECT_EQ(dlg.Item(12)->Text(), "typed") << "initialisation exchanged the bound text";
   HWND window = WindowOf(dlg);
   dlg.Destroy();
   EXPECT_FALSE(IsWindow(window));
-  EXPECT_EQ(dlg.Item(10), nullptr);
   EXPECT_EQ(DialogOfWindow(window), nullptr);
-}
-
-TEST(Win32DialogBuild, ModalRunReturnsTheEndingValue) {
-  struct Case {
-    const char* name;
-    std::function<void(ProbeDlg&)> end;
-    int expected;
-  };
-  const Case cases[] = {
-      {"OK button without handler", [](ProbeDlg& d) { d.ButtonItem(kIdOk)->Click(); }, kIdOk},
-      {"Cancel button", [](ProbeDlg& d) { d.ButtonItem(kIdCancel)->Click(); }, kIdCancel},
-      {"Escape", [](ProbeDlg& d) { PressKey(d, VK_ESCAPE); }, kIdCancel},
-      {"Enter in the edit box: the default button",
-       [](ProbeDlg& d) {
-         d.Item(12)->SetFocus();
-         PressKey(d, VK_RETURN);
-       },
-       kIdOk},
-      {"close box", [](ProbeDlg& d) { PostMessageW(WindowOf(d), WM_SYSCOMMAND, SC_CLOSE, 0); },
-       kIdCancel},
-      {"any value", [](ProbeDlg& d) { d.EndDialog(0x378); }, 0x378},
-  };
-  for (const Case& c : cases) {
-    ProbeDlg dlg;
-    dlg.onInit = [&](ProbeDlg& d) { RunFromLoop([&d, &c] { c.end(d); }); };
-    EXPECT_EQ(dlg.DoModal(), c.expected) << c.name;
-    EXPECT_FALSE(dlg.HasWindow()) << c.name;
-  }
-}
-
-TEST(Win32DialogBuild, EscapeCancelsWhileTheCancelButtonRunsItsHandler) {
-  ProbeDlg dlg(SampleTemplate(), false);
-  int cancelClicks = 0, okClicks = 0;
-  dlg.OnClicked(kIdCancel, [&] { ++cancelClicks; });
-  dlg.OnClicked(kIdOk, [&] { ++okClicks; });
-  ASSERT_TRUE(dlg.Create(nullptr));
-  dlg.ButtonItem(kIdCancel)->Click();
-  EXPECT_EQ(cancelClicks, 1);
-  EXPECT_EQ(dlg.cancels, 0);
-  PressKey(dlg, VK_ESCAPE);
-  HandlePendingMessages();
-  EXPECT_EQ(cancelClicks, 1);
-  EXPECT_EQ(dlg.cancels, 1);
-  dlg.Item(12)->SetFocus();
-  PressKey(dlg, VK_RETURN);
-  HandlePendingMessages();
-  EXPECT_EQ(okClicks, 1) << "Enter clicks the default button";
-  EXPECT_EQ(dlg.oks, 0);
 }
 
 TEST(Win32DialogBuild, EnterWithoutButtonOneReachesTheDialog) {
@@ -325,40 +214,11 @@ TEST(Win32DialogBuild, ModalRunDisablesItsOwnerUntilItEnds) {
   EXPECT_TRUE(owner.HasWindow());
 }
 
-TEST(Win32DialogBuild, EndingDuringInitialisationNeverShowsTheDialog) {
-  ProbeDlg dlg;
-  bool loopRan = false;
-  dlg.onInit = [&](ProbeDlg& d) {
-    d.EndDialog(7);
-    RunFromLoop([&] { loopRan = true; });
-  };
-  EXPECT_EQ(dlg.DoModal(), 7);
-  EXPECT_FALSE(loopRan);
-  HandlePendingMessages();
-}
-
-TEST(Win32DialogBuild, PostedCloseReachesOnCloseWhileTheWindowExists) {
-  ProbeDlg modal;
-  modal.onInit = [](ProbeDlg& d) { d.PostClose(); };
-  EXPECT_EQ(modal.DoModal(), kIdCancel);
-  EXPECT_EQ(modal.closes, 1);
-
-  ProbeDlg gone;
-  ASSERT_TRUE(gone.Create(nullptr));
-  gone.PostClose();
-  gone.Destroy();
-  HandlePendingMessages();
-  EXPECT_EQ(gone.closes, 0);
-}
-
 TEST(Win32DialogBuild, ModelessDialogHidesOnEndAndGoesOnDestroy) {
   ProbeDlg dlg;
   ASSERT_TRUE(dlg.Create(nullptr));
   HWND window = WindowOf(dlg);
   EXPECT_TRUE(IsWindowVisible(window));
-  dlg.EnableWindow(false);
-  EXPECT_FALSE(dlg.IsWindowEnabled());
-  dlg.EnableWindow(true);
   dlg.SetWindowText("書き込み中(プログラム)");
   wchar_t caption[64] = {};
   GetWindowTextW(window, caption, 64);
