@@ -4,6 +4,7 @@
 #include <string>
 
 class Dialog;
+class RichEdit;
 
 // The user at the layer's dialogs, as each backend's toolkit delivers the input: the one part of
 // the shared layer cases (tests/layer) that every backend's test program defines for itself.
@@ -23,5 +24,13 @@ void ClickCloseBox(Dialog& dialog);
 void RunFromLoop(Dialog& dialog, std::function<void()> action);
 // Handles every waiting event without blocking.
 void HandlePendingEvents();
+
+// The left button pressed and released at client point (x, y) of a rich-edit control, once or
+// as a double click.
+void ClickAt(RichEdit& edit, int x, int y);
+void DoubleClickAt(RichEdit& edit, int x, int y);
+// `virtualKey` pressed and released on a rich-edit control as the keyboard delivers it: the key,
+// then the character it types (letters in lower case), if any.
+void PressKeyOn(RichEdit& edit, int virtualKey);
 
 }  // namespace layer_user

@@ -2,7 +2,7 @@
 #include <QTextDocument>
 
 #include "tests/richedit/RichEditContract.h"
-#include "tests/ui/RichEditDialog.h"
+#include "tests/layer/RichEditDialog.h"
 #include "ui/qt/QtRichEdit.h"
 
 namespace {

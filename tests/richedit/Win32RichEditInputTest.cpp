@@ -6,43 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/layer/RecordingInput.h"
 #include "tests/richedit/Win32EditWindow.h"
 #include "ui/platform/Platform.h"
 #include "ui/win32/Win32RichEdit.h"
 
 namespace {
-
-// Records what arrives; runs the standard handling only when told to.
-class Recorder final : public RichEditInput {
- public:
-  std::vector<std::string> events;
-  bool passOn = false;
-  RichEdit* seen = nullptr;
-
-  void OnLButtonDown(RichEdit& e, int x, int y, const Standard& s) override {
-    Note(e, "down " + Point(x, y), s);
-  }
-  void OnLButtonUp(RichEdit& e, int x, int y, const Standard& s) override {
-    Note(e, "up " + Point(x, y), s);
-  }
-  void OnLButtonDblClk(RichEdit& e, int x, int y, const Standard& s) override {
-    Note(e, "dbl " + Point(x, y), s);
-  }
-  void OnChar(RichEdit& e, char32_t ch, const Standard& s) override {
-    Note(e, "char " + std::to_string(static_cast<unsigned long>(ch)), s);
-  }
-  void OnKeyDown(RichEdit& e, int key, const Standard& s) override {
-    Note(e, "key " + std::to_string(key), s);
-  }
-
- private:
-  static std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
-  void Note(RichEdit& e, std::string what, const Standard& s) {
-    seen = &e;
-    events.push_back(std::move(what));
-    if (passOn) s();
-  }
-};
 
 // A key press as the message loop delivers it: the key, then the character it types.
 void Press(HWND edit, WPARAM key, const std::vector<wchar_t>& typed = {}) {
@@ -65,7 +34,7 @@ class Win32RichEditInput : public testing::Test {
   HWND Handle() const { return edit->Handle(); }
 
   Win32EditWindow window;
-  Recorder recorder;
+  RecordingInput recorder;
   std::unique_ptr<Win32RichEdit> edit;
 };
 

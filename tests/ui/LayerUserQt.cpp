@@ -30,6 +30,10 @@ Qt::Key QtKeyOf(int virtualKey) {
       return Qt::Key_Escape;
     case VirtualKey::kDown:
       return Qt::Key_Down;
+    case VirtualKey::kRight:
+      return Qt::Key_Right;
+    case VirtualKey::kBack:
+      return Qt::Key_Backspace;
     default:
       return static_cast<Qt::Key>(virtualKey);
   }
@@ -63,6 +67,18 @@ void RunFromLoop(Dialog& dialog, std::function<void()> action) {
 
 void HandlePendingEvents() {
   RunPendingEvents();
+}
+
+void ClickAt(RichEdit& edit, int x, int y) {
+  QTest::mouseClick(dynamic_cast<QtRichEdit&>(edit).viewport(), Qt::LeftButton, {}, QPoint(x, y));
+}
+
+void DoubleClickAt(RichEdit& edit, int x, int y) {
+  QTest::mouseDClick(dynamic_cast<QtRichEdit&>(edit).viewport(), Qt::LeftButton, {}, QPoint(x, y));
+}
+
+void PressKeyOn(RichEdit& edit, int virtualKey) {
+  QTest::keyClick(&dynamic_cast<QtRichEdit&>(edit), QtKeyOf(virtualKey));
 }
 
 }  // namespace layer_user

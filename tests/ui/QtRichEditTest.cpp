@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "tests/ui/LayerTestDialogs.h"
-#include "tests/ui/RichEditDialog.h"
+#include "tests/layer/RichEditDialog.h"
 #include "ui/qt/QtRichEdit.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/win32app/NeedsDisplay.h"
-#include "tests/win32app/TempFolder.h"
+#include "tests/app/ScratchFolder.h"
+#include "tests/win32app/CurrentFolder.h"
 #include "tests/win32app/ThreadBoxAnswerer.h"
 #include "ui/platform/Platform.h"
 #include "ui/win32/Win32Text.h"
@@ -24,8 +24,7 @@ void WriteFile(const fs::path& path) {
 }
 
 TEST(FileDialogs, SaveAddsTheDefaultExtensionInTheCurrentFolderAndLeavesItAsItWas) {
-  ASSERT_DISPLAY();
-  TempFolder folder;
+  ScratchFolder folder;
   const CurrentFolder inFolder(folder.Path());
   ThreadBoxAnswerer answerer;
   answerer.ChooseFile("書込み");
@@ -39,8 +38,7 @@ TEST(FileDialogs, SaveAddsTheDefaultExtensionInTheCurrentFolderAndLeavesItAsItWa
 }
 
 TEST(FileDialogs, OpenReturnsAnExistingFileAndCancelReturnsNothing) {
-  ASSERT_DISPLAY();
-  TempFolder folder;
+  ScratchFolder folder;
   WriteFile(folder.Path() / "blink.hex");
   const CurrentFolder inFolder(folder.Path());
   ThreadBoxAnswerer answerer;
@@ -52,8 +50,7 @@ TEST(FileDialogs, OpenReturnsAnExistingFileAndCancelReturnsNothing) {
 }
 
 TEST(FileDialogs, OpenRefusesAMissingFile) {
-  ASSERT_DISPLAY();
-  TempFolder folder;
+  ScratchFolder folder;
   const CurrentFolder inFolder(folder.Path());
   ThreadBoxAnswerer answerer;
   answerer.ChooseFile("missing.hex");
@@ -65,9 +62,8 @@ TEST(FileDialogs, OpenRefusesAMissingFile) {
 }
 
 TEST(FileDialogs, StartInTheFolderLastChosenDuringTheRun) {
-  ASSERT_DISPLAY();
-  TempFolder current;
-  TempFolder chosen;
+  ScratchFolder current;
+  ScratchFolder chosen;
   fs::create_directory(chosen.Path() / "out");
   const CurrentFolder inFolder(current.Path());
   ThreadBoxAnswerer answerer;

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "tests/win32app/NeedsDisplay.h"
 #include "tests/win32app/ThreadBoxAnswerer.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Dialog.h"
@@ -21,7 +20,6 @@ class NamedApplication final : public Application {
 };
 
 TEST(MessageBoxes, ShowsTheTextWithTheExclamationIconUnderTheApplicationsName) {
-  ASSERT_DISPLAY();
   const NamedApplication app;
   ThreadBoxAnswerer answerer;
   answerer.Queue(Action::Ok);
@@ -37,7 +35,6 @@ TEST(MessageBoxes, ShowsTheTextWithTheExclamationIconUnderTheApplicationsName) {
 }
 
 TEST(MessageBoxes, WithoutAnApplicationTheTitleIsTesvo) {
-  ASSERT_DISPLAY();
   ThreadBoxAnswerer answerer;
   answerer.Queue(Action::Ok);
   ui::ShowMessageBox("?");
@@ -85,7 +82,6 @@ class AskingDialog final : public Dialog {
 };
 
 TEST(MessageBoxes, AreModalToTheMainWindowOrToTheModalDialogOverIt) {
-  ASSERT_DISPLAY();
   NamedApplication app;
   Dialog mainWindow(SmallDialog("主"));
   ASSERT_TRUE(mainWindow.Create(nullptr));
@@ -117,7 +113,6 @@ struct AnswerCase {
 };
 
 TEST(MessageBoxes, ReturnsTheButtonPressedAndEscapeOrCloseCancelsUnlessOkIsAlone) {
-  ASSERT_DISPLAY();
   const AnswerCase cases[] = {
       {.name = "OK of two",
        .buttons = ui::MessageButtons::OkCancel,

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/win32app/TempFolder.h"
+#include "tests/app/ScratchFolder.h"
+#include "tests/win32app/CurrentFolder.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Platform.h"
 #include "ui/win32/Win32Text.h"
@@ -40,7 +41,7 @@ TEST(WaitCursor, ShowsUntilEveryBeginHasItsEndAndPutsBackTheCursorBefore) {
 }
 
 TEST(ShellOpen, GivesTheOpenerTheAbsolutePathOfARelativeOne) {
-  TempFolder folder;
+  ScratchFolder folder;
   const CurrentFolder inFolder(folder.Path());
   std::vector<std::string> opened;
   ui::SetShellOpener([&](const std::string& path) { opened.push_back(path); });

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/win32app/NeedsDisplay.h"
-#include "tests/win32app/TempFolder.h"
+#include "tests/app/ScratchFolder.h"
 #include "ui/main/MainTexts.h"
 #include "ui/win32/Win32Text.h"
 
@@ -199,8 +198,7 @@ class RunningProgram {
 };
 
 TEST(TesvoExe, StartsOnTheSimulatorShowsItsWindowAndSavesTheSettingsOnClosing) {
-  ASSERT_DISPLAY();
-  TempFolder temp;
+  ScratchFolder temp;
   const fs::path folder = temp.Path() / L"書き込み";
   fs::copy(kPackage, folder, fs::copy_options::recursive);
   std::string ini = ReadFile(folder / L"tesvo.ini");
