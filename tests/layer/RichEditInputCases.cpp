@@ -7,26 +7,10 @@
 #include <vector>
 
 #include "tests/layer/LayerUser.h"
-#include "tests/layer/RecordingInput.h"
-#include "tests/layer/RichEditDialog.h"
-#include "ui/platform/Dialog.h"
+#include "tests/layer/RichEditInputFixture.h"
 
 namespace {
-class LayerRichEditInput : public testing::Test {
- protected:
-  void SetUp() override {
-    dlg.AttachInput(30, &recorder);
-    ASSERT_TRUE(dlg.Create(nullptr));
-    edit = dlg.RichEditItem(30);
-    ASSERT_NE(edit, nullptr);
-    edit->SetText("0000H : 3FFF");
-    edit->SetSelection({8, 9});
-    dlg.Item(30)->SetFocus();
-  }
-  Dialog dlg{RichEditTemplate()};
-  RecordingInput recorder;
-  RichEdit* edit = nullptr;
-};
+using LayerRichEditInput = RichEditInputFixture;
 
 TEST_F(LayerRichEditInput, MouseEventsArriveWithClientPoints) {
   layer_user::ClickAt(*edit, 20, 7);

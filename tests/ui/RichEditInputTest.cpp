@@ -4,26 +4,18 @@
 
 #include <QTest>
 
-#include "tests/layer/RecordingInput.h"
-#include "tests/layer/RichEditDialog.h"
+#include "tests/layer/RichEditInputFixture.h"
 #include "tests/ui/LayerTestDialogs.h"
 #include "ui/qt/QtRichEdit.h"
 
 namespace {
-class RichEditInputTest : public testing::Test {
+class RichEditInputTest : public RichEditInputFixture {
  protected:
   void SetUp() override {
-    dlg.AttachInput(30, &recorder);
-    ASSERT_TRUE(dlg.Create(nullptr));
-    edit = dlg.RichEditItem(30);
+    RichEditInputFixture::SetUp();
     widget = dynamic_cast<QtRichEdit*>(edit);
     ASSERT_NE(widget, nullptr);
-    edit->SetText("0000H : 3FFF");
-    edit->SetSelection({8, 9});
   }
-  Dialog dlg{RichEditTemplate()};
-  RecordingInput recorder;
-  RichEdit* edit = nullptr;
   QtRichEdit* widget = nullptr;
 };
 
