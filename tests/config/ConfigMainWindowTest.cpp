@@ -6,6 +6,8 @@
 #include "image/DumpViews.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
+#include "ui/testing/Screenshot.h"
+#include "ui/testing/TextFit.h"
 #include "ui/testing/UserInput.h"
 
 namespace {
@@ -52,6 +54,8 @@ TEST_F(ConfigFromMainWindow, EveryFamilyEditsWritesAndReadsBackItsWord) {
                     {},
                     [&](Dialog& editor) {
                       EXPECT_EQ(editor.Template().id, c.templateId);
+                      SaveScreenshotIfAsked(editor, std::string("config-") + c.part);
+                      EXPECT_EQ(CutTexts(editor), std::vector<std::string>{});
                       EXPECT_TRUE(ChooseItem(editor, 1026, 0));
                       if (c.devType == 5) {
                         EXPECT_TRUE(ChooseItem(editor, 1032, 0));

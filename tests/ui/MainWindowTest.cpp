@@ -17,6 +17,7 @@ using MainWindow = MainWindowFixture;
 TEST_F(MainWindow, ShowsEveryControlOfTheTemplateWithItsText) {
   Start();
   SaveScreenshotIfAsked(*dlg, "main-window");
+  EXPECT_EQ(CutTexts(*dlg), std::vector<std::string>{});
   EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
   struct Case {
     int id;

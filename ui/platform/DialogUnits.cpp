@@ -1,5 +1,6 @@
 #include "ui/platform/DialogUnits.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -25,4 +26,13 @@ PixelRect DialogRectToPixels(int x, int y, int width, int height, DialogBaseUnit
   const int top = DialogUnitsToPixelsY(y, base);
   return {left, top, DialogUnitsToPixelsX(x + width, base) - left,
           DialogUnitsToPixelsY(y + height, base) - top};
+}
+
+DialogBaseUnits WidenedUntil(DialogBaseUnits base,
+                             const std::function<bool(DialogBaseUnits)>& fits) {
+  const int widest = 3 * std::max(1, base.charWidth);
+  for (DialogBaseUnits wider = base; wider.charWidth <= widest; ++wider.charWidth) {
+    if (fits(wider)) return wider;
+  }
+  return base;
 }

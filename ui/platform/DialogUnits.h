@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Dialog units are relative to the dialog's font: horizontally a quarter of the font's
 // average character width, vertically an eighth of its character height.
 struct DialogBaseUnits {
@@ -15,3 +17,9 @@ struct PixelRect {
 int DialogUnitsToPixelsX(int units, DialogBaseUnits base);
 int DialogUnitsToPixelsY(int units, DialogBaseUnits base);
 PixelRect DialogRectToPixels(int x, int y, int width, int height, DialogBaseUnits base);
+
+// `base` with its character width raised by the fewest pixels at which `fits` holds, for texts
+// measured in faces wider than the template's. A need no width can meet (a control 0 units
+// wide) must not widen the dialog for ever: up to three times the width, else `base` itself.
+DialogBaseUnits WidenedUntil(DialogBaseUnits base,
+                             const std::function<bool(DialogBaseUnits)>& fits);

@@ -131,9 +131,5 @@ DialogBaseUnits BaseUnitsForWholeTexts(DialogBaseUnits base,
              need.pixels;
     });
   };
-  // A text no width can hold (a control 0 units wide) must not widen the dialog for ever.
-  const int widest = 3 * std::max(1, base.charWidth);
-  DialogBaseUnits wider = base;
-  while (!fits(wider) && wider.charWidth < widest) ++wider.charWidth;
-  return fits(wider) ? wider : base;
+  return WidenedUntil(base, fits);
 }

@@ -20,6 +20,7 @@
 #include "ui/win32/Win32DialogTooltips.h"
 #include "ui/win32/Win32RichEdit.h"
 #include "ui/win32/Win32Text.h"
+#include "ui/win32/Win32TextFit.h"
 #include "ui/win32/Win32WaitCursor.h"
 
 namespace {
@@ -75,6 +76,7 @@ class Win32Dialog final : public DialogWindow {
     SetWindowLongPtrW(window_, DWLP_USER, 0);
     RemovePropW(window_, kDialogProperty);
     RemovePropW(window_, kModalProperty);
+    ForgetWidening(window_);
     tooltips_.reset();
     controls_.clear();
     DestroyWindow(window_);
@@ -98,6 +100,7 @@ class Win32Dialog final : public DialogWindow {
       EnableWindow(owner, FALSE);
       ownerDisabled_ = true;
     }
+    FitTextsBeforeFirstShow();
     ShowWindow(window_, SW_SHOWNORMAL);
     while (!finished_ && IsWindow(window_)) {
       MSG message;
@@ -124,7 +127,9 @@ class Win32Dialog final : public DialogWindow {
   }
 
   void Show() override {
-    if (window_) ShowWindow(window_, SW_SHOWNORMAL);
+    if (!window_) return;
+    FitTextsBeforeFirstShow();
+    ShowWindow(window_, SW_SHOWNORMAL);
   }
 
   void Focus() override {
@@ -294,6 +299,14 @@ class Win32Dialog final : public DialogWindow {
     return TRUE;
   }
 
+  // Once the dialog's initialisation has set its texts.
+  void FitTextsBeforeFirstShow() {
+    if (fitted_) return;
+    fitted_ = true;
+    WidenForWholeTexts(window_, dialogTemplate_, windowsOfControls_);
+    if (dialogTemplate_.style & DialogStyle::CenterOnOwner) CenterOnOwner();
+  }
+
   // In the middle of the owner while it shows, else of the work area; within the work area.
   void CenterOnOwner() {
     MONITORINFO monitor{};
@@ -345,6 +358,7 @@ class Win32Dialog final : public DialogWindow {
       // A later control with the same id takes the id over.
       if (item.id != kNoId) controls_[item.id] = std::move(entry);
     }
+    windowsOfControls_ = windows;
     built_ = true;
   }
 
@@ -353,10 +367,12 @@ class Win32Dialog final : public DialogWindow {
   const DialogTemplate& dialogTemplate_;  // the dialog's, which outlives its window
   HWND window_ = nullptr;
   std::map<int, ControlEntry> controls_;
+  std::vector<HWND> windowsOfControls_;  // in template order, nullptr where none was made
   std::unique_ptr<DialogTooltips> tooltips_;
   std::vector<int> systemCommands_;
   HICON icon_ = nullptr;  // the application icon, once the dialog shows it
   bool built_ = false;
+  bool fitted_ = false;
   bool modal_ = false;
   bool finished_ = false;
   bool ownerDisabled_ = false;
