@@ -65,7 +65,7 @@ Shown ShownAfterCreate(const DialogTemplate& t) {
 }
 
 TEST(Win32TextFit, ANarrowLabelWidensTheDialogAcrossUntilItShowsWhole) {
-  const DialogTemplate narrow = Sample(20);
+  const DialogTemplate narrow = Sample(60);
   Dialog probe(narrow);
   ASSERT_TRUE(probe.Create(nullptr));
   HWND window = WindowOf(probe);
@@ -88,7 +88,10 @@ TEST(Win32TextFit, ANarrowLabelWidensTheDialogAcrossUntilItShowsWhole) {
     EXPECT_GE(is.left, was.left) << i;
     EXPECT_GT(is.right - is.left, was.right - was.left) << i;
     EXPECT_EQ(is.top, was.top) << i;
-    EXPECT_EQ(is.bottom - is.top, was.bottom - was.top) << i;
+    // A drop-down list's template height is its list's, not the closed box's.
+    if (narrow.controls[i].kind != K::DropList) {
+      EXPECT_EQ(is.bottom - is.top, was.bottom - was.top) << i;
+    }
   }
   EXPECT_LE(shown.controls[0].right, shown.controls[1].left) << "label clear of the check box";
   EXPECT_LE(shown.controls[3].right, shown.client.right) << "OK inside the dialog";
