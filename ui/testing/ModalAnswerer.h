@@ -55,8 +55,14 @@ class ModalAnswerer {
   size_t PendingReplies() const;
   void Clear();
 
-  struct State;
+  // What every backend's answerer keeps: the queued replies and the windows seen.
+  struct Log {
+    std::deque<ModalReply> replies;
+    std::vector<ModalSeen> seen;
+  };
+  struct State;  // the backend's: derives from Log
 
  private:
   std::unique_ptr<State> state_;
+  Log* log_ = nullptr;  // the Log of state_
 };

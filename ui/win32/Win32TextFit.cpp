@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ui/win32/Win32Controls.h"
 #include "ui/win32/Win32Text.h"
 
 namespace {
@@ -18,13 +19,6 @@ constexpr int kClearance = 1;
 constexpr int kButtonInset = 3;
 // The gap between a check mark or radio circle and its label.
 constexpr int kCheckGap = 4;
-
-std::string TextOf(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return Narrow(text);
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;

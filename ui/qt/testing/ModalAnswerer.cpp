@@ -14,10 +14,8 @@
 #include "ui/qt/QtText.h"
 #include "ui/testing/Screenshot.h"
 
-struct ModalAnswerer::State {
+struct ModalAnswerer::State : ModalAnswerer::Log {
   std::string screenshotPrefix;
-  std::deque<ModalReply> replies;
-  std::vector<ModalSeen> seen;
   QTimer timer;
   QPointer<QWidget> lastAnswered;
   int pollsSinceAnswer = 0;
@@ -101,7 +99,8 @@ struct ModalAnswerer::State {
   }
 };
 
-ModalAnswerer::ModalAnswerer(std::string screenshotPrefix) : state_(std::make_unique<State>()) {
+ModalAnswerer::ModalAnswerer(std::string screenshotPrefix)
+    : state_(std::make_unique<State>()), log_(state_.get()) {
   state_->screenshotPrefix = std::move(screenshotPrefix);
   state_->timer.setInterval(5);
   QObject::connect(&state_->timer, &QTimer::timeout, [state = state_.get()] { state->Poll(); });
@@ -109,28 +108,3 @@ ModalAnswerer::ModalAnswerer(std::string screenshotPrefix) : state_(std::make_un
 }
 
 ModalAnswerer::~ModalAnswerer() = default;
-
-void ModalAnswerer::Reply(ModalReply reply) {
-  state_->replies.push_back(std::move(reply));
-}
-
-const std::vector<ModalSeen>& ModalAnswerer::Seen() const {
-  return state_->seen;
-}
-
-std::vector<std::string> ModalAnswerer::MessageTexts() const {
-  std::vector<std::string> texts;
-  for (const ModalSeen& seen : state_->seen) {
-    if (seen.kind == ModalSeen::Kind::MessageBox) texts.push_back(seen.text);
-  }
-  return texts;
-}
-
-size_t ModalAnswerer::PendingReplies() const {
-  return state_->replies.size();
-}
-
-void ModalAnswerer::Clear() {
-  state_->replies.clear();
-  state_->seen.clear();
-}

@@ -11,6 +11,7 @@
 #include "ui/platform/Application.h"
 #include "ui/testing/PollTimer.h"
 #include "ui/testing/Screenshot.h"
+#include "ui/win32/Win32Controls.h"
 #include "ui/win32/Win32DialogLookup.h"
 #include "ui/win32/Win32Text.h"
 
@@ -20,13 +21,6 @@ namespace {
 constexpr int kMessageBoxText = 0xFFFF;
 constexpr int kFileNameCombo = 0x47C;
 constexpr int kFileNameEdit = 0x480;
-
-std::string TextOf(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return Narrow(text);
-}
 
 // The layer's windows of a modal run carry this property; its modeless ones (the main window,
 // a progress window) do not, and a test drives those itself.
@@ -86,10 +80,8 @@ std::string LabelTexts(HWND window) {
 }
 }  // namespace
 
-struct ModalAnswerer::State {
+struct ModalAnswerer::State : ModalAnswerer::Log {
   std::string screenshotPrefix;
-  std::deque<ModalReply> replies;
-  std::vector<ModalSeen> seen;
   // Windows answered and still there; an answer posts its button, or opens a window of its
   // own before the answered one goes.
   std::vector<HWND> answered;
@@ -177,34 +169,10 @@ struct ModalAnswerer::State {
   }
 };
 
-ModalAnswerer::ModalAnswerer(std::string screenshotPrefix) : state_(std::make_unique<State>()) {
+ModalAnswerer::ModalAnswerer(std::string screenshotPrefix)
+    : state_(std::make_unique<State>()), log_(state_.get()) {
   state_->screenshotPrefix = std::move(screenshotPrefix);
   state_->timer = std::make_unique<PollTimer>(5, [state = state_.get()] { state->Poll(); });
 }
 
 ModalAnswerer::~ModalAnswerer() = default;
-
-void ModalAnswerer::Reply(ModalReply reply) {
-  state_->replies.push_back(std::move(reply));
-}
-
-const std::vector<ModalSeen>& ModalAnswerer::Seen() const {
-  return state_->seen;
-}
-
-std::vector<std::string> ModalAnswerer::MessageTexts() const {
-  std::vector<std::string> texts;
-  for (const ModalSeen& seen : state_->seen) {
-    if (seen.kind == ModalSeen::Kind::MessageBox) texts.push_back(seen.text);
-  }
-  return texts;
-}
-
-size_t ModalAnswerer::PendingReplies() const {
-  return state_->replies.size();
-}
-
-void ModalAnswerer::Clear() {
-  state_->replies.clear();
-  state_->seen.clear();
-}
