@@ -2,6 +2,14 @@
 // the modal windows and answer them.
 #include "ui/testing/ModalAnswerer.h"
 
+ModalReply ModalAnswerer::Log::TakeReply(ModalSeen& record) {
+  record.unexpected = replies.empty();
+  if (record.unexpected) return {kIdCancel, {}, {}, {}};
+  ModalReply reply = std::move(replies.front());
+  replies.pop_front();
+  return reply;
+}
+
 void ModalAnswerer::Reply(ModalReply reply) {
   log_->replies.push_back(std::move(reply));
 }

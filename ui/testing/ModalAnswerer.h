@@ -59,6 +59,9 @@ class ModalAnswerer {
   struct Log {
     std::deque<ModalReply> replies;
     std::vector<ModalSeen> seen;
+    // The next queued reply for the window `record` describes; with none queued, Cancel, and
+    // the window is recorded as unexpected.
+    ModalReply TakeReply(ModalSeen& record);
   };
   struct State;  // the backend's: derives from Log
 

@@ -45,12 +45,7 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
 
     ModalSeen record;
     record.title = FromQt(modal->windowTitle());
-    ModalReply reply{kIdCancel, {}, {}, {}};
-    record.unexpected = replies.empty();
-    if (!replies.empty()) {
-      reply = std::move(replies.front());
-      replies.pop_front();
-    }
+    ModalReply reply = TakeReply(record);
     if (reply.whileShown) reply.whileShown();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       record.kind = ModalSeen::Kind::MessageBox;

@@ -115,12 +115,7 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
 
     ModalSeen record;
     record.title = TextOf(modal);
-    ModalReply reply{kIdCancel, {}, {}, {}};
-    record.unexpected = replies.empty();
-    if (!replies.empty()) {
-      reply = std::move(replies.front());
-      replies.pop_front();
-    }
+    ModalReply reply = TakeReply(record);
     if (reply.whileShown) reply.whileShown();
     Dialog* dialog = DialogOfWindow(modal);
     if (dialog) {
