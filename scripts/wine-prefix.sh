@@ -37,21 +37,24 @@ mkdir -p "$(dirname "$prefix")"
 mkdir -p "$prefix/dosdevices" "$prefix/drive_c"
 ln -s ../drive_c "$prefix/dosdevices/c:"
 ln -s / "$prefix/dosdevices/z:"
-cat >"$prefix/system.reg" <<'REG'
+mkdir "$prefix/dosdevices/com256" "$prefix/dosdevices/lpt256"
+# Wine's mount manager gives every serial or parallel device it finds (/dev/ttyS0 among them)
+# the first port number that no setting holds. Settings can hold the numbers 1 to 255, and
+# they all lead to /dev/null; the last number, 256, which no setting can hold, is a folder in
+# dosdevices, where the mount manager cannot make its link.
+{
+  cat <<'REG'
 WINE REGISTRY Version 2
 ;; All keys relative to \\Machine
 
 #arch=win32
 
 [Software\\Wine\\Ports] 1700000000
-"COM1"="/dev/null"
-"COM2"="/dev/null"
-"COM3"="/dev/null"
-"COM4"="/dev/null"
-"LPT1"="/dev/null"
-"LPT2"="/dev/null"
-"LPT3"="/dev/null"
 REG
+  for n in $(seq 1 255); do
+    printf '"COM%d"="/dev/null"\n"LPT%d"="/dev/null"\n' "$n" "$n"
+  done
+} >"$prefix/system.reg"
 cat >"$prefix/user.reg" <<'REG'
 WINE REGISTRY Version 2
 ;; All keys relative to \\User\\S-1-5-21-0-0-0-1000
@@ -82,16 +85,18 @@ if ! timeout 300 wineboot -i >/dev/null 2>&1; then
 fi
 timeout 120 wineserver -w || true
 
-# Check what the boot left, rather than trust it.
+# Check what the boot left, rather than trust it: the ports the programs use, and every other
+# port the boot may have linked.
 link_ports
-for port in com1 com2 com3 com4 lpt1 lpt2 lpt3; do
+extra=$(cd "$prefix/dosdevices" && ls -d com* lpt* 2>/dev/null | grep -vx 'com256\|lpt256' || true)
+for port in com1 com2 com3 com4 lpt1 lpt2 lpt3 $extra; do
   target=$(readlink "$prefix/dosdevices/$port")
   if [ "$target" != /dev/null ]; then
     echo "wine-prefix: $port leads to $target, not /dev/null" >&2
     exit 1
   fi
 done
-for want in '"COM1"="/dev/null"' '"COM4"="/dev/null"' '"LPT1"="/dev/null"'; do
+for want in '"COM1"="/dev/null"' '"COM4"="/dev/null"' '"COM255"="/dev/null"' '"LPT1"="/dev/null"'; do
   if ! grep -qF "$want" "$prefix/system.reg"; then
     echo "wine-prefix: the port setting $want did not survive the boot" >&2
     exit 1
@@ -105,6 +110,12 @@ for want in '"\xff2d\xff33 \x30b4\x30b7\x30c3\x30af"="IPAGothic"' \
   '"\xff2d\xff33 \xff30\x30b4\x30b7\x30c3\x30af"="IPAPGothic"' '"Managed"="N"'; do
   if ! grep -qF "$want" "$prefix/user.reg"; then
     echo "wine-prefix: the display setting $want did not survive the boot" >&2
+    exit 1
+  fi
+done
+for port in com256 lpt256; do
+  if [ -L "$prefix/dosdevices/$port" ] || [ ! -d "$prefix/dosdevices/$port" ]; then
+    echo "wine-prefix: $port is no longer the folder that keeps it from a device" >&2
     exit 1
   fi
 done
