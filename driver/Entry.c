@@ -11,7 +11,6 @@ NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driverObject, PUNICODE_STRING registry
   PDEVICE_OBJECT deviceObject = NULL;
   NTSTATUS status;
   PUCHAR map;
-  ULONG i;
 
   (void)registryPath;
 
@@ -19,16 +18,15 @@ NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driverObject, PUNICODE_STRING registry
   if (map == NULL) {
     return STATUS_INSUFFICIENT_RESOURCES;
   }
-  /* A clear bit opens its port; the map comes uninitialised. */
-  for (i = 0; i < IOGATE_MAP_BYTES; ++i) {
-    map[i] = 0;
-  }
+  IogateFillAccessMap(map);
 
   RtlInitUnicodeString(&deviceName, deviceNameText);
   RtlInitUnicodeString(&linkName, linkNameText);
 
-  status =
-      IoCreateDevice(driverObject, 0, &deviceName, FILE_DEVICE_UNKNOWN, 0, FALSE, &deviceObject);
+  /* Secure open: the I/O manager checks the device's access list for a name inside its
+     namespace too (\\.\IOGATE\x), which it would otherwise leave to the driver. */
+  status = IoCreateDevice(driverObject, 0, &deviceName, FILE_DEVICE_UNKNOWN,
+                          FILE_DEVICE_SECURE_OPEN, FALSE, &deviceObject);
   if (!NT_SUCCESS(status)) {
     MmFreeNonCachedMemory(map, IOGATE_MAP_BYTES);
     return status;

@@ -1,12 +1,15 @@
 // The driver's own source, built against the kernel stand-in: statuses, clean-ups, the order
-// of the I/O-map calls, the completed request and what unload releases.
+// of the I/O-map calls, the ports the map opens, the refusal of names inside the device, the
+// completed request and what unload releases.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/Iogate.h"
+#include "port/PortHardware.h"
 #include "tests/driver/KernelStandInControl.h"
 
 namespace {
@@ -19,7 +22,7 @@ NTSTATUS NTAPI SystemDefault(PDEVICE_OBJECT, PIRP) {
 
 const std::string kAllocate = "MmAllocateNonCachedMemory(8192) -> map1";
 const std::string kCreateDevice =
-    "IoCreateDevice(extension 0, \\Device\\iogate, type 0x22, characteristics 0x0, exclusive 0)";
+    "IoCreateDevice(extension 0, \\Device\\iogate, type 0x22, characteristics 0x100, exclusive 0)";
 const std::string kOpenForDacl =
     "ObOpenObjectByPointer(device1, attributes 0x200, access 0x40000, kernel mode)";
 const std::string kSetDacl =
@@ -29,6 +32,12 @@ const std::string kCreateLink = "IoCreateSymbolicLink(\\DosDevices\\iogate -> \\
 const std::string kFreeMap = "MmFreeNonCachedMemory(map1, 8192)";
 const std::string kDeleteDevice = "IoDeleteDevice(device1)";
 const std::string kDeleteLink = "IoDeleteSymbolicLink(\\DosDevices\\iogate)";
+const std::string kLoadMap =
+    "Ke386SetIoAccessMap(1, map1 open 0x278-0x27a 0x2e8-0x2ef 0x2f8-0x2ff 0x378-0x37a "
+    "0x3bc-0x3be 0x3e8-0x3ef 0x3f8-0x3ff)";
+const std::string kCompleteGranted = "IofCompleteRequest(status 0x0, information 0, boost 0)";
+const std::string kCompleteRefused =
+    "IofCompleteRequest(status 0xc0000022, information 0, boost 0)";
 
 class IogateDriver : public ::testing::Test {
  protected:
@@ -53,8 +62,15 @@ class IogateDriver : public ::testing::Test {
     return Journal(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
   }
 
-  NTSTATUS Open(int process, IRP& irp) {
+  // An open of the device itself, or with `name` of a name inside it ("\\x" for \\.\IOGATE\x).
+  NTSTATUS Open(int process, IRP& irp, std::wstring_view name = L"") {
     kernel_standin::SetCurrentProcess(process);
+    fileName.assign(name);
+    fileObject.FileName.Length = static_cast<USHORT>(fileName.size() * sizeof(WCHAR));
+    fileObject.FileName.MaximumLength = fileObject.FileName.Length;
+    fileObject.FileName.Buffer = fileName.data();
+    stackLocation.FileObject = &fileObject;
+    irp.currentStackLocation = &stackLocation;
     irp.IoStatus.Status = STATUS_UNSUCCESSFUL;
     irp.IoStatus.Information = 1234;
     return driver.MajorFunction[IRP_MJ_CREATE](driver.DeviceObject, &irp);
@@ -62,6 +78,9 @@ class IogateDriver : public ::testing::Test {
 
   DRIVER_OBJECT driver{};
   UNICODE_STRING registryPath{};
+  std::wstring fileName;
+  FILE_OBJECT fileObject{};
+  IO_STACK_LOCATION stackLocation{};
 };
 
 TEST_F(IogateDriver, LoadCreatesTheRestrictedDeviceAndItsLink) {
@@ -153,14 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                            kUndoAfterDevice})}),
     [](const ::testing::TestParamInfo<FailedLoad>& info) { return info.param.routine; });
 
-TEST_F(IogateDriver, EveryOpenSwitchesTheProcessFirstThenLoadsTheOpenMap) {
+TEST_F(IogateDriver, EveryOpenSwitchesTheProcessFirstThenLoadsTheMap) {
   ASSERT_EQ(Load(), STATUS_SUCCESS);
-  const Journal grant7{"Ke386IoSetAccessProcess(process7, 1)",
-                       "Ke386SetIoAccessMap(1, map1 all open)",
-                       "IofCompleteRequest(status 0x0, information 0, boost 0)"};
-  const Journal grant9{"Ke386IoSetAccessProcess(process9, 1)",
-                       "Ke386SetIoAccessMap(1, map1 all open)",
-                       "IofCompleteRequest(status 0x0, information 0, boost 0)"};
+  const Journal grant7{"Ke386IoSetAccessProcess(process7, 1)", kLoadMap, kCompleteGranted};
+  const Journal grant9{"Ke386IoSetAccessProcess(process9, 1)", kLoadMap, kCompleteGranted};
 
   // Twice from one process, then from another: each open is granted the same way.
   for (const int process : {7, 7, 9}) {
@@ -172,6 +187,82 @@ TEST_F(IogateDriver, EveryOpenSwitchesTheProcessFirstThenLoadsTheOpenMap) {
     EXPECT_EQ(Since(mark), process == 7 ? grant7 : grant9);
   }
   EXPECT_EQ(kernel_standin::Live(), (kernel_standin::Leftovers{1, 1, 1, 0}));
+}
+
+// Every bit of the loaded map: a port is open exactly when it is one of the registers of a port
+// in the port table, from its base to base + 2 (parallel) or base + 7 (serial).
+TEST_F(IogateDriver, TheMapOpensOnlyTheRegistersOfThePortTablesPorts) {
+  ASSERT_EQ(Load(), STATUS_SUCCESS);
+  IRP irp{};
+  ASSERT_EQ(Open(5, irp), STATUS_SUCCESS);
+  const std::vector<uint8_t>& map = kernel_standin::LoadedMap();
+  ASSERT_EQ(map.size(), IOGATE_MAP_BYTES);
+
+  int openPorts = 0;
+  for (unsigned port = 0; port <= 0xFFFF; ++port) {
+    const StandardPort* owner = nullptr;
+    for (const StandardPort& standard : kStandardPorts) {
+      if (port >= standard.base && port < standard.base + RegisterCount(standard.kind)) {
+        owner = &standard;
+      }
+    }
+    const bool open = (map[port / 8] & (1u << (port % 8))) == 0;
+    openPorts += open ? 1 : 0;
+    EXPECT_EQ(open, owner != nullptr) << "port 0x" << std::hex << port << (owner ? " of " : "")
+                                      << (owner ? owner->name : std::string_view{});
+  }
+  EXPECT_EQ(openPorts, 3 * 3 + 4 * 8);
+}
+
+struct NamedOpen {
+  const char* what;
+  std::wstring_view name;
+};
+
+void PrintTo(const NamedOpen& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class IogateNamedOpen : public IogateDriver, public ::testing::WithParamInterface<NamedOpen> {};
+
+// A name inside the device is refused and grants nothing; the device itself still opens after.
+TEST_P(IogateNamedOpen, IsRefusedWithNothingGranted) {
+  ASSERT_EQ(Load(), STATUS_SUCCESS);
+  const size_t mark = kernel_standin::Journal().size();
+  IRP refused{};
+
+  EXPECT_EQ(Open(4, refused, GetParam().name), STATUS_ACCESS_DENIED);
+  EXPECT_EQ(refused.IoStatus.Status, STATUS_ACCESS_DENIED);
+  EXPECT_EQ(refused.IoStatus.Information, 0u);
+  EXPECT_EQ(Since(mark), Journal{kCompleteRefused});
+
+  IRP granted{};
+  EXPECT_EQ(Open(4, granted), STATUS_SUCCESS);
+  EXPECT_EQ(Since(mark), (Journal{kCompleteRefused, "Ke386IoSetAccessProcess(process4, 1)",
+                                  kLoadMap, kCompleteGranted}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, IogateNamedOpen,
+    ::testing::Values(NamedOpen{"Backslash", L"\\"}, NamedOpen{"OneName", L"\\x"},
+                      NamedOpen{"NoLeadingBackslash", L"x"}, NamedOpen{"Path", L"\\a\\b\\iogate"}),
+    [](const ::testing::TestParamInfo<NamedOpen>& info) { return info.param.what; });
+
+// The name's length decides, not its buffer: the I/O manager may leave a buffer behind an empty
+// name. A request without a file object is no open of the device and is refused as well.
+TEST_F(IogateDriver, AnEmptyNameWithABufferIsTheDeviceAndNoFileObjectIsRefused) {
+  ASSERT_EQ(Load(), STATUS_SUCCESS);
+  IRP irp{};
+  fileName = L"\\left over";
+  fileObject.FileName = {0, static_cast<USHORT>(fileName.size() * sizeof(WCHAR)), fileName.data()};
+  stackLocation.FileObject = &fileObject;
+  irp.currentStackLocation = &stackLocation;
+  EXPECT_EQ(driver.MajorFunction[IRP_MJ_CREATE](driver.DeviceObject, &irp), STATUS_SUCCESS);
+
+  const size_t mark = kernel_standin::Journal().size();
+  stackLocation.FileObject = nullptr;
+  EXPECT_EQ(driver.MajorFunction[IRP_MJ_CREATE](driver.DeviceObject, &irp), STATUS_ACCESS_DENIED);
+  EXPECT_EQ(Since(mark), Journal{kCompleteRefused});
 }
 
 TEST_F(IogateDriver, UnloadReleasesMapLinkAndDeviceAndAllowsALaterLoad) {

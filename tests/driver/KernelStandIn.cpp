@@ -1,4 +1,3 @@
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +20,7 @@ struct StandIn {
   int nextDevice = 1;
   int nextHandle = 1;
   EPROCESS process{1};
+  std::vector<uint8_t> loadedMap;
 };
 
 StandIn& state() {
@@ -96,6 +96,44 @@ std::string AclText(const ACL* acl) {
   return text;
 }
 
+constexpr size_t kMapPorts = 65536;
+
+bool PortOpen(const UCHAR* map, size_t port) {
+  return (map[port / 8] & (1u << (port % 8))) == 0;
+}
+
+// "all open", "all closed", the open runs ("open 0x278-0x27a 0x2e8-0x2ef") or their count.
+std::string MapText(const UCHAR* map) {
+  std::vector<std::string> runs;
+  size_t openPorts = 0;
+  for (size_t port = 0; port < kMapPorts;) {
+    if (!PortOpen(map, port)) {
+      ++port;
+      continue;
+    }
+    const size_t first = port;
+    while (port < kMapPorts && PortOpen(map, port)) {
+      ++port;
+    }
+    openPorts += port - first;
+    runs.push_back(first + 1 == port ? Hex(first) : Hex(first) + "-" + Hex(port - 1));
+  }
+  if (openPorts == kMapPorts) {
+    return "all open";
+  }
+  if (runs.empty()) {
+    return "all closed";
+  }
+  if (runs.size() > 16) {
+    return std::to_string(openPorts) + " ports open in " + std::to_string(runs.size()) + " runs";
+  }
+  std::string text = "open";
+  for (const std::string& run : runs) {
+    text += " " + run;
+  }
+  return text;
+}
+
 }  // namespace
 
 namespace kernel_standin {
@@ -120,6 +158,10 @@ void SetCurrentProcess(int id) {
 
 const std::vector<std::string>& Journal() {
   return state().journal;
+}
+
+const std::vector<uint8_t>& LoadedMap() {
+  return state().loadedMap;
 }
 
 Leftovers Live() {
@@ -222,11 +264,8 @@ BOOLEAN NTAPI Ke386SetIoAccessMap(ULONG mapNumber, PVOID ioAccessMap) {
   std::string contents = "no map";
   if (state().blocks.count(ioAccessMap) == 1) {
     const auto* bytes = static_cast<const UCHAR*>(ioAccessMap);
-    int setBits = 0;
-    for (size_t i = 0; i < 8192; ++i) {
-      setBits += std::popcount(static_cast<unsigned>(bytes[i]));
-    }
-    contents = setBits == 0 ? "all open" : std::to_string(setBits) + " ports closed";
+    contents = MapText(bytes);
+    state().loadedMap.assign(bytes, bytes + kMapPorts / 8);
   }
   Record("Ke386SetIoAccessMap(" + std::to_string(mapNumber) + ", " + BlockName(ioAccessMap) + " " +
          contents + ")");

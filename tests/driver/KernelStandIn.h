@@ -49,6 +49,7 @@ typedef void* PACCESS_STATE;
 #define STATUS_UNKNOWN_REVISION ((NTSTATUS)0xC0000058)
 
 #define FILE_DEVICE_UNKNOWN 0x00000022
+#define FILE_DEVICE_SECURE_OPEN 0x00000100
 #define IRP_MJ_CREATE 0x00
 #define IRP_MJ_MAXIMUM_FUNCTION 0x1b
 #define IO_NO_INCREMENT 0
@@ -75,9 +76,23 @@ typedef struct IO_STATUS_BLOCK {
   ULONG_PTR Information;
 } IO_STATUS_BLOCK;
 
+typedef struct FILE_OBJECT {
+  UNICODE_STRING FileName; /* what follows the device's name in the opened path */
+} FILE_OBJECT, *PFILE_OBJECT;
+
+typedef struct IO_STACK_LOCATION {
+  PFILE_OBJECT FileObject;
+} IO_STACK_LOCATION, *PIO_STACK_LOCATION;
+
 typedef struct IRP {
   IO_STATUS_BLOCK IoStatus;
+  PIO_STACK_LOCATION currentStackLocation; /* the kernel keeps it in Tail.Overlay */
 } IRP, *PIRP;
+
+/* An inline accessor in the kernel headers too, not an imported routine. */
+static inline PIO_STACK_LOCATION IoGetCurrentIrpStackLocation(PIRP irp) {
+  return irp->currentStackLocation;
+}
 
 struct DRIVER_OBJECT;
 typedef NTSTATUS(NTAPI* PDRIVER_DISPATCH)(PDEVICE_OBJECT, PIRP);

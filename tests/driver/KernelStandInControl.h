@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ void SetCurrentProcess(int id);
 
 // One line per recorded call, e.g. "IoDeleteDevice(device1)".
 const std::vector<std::string>& Journal();
+
+// The bytes of the map as the last Ke386SetIoAccessMap call loaded it; empty before any.
+const std::vector<uint8_t>& LoadedMap();
 
 struct Leftovers {
   int memoryBlocks = 0;

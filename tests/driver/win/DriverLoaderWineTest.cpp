@@ -3,7 +3,9 @@
 // routines, so this proves the installation path and that the driver's entry, create and
 // unload routines run; it cannot prove that a process really gets port access, nor that the
 // device refuses callers other than the system and the administrators (Wine keeps no such
-// security on devices; the host tests check the access list the driver builds).
+// security on devices; the host tests check the access list the driver builds), nor that the
+// driver refuses a name inside its device (Wine fails \\.\IOGATE\x with "file not found"
+// before any driver sees it; the host tests check the driver's refusal).
 //
 //   driver-loader-wine-test            the install, start, open, stop and delete cases
 //   driver-loader-wine-test missing    run from a folder without iogate.sys
