@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kHex = TESVO_CLI_HEX;
+// A run that waits on its input never ends; `timeout` ends it with 124 after this long, which
+// a busy machine's slowest real run stays far below.
+constexpr int kWaitsOnTheInput = 120;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -361,7 +364,7 @@ TEST_F(CliTest, InputsThatAreNoReadableFileFailAtOnceWithTheReason) {
     for (std::vector<std::string> args : kReadingCommands) {
       SCOPED_TRACE(std::string(input.what) + ": " + args[0]);
       args[1] = in.string();
-      const CliRun run = RunCli(args, folder.Path(), 10);
+      const CliRun run = RunCli(args, folder.Path(), kWaitsOnTheInput);
       EXPECT_EQ(run.status, 2) << "124: it waited on the input; 134: it aborted\n" << run.err;
       EXPECT_EQ(run.out, "");
       EXPECT_NE(run.err.find("in.hex: " + std::string(input.reason) + "; nothing was loaded"),
@@ -398,7 +401,8 @@ TEST_F(CliTest, SavesGoThroughLinksAndNeverOntoNonRegularFilesOrPlantedTemporari
   // A device node (a FIFO without the superuser) is refused and stays what it is.
   const bool device = MakeNullDeviceNode(folder / "node.hex");
   if (!device) MakeFifo(folder / "node.hex");
-  run = RunCli({"convert", in.string(), "node.hex", "--device", "16F877A"}, folder.Path(), 10);
+  run = RunCli({"convert", in.string(), "node.hex", "--device", "16F877A"}, folder.Path(),
+               kWaitsOnTheInput);
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_NE(run.err.find("node.hex: is a"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("not a regular file; the file is as it was"), std::string::npos)

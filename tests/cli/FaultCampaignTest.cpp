@@ -5,7 +5,10 @@
 // really differs.
 //
 // TESVO_CAMPAIGN_SEED=N replays a campaign (the seed is printed); TESVO_CAMPAIGN_RUN=K runs
-// its run K alone; TESVO_CAMPAIGN_RUNS=N sets the number of runs.
+// its run K alone; TESVO_CAMPAIGN_RUNS=N sets the number of runs. Without a seed the clock
+// gives one. TESVO_CAMPAIGN_SEEDS="A B ..." runs one campaign per seed, as ctest does, so that
+// every run of the suite draws the same runs; together they must cover every command, fault
+// and port, or the test says which they miss.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,7 @@ Areas AreasOf(Command command) {
 
 // One run, drawn from the campaign's seed and its index alone, so that it can be replayed.
 struct CampaignRun {
+  uint64_t seed = 0;
   int index = 0;
   const DeviceInfo* row = nullptr;
   const PartSpec* part = nullptr;
@@ -142,6 +146,7 @@ class Campaign {
   CampaignRun Draw(uint64_t seed, int index) const {
     std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(index));
     CampaignRun run;
+    run.seed = seed;
     run.index = index;
     run.row = &rows_[random() % rows_.size()];
     run.part = FindPart(run.row->devName);
@@ -357,7 +362,9 @@ struct Tally {
   void Fail(const CampaignRun& run, const std::string& why, const CliRun& cli) {
     std::lock_guard lock(mutex);
     failures.push_back(run.Describe() + ": " + why + "\n  status " + std::to_string(cli.status) +
-                       ", stderr:\n" + cli.err);
+                       ", stderr:\n" + cli.err +
+                       "\nreplay: TESVO_CAMPAIGN_SEED=" + std::to_string(run.seed) +
+                       " TESVO_CAMPAIGN_RUN=" + std::to_string(run.index));
   }
 };
 
@@ -449,31 +456,70 @@ void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
   if (mustSucceed && cli.status != 0) tally.Fail(run, "a faultless run failed", cli);
 }
 
+// The seeds of this campaign: the fixed list, the one given, or the clock's.
+std::vector<uint64_t> CampaignSeeds(bool& fixedList) {
+  std::vector<uint64_t> seeds;
+  if (const char* list = std::getenv("TESVO_CAMPAIGN_SEEDS"); list && *list) {
+    std::istringstream words(list);
+    for (std::string word; words >> word;) seeds.push_back(std::strtoull(word.c_str(), nullptr, 0));
+  }
+  fixedList = !seeds.empty();
+  if (fixedList) return seeds;
+  seeds.push_back(FromEnvironment("TESVO_CAMPAIGN_SEED")
+                      .value_or(static_cast<uint64_t>(
+                                    std::chrono::system_clock::now().time_since_epoch().count()) %
+                                1'000'000'000));
+  return seeds;
+}
+
+// What the planned runs leave out of the commands, faults and ports; empty when nothing.
+std::vector<std::string> NotCovered(const std::vector<CampaignRun>& planned) {
+  std::vector<std::string> missing;
+  const auto covers = [&](auto&& matches) {
+    return std::any_of(planned.begin(), planned.end(), matches);
+  };
+  for (const Command command : kCommands) {
+    if (!covers([&](const CampaignRun& run) { return run.command == command; }))
+      missing.push_back(std::string("command ") + NameOf(command));
+  }
+  for (const Fault fault : kFaults) {
+    for (const char* port : {"LPT1", "COM1"}) {
+      if (!covers([&](const CampaignRun& run) { return run.fault == fault && run.port == port; }))
+        missing.push_back(std::string("fault ") + NameOf(fault) + " on " + port);
+    }
+  }
+  return missing;
+}
+
 TEST(FaultCampaign, NoSuccessThatTheChipDoesNotHold) {
-  const uint64_t seed =
-      FromEnvironment("TESVO_CAMPAIGN_SEED")
-          .value_or(
-              static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) %
-              1'000'000'000);
+  bool fixedList = false;
+  const std::vector<uint64_t> seeds = CampaignSeeds(fixedList);
   const int runs = static_cast<int>(FromEnvironment("TESVO_CAMPAIGN_RUNS").value_or(300));
   const std::optional<uint64_t> only = FromEnvironment("TESVO_CAMPAIGN_RUN");
-  std::printf("fault campaign: TESVO_CAMPAIGN_SEED=%llu, %d runs\n",
-              static_cast<unsigned long long>(seed), runs);
-  RecordProperty("seed", std::to_string(seed));
 
   const Campaign campaign;
   ASSERT_FALSE(campaign.Rows().empty());
   std::vector<CampaignRun> planned;
-  for (int i = 0; i < runs; ++i) {
-    if (only && static_cast<uint64_t>(i) != *only) continue;
-    planned.push_back(campaign.Draw(seed, i));
-    ASSERT_NE(planned.back().part, nullptr)
-        << planned.back().row->devName << ": a shipped row the simulator does not know";
+  for (const uint64_t seed : seeds) {
+    std::printf("fault campaign: TESVO_CAMPAIGN_SEED=%llu, %d runs\n",
+                static_cast<unsigned long long>(seed), only ? 1 : runs);
+    for (int i = 0; i < runs; ++i) {
+      if (only && static_cast<uint64_t>(i) != *only) continue;
+      planned.push_back(campaign.Draw(seed, i));
+      ASSERT_NE(planned.back().part, nullptr)
+          << planned.back().row->devName << ": a shipped row the simulator does not know";
+    }
+  }
+  RecordProperty("seeds", std::to_string(seeds.size()));
+  if (fixedList && !only) {
+    for (const std::string& missing : NotCovered(planned)) {
+      ADD_FAILURE() << "TESVO_CAMPAIGN_SEEDS draw no run of " << missing
+                    << "; add a seed that does";
+    }
   }
 
   const fs::path root =
-      fs::temp_directory_path() / ("tesvo-campaign-" + std::to_string(seed) + "-" +
-                                   std::to_string(static_cast<long>(getpid())));
+      fs::temp_directory_path() / ("tesvo-campaign-" + std::to_string(static_cast<long>(getpid())));
   fs::remove_all(root);
   Tally tally;
   std::atomic<size_t> next{0};
@@ -482,7 +528,7 @@ TEST(FaultCampaign, NoSuccessThatTheChipDoesNotHold) {
   for (unsigned w = 0; w < workers; ++w) {
     threads.emplace_back([&] {
       for (size_t i = next++; i < planned.size(); i = next++) {
-        Check(planned[i], root / std::to_string(planned[i].index), tally);
+        Check(planned[i], root / std::to_string(i), tally);
       }
     });
   }
@@ -496,9 +542,7 @@ TEST(FaultCampaign, NoSuccessThatTheChipDoesNotHold) {
   }
   std::printf("\n");
   EXPECT_EQ(tally.runs, static_cast<int>(planned.size()));
-  for (const std::string& failure : tally.failures) {
-    ADD_FAILURE() << failure << "\nreplay: TESVO_CAMPAIGN_SEED=" << seed;
-  }
+  for (const std::string& failure : tally.failures) ADD_FAILURE() << failure;
 }
 
 }  // namespace

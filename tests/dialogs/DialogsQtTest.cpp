@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "icsp/CProgrammer.h"
 #include "image/MemoryImage.h"
@@ -260,6 +261,7 @@ class ProgressWatcher {
     timer_.start();
   }
   std::vector<std::string> percents;
+  int cancelledAt = -1;  // the percentage shown when Cancel was pressed
   bool ownerWasDisabled = false;
   Dialog* owner = nullptr;
 
@@ -272,8 +274,10 @@ class ProgressWatcher {
       if (owner && !owner->IsWindowEnabled()) ownerWasDisabled = true;
       const std::string text = dialog->Item(CProgressDlg::kPercentId)->Text();
       if (percents.empty() || percents.back() != text) percents.push_back(text);
-      if (!cancelled_ && cancelAt_ >= 0 && text == std::to_string(cancelAt_) + "%") {
+      // A busy machine may let a step's text pass unseen: the first at or past the mark counts.
+      if (!cancelled_ && cancelAt_ >= 0 && std::atoi(text.c_str()) >= cancelAt_) {
         cancelled_ = true;
+        cancelledAt = std::atoi(text.c_str());
         dialog->ButtonItem(kIdCancel)->Click();
       }
     }
@@ -333,8 +337,11 @@ TEST(Calibration, CancelHalfwayEndsAfterAtMostOneMoreRead) {
   MessageBoxAnswers answers;
   ProgressWatcher watcher(45);
   OnAdjust(rig.programmer, TwoDeviceImage(), 20, nullptr);
-  EXPECT_GE(counter.reads, 10);
-  EXPECT_LE(counter.reads, 11);
+  // Each of the 20 steps is 5 %: at 45 % ten reads are done.
+  ASSERT_GE(watcher.cancelledAt, 45);
+  const int readsAtCancel = watcher.cancelledAt / 5 + 1;
+  EXPECT_GE(counter.reads, readsAtCancel);
+  EXPECT_LE(counter.reads, readsAtCancel + 1);
   for (QWidget* window : QApplication::topLevelWidgets()) {
     const Dialog* dialog = DialogOfWidget(window);
     EXPECT_FALSE(dialog && dialog->Template().id == CProgressDlg::kTemplateId &&

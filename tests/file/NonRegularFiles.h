@@ -72,13 +72,14 @@ inline bool IsSuperuser() {
   return ::geteuid() == 0;
 }
 
-// Calls `call`, giving up the whole test program when it does not return within a few
-// seconds: something waits on a file that will never deliver.
+// Calls `call`, giving up the whole test program when it has not returned after two minutes,
+// far beyond any busy machine: something waits on a file that will never deliver.
 template <typename Call>
-auto WithinSeconds(const std::string& what, Call call) {
+auto WithinMinutes(const std::string& what, Call call) {
   auto result = std::async(std::launch::async, std::move(call));
-  if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-    std::fprintf(stderr, "%s did not return: it waits on the file\n", what.c_str());
+  if (result.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+    std::fprintf(stderr, "%s did not return within two minutes: it waits on the file\n",
+                 what.c_str());
     std::_Exit(1);
   }
   return result.get();

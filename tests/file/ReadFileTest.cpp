@@ -91,7 +91,7 @@ TEST(ReadFileBytes, ReadsRegularFilesOnlyAndNeverWaits) {
     int opens = 0;
     const OpenObserverScope count([&](FileOpen, const fs::path&) { ++opens; });
 
-    const FileBytes read = WithinSeconds(c.what, [&] { return ReadFileBytes(file); });
+    const FileBytes read = WithinMinutes(c.what, [&] { return ReadFileBytes(file); });
     EXPECT_EQ(read.fault, c.fault);
     EXPECT_EQ(read.ok(), c.fault == ReadFault::kNone);
     if (read.ok()) {
@@ -132,7 +132,7 @@ TEST(ReadFileBytes, WhatIsOpenedIsCheckedAgain) {
       MakeFifo(path);
     });
     const FileBytes read =
-        WithinSeconds("a read of a swapped-in FIFO", [&] { return ReadFileBytes(file); });
+        WithinMinutes("a read of a swapped-in FIFO", [&] { return ReadFileBytes(file); });
     EXPECT_EQ(read.fault, ReadFault::kNotRegular);
     EXPECT_NE(read.reason.find("FIFO"), std::string::npos) << read.reason;
   }

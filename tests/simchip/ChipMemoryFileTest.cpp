@@ -210,7 +210,7 @@ TEST_F(MemoryFileTest, OnlyARegularFileServesAsMemoryFile) {
     const fs::file_type before = fs::symlink_status(file_).type();
     std::string error;
     const auto chip =
-        WithinSeconds(c.what, [&] { return MakeSimChip("16F84A", Options(), &error); });
+        WithinMinutes(c.what, [&] { return MakeSimChip("16F84A", Options(), &error); });
     EXPECT_EQ(chip, nullptr);
     EXPECT_NE(error.find(file_.string() + ": is "), std::string::npos) << error;
     EXPECT_NE(error.find(", not a regular file"), std::string::npos) << error;

@@ -73,7 +73,7 @@ TEST(FileDialogs, OpenReturnsTheChosenFileAndCancelReturnsNothing) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(":00000001FF\r\n");
   file.close();
-  ModalAnswerer answerer;
+  ModalAnswerer answerer("modal", FileDialogs::kInTheToolkit);
   answerer.ChooseFile(path.toStdString());
   answerer.ChooseFile("");
   EXPECT_EQ(ui::OpenFileDialog(nullptr, kHexFilter, ""), path.toStdString());
@@ -83,7 +83,7 @@ TEST(FileDialogs, OpenReturnsTheChosenFileAndCancelReturnsNothing) {
 
 TEST(FileDialogs, SaveAddsTheDefaultExtension) {
   QTemporaryDir dir;
-  ModalAnswerer answerer;
+  ModalAnswerer answerer("modal", FileDialogs::kInTheToolkit);
   answerer.ChooseFile(dir.filePath(QStringLiteral("out")).toStdString());
   EXPECT_EQ(ui::SaveFileDialog(nullptr, kHexFilter, ".hex"),
             dir.filePath(QStringLiteral("out.hex")).toStdString());
@@ -101,7 +101,7 @@ TEST(FileDialogs, StartInTheFolderOfTheLastFileChosen) {
     const auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     startedIn.push_back(dialog ? dialog->directory().absolutePath().toStdString() : "none");
   };
-  ModalAnswerer answerer;
+  ModalAnswerer answerer("modal", FileDialogs::kInTheToolkit);
   answerer.Reply({kIdOk, opened.toStdString(), {}, noteFolder});
   answerer.Reply({kIdCancel, "", {}, noteFolder});
   answerer.Reply({kIdOk, second.filePath(QStringLiteral("out.hex")).toStdString(), {}, noteFolder});
@@ -120,6 +120,44 @@ TEST(FileDialogs, StartInTheFolderOfTheLastFileChosen) {
   EXPECT_EQ(startedIn[2], firstFolder) << "a cancelled dialog changes nothing";
   EXPECT_EQ(startedIn[3], secondFolder);
   EXPECT_EQ(startedIn[4], QDir::currentPath().toStdString()) << "that folder is gone";
+}
+
+// The window tests answer file dialogs in the layer: what the program asked is seen, a name
+// is taken as typed (the default extension added where it has none), and no toolkit dialog
+// opens; the answerer's end restores the dialogs.
+TEST(FileDialogs, AnswererInTheLayerTakesTheToolkitsPlace) {
+  bool toolkitDialogShown = false;
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      toolkitDialogShown = true;
+      QApplication::activeModalWidget()->close();
+    }
+  });
+  probe.start(1);
+  {
+    ModalAnswerer answerer;
+    answerer.ChooseFile("/tmp/書込み");
+    answerer.ChooseFile("/tmp/dump.txt");
+    answerer.ChooseFile("/tmp/a.b/blink");
+    answerer.ChooseFile("");
+    EXPECT_EQ(ui::SaveFileDialog(nullptr, kHexFilter, ".hex"), "/tmp/書込み.hex");
+    EXPECT_EQ(ui::SaveFileDialog(nullptr, kHexFilter, ".hex"), "/tmp/dump.txt");
+    EXPECT_EQ(ui::OpenFileDialog(nullptr, kHexFilter, ".hex"), "/tmp/a.b/blink.hex");
+    EXPECT_EQ(ui::OpenFileDialog(nullptr, kHexFilter, ""), std::nullopt);
+    EXPECT_EQ(ui::OpenFileDialog(nullptr, kHexFilter, ""), std::nullopt) << "none queued";
+    ASSERT_EQ(answerer.Seen().size(), 5u);
+    EXPECT_EQ(answerer.Seen()[0].kind, ModalSeen::Kind::FileDialog);
+    EXPECT_EQ(answerer.Seen()[0].text, kHexFilter);
+    EXPECT_FALSE(answerer.Seen()[3].unexpected);
+    EXPECT_TRUE(answerer.Seen()[4].unexpected);
+  }
+  EXPECT_FALSE(toolkitDialogShown);
+  probe.stop();
+  ModalAnswerer toolkit("modal", FileDialogs::kInTheToolkit);
+  toolkit.ChooseFile("");
+  EXPECT_EQ(ui::OpenFileDialog(nullptr, kHexFilter, ""), std::nullopt);
+  EXPECT_EQ(toolkit.Seen().size(), 1u) << "answered in the toolkit's dialog";
 }
 
 TEST(Platform, TickCounterAdvancesWithSleepAndWaitCursorNests) {

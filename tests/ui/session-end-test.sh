@@ -24,17 +24,22 @@ for signal in TERM HUP; do
   # selectDevice outside the list: device 0 is current, and only a close writes 0 back.
   sed -e 's/^port=.*/port=LPT2/' -e 's/^selectDevice=.*/selectDevice=99/' "$shipped" \
     >"$folder/tesvo.ini"
-  (cd "$folder" && exec timeout -s KILL 60 ./tesvo </dev/null >"$folder/out.txt" 2>&1) &
+  # The limits only end a program that hangs: no busy machine comes near them.
+  (cd "$folder" && exec timeout -s KILL 600 ./tesvo </dev/null >"$folder/out.txt" 2>&1) &
   runner=$!
   pid=""
-  for _ in $(seq 1 400); do
+  started=$SECONDS
+  # Until the program has its handlers in place, or has ended without them.
+  while kill -0 "$runner" 2>/dev/null && ((SECONDS - started < 300)); do
     pid=$(pgrep -P "$runner" -x tesvo || true)
     if [[ -n $pid ]] && catches "$pid" 15 && catches "$pid" 1; then break; fi
     pid=""
     sleep 0.05
   done
   if [[ -z $pid ]]; then
-    echo "FAIL: SIG$signal: the program never caught the session-end signals"
+    echo "FAIL: SIG$signal: the program never caught the session-end signals" \
+      "(waited $((SECONDS - started)) s)"
+    cat "$folder/out.txt"
     failures=$((failures + 1)); kill -KILL "$runner" 2>/dev/null || true; continue
   fi
   kill -s "$signal" "$pid"

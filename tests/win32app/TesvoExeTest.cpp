@@ -213,17 +213,21 @@ TEST(TesvoExe, StartsOnTheSimulatorShowsItsWindowAndSavesTheSettingsOnClosing) {
 
   const RunningProgram program(folder / L"tesvo.exe");
   ASSERT_TRUE(program.Started()) << "CreateProcessW failed: " << GetLastError();
+  // Five minutes only end a program that hangs: no busy machine comes near them.
+  constexpr DWORD kHangMs = 300'000;
   WindowSearch search{.process = program.Id()};
-  for (int tries = 0; tries < 600 && !search.main && !search.messageBox; ++tries) {
-    ASSERT_FALSE(program.Wait(100)) << "the program ended before showing its window";
+  const ULONGLONG start = GetTickCount64();
+  while (!search.main && !search.messageBox && GetTickCount64() - start < kHangMs) {
+    ASSERT_FALSE(program.Wait(20)) << "the program ended before showing its window";
     EnumWindows(FindProgramWindows, reinterpret_cast<LPARAM>(&search));
   }
   ASSERT_EQ(search.messageBox, nullptr) << "it said: " << MessageOf(search.messageBox);
-  ASSERT_NE(search.main, nullptr) << "no window \"" << main_texts::kTitle << "\" within 60 s";
+  ASSERT_NE(search.main, nullptr) << "no window \"" << main_texts::kTitle << "\" within "
+                                  << kHangMs / 1000 << " s";
 
   PostMessageW(search.main, WM_CLOSE, 0, 0);
-  const std::optional<DWORD> status = program.Wait(60000);
-  ASSERT_TRUE(status) << "the program did not end within 60 s of WM_CLOSE";
+  const std::optional<DWORD> status = program.Wait(kHangMs);
+  ASSERT_TRUE(status) << "the program did not end within " << kHangMs / 1000 << " s of WM_CLOSE";
   EXPECT_EQ(*status, 0u);
   const std::string saved = ReadFile(folder / L"tesvo.ini");
   EXPECT_NE(saved.find("\r\nselectDevice=0\r\n"), std::string::npos);

@@ -50,6 +50,19 @@ std::optional<std::string> OpenFileDialog(Dialog* owner, const std::string& filt
 std::optional<std::string> SaveFileDialog(Dialog* owner, const std::string& filter,
                                           const std::string& defaultExtension);
 
+// What the program asks a file dialog: the arguments of OpenFileDialog or SaveFileDialog.
+struct FileDialogQuestion {
+  Dialog* owner = nullptr;
+  std::string filter;
+  std::string defaultExtension;
+  bool save = false;
+};
+// Answers every file dialog in the toolkit's place (tests check what the program does with a
+// chosen name, not the toolkit's dialog); the answer is taken as a typed name, the default
+// extension added to a name without one. An empty function restores the dialogs.
+void SetFileDialogAnswerer(
+    std::function<std::optional<std::string>(const FileDialogQuestion&)> answerer);
+
 const std::string& ApplicationName();
 
 }  // namespace ui

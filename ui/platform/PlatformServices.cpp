@@ -13,6 +13,36 @@ std::function<void(const std::string&)>& ShellOpener() {
   static std::function<void(const std::string&)> opener;
   return opener;
 }
+
+using FileDialogAnswerer = std::function<std::optional<std::string>(const FileDialogQuestion&)>;
+FileDialogAnswerer& FileAnswerer() {
+  static FileDialogAnswerer answerer;
+  return answerer;
+}
+
+// Whether the last part of a path (UTF-8, either separator) has an extension.
+bool HasExtension(const std::string& path) {
+  const size_t part = path.find_last_of("/\\");
+  const size_t start = part == std::string::npos ? 0 : part + 1;
+  const size_t dot = path.rfind('.');
+  return dot != std::string::npos && dot > start;
+}
+
+// An answered name is taken as the dialogs take a typed one: without an extension of its own
+// it gets the default one.
+std::optional<std::string> WithDefaultExtension(std::optional<std::string> name,
+                                                const std::string& extension) {
+  if (name && !extension.empty() && !HasExtension(*name)) *name += extension;
+  return name;
+}
+
+std::optional<std::string> RunFileDialog(const FileDialogQuestion& question) {
+  if (FileAnswerer()) {
+    return WithDefaultExtension(FileAnswerer()(question), question.defaultExtension);
+  }
+  return backend::RunFileDialog(question.owner, question.filter, question.defaultExtension,
+                                question.save);
+}
 }  // namespace
 
 void ShellOpen(const std::string& path) {
@@ -32,12 +62,17 @@ void SetShellOpener(std::function<void(const std::string&)> opener) {
 
 std::optional<std::string> OpenFileDialog(Dialog* owner, const std::string& filter,
                                           const std::string& defaultExtension) {
-  return backend::RunFileDialog(owner, filter, defaultExtension, false);
+  return RunFileDialog({.owner = owner, .filter = filter, .defaultExtension = defaultExtension});
 }
 
 std::optional<std::string> SaveFileDialog(Dialog* owner, const std::string& filter,
                                           const std::string& defaultExtension) {
-  return backend::RunFileDialog(owner, filter, defaultExtension, true);
+  return RunFileDialog(
+      {.owner = owner, .filter = filter, .defaultExtension = defaultExtension, .save = true});
+}
+
+void SetFileDialogAnswerer(FileDialogAnswerer answerer) {
+  FileAnswerer() = std::move(answerer);
 }
 
 const std::string& ApplicationName() {

@@ -2,6 +2,35 @@
 // the modal windows and answer them.
 #include "ui/testing/ModalAnswerer.h"
 
+ModalAnswerer::Log::~Log() {
+  if (answersFileDialogs_) ui::SetFileDialogAnswerer({});
+}
+
+void ModalAnswerer::Log::AnswerFileDialogsInTheLayer() {
+  answersFileDialogs_ = true;
+  ui::SetFileDialogAnswerer(
+      [this](const ui::FileDialogQuestion& question) { return AnswerFileDialog(question); });
+}
+
+std::optional<std::string> ModalAnswerer::Log::AnswerFileDialog(
+    const ui::FileDialogQuestion& question) {
+  ModalSeen record;
+  record.kind = ModalSeen::Kind::FileDialog;
+  record.text = question.filter;
+  ModalReply reply = TakeReply(record);
+  seen.push_back(record);
+  if (reply.whileShown) reply.whileShown();
+  if (record.unexpected || reply.fileName.empty()) return std::nullopt;
+  return reply.fileName;
+}
+
+void ModalAnswerer::Log::RecordAnswerNotTaken(const std::string& title) {
+  seen.push_back(
+      {ModalSeen::Kind::Other, title,
+       "not closed by its answer within " + std::to_string(kAnswerTakenWithinMs / 1000) + " s", 0,
+       true});
+}
+
 ModalReply ModalAnswerer::Log::TakeReply(ModalSeen& record) {
   record.unexpected = replies.empty();
   if (record.unexpected) return {kIdCancel, {}, {}, {}};

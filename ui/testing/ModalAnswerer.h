@@ -1,18 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/platform/Dialog.h"
+#include "ui/platform/Platform.h"
 
 // For tests that drive dialogs: waits for each modal dialog, message box or file dialog that
 // opens while it lives, records what it showed and answers it with the next queued reply.
 // A modal window without a queued reply is recorded as unexpected and cancelled, so a test
-// never hangs on it.
+// never hangs on it; so is one that an answer has not closed within a minute, however busy
+// the machine.
 struct ModalReply {
   // Message boxes and template dialogs: kIdOk, kIdCancel, or the id of a template button
   // to click.
@@ -35,11 +39,17 @@ struct ModalSeen {
   bool unexpected = false;
 };
 
+// Where file dialogs are answered: in the layer, in place of the toolkit's dialog, so that a
+// window's test sees what the program makes of the chosen name and not how fast the toolkit's
+// dialog fills its folder list; or in the toolkit's own dialog, for the tests of the dialogs.
+enum class FileDialogs { kInTheLayer, kInTheToolkit };
+
 class ModalAnswerer {
  public:
   // `screenshotPrefix`: when the TESVO_SCREENSHOTS folder is set, every modal window is
   // saved there as <prefix>-<n>.png before it is answered.
-  explicit ModalAnswerer(std::string screenshotPrefix = "modal");
+  explicit ModalAnswerer(std::string screenshotPrefix = "modal",
+                         FileDialogs fileDialogs = FileDialogs::kInTheLayer);
   ~ModalAnswerer();
   ModalAnswerer(const ModalAnswerer&) = delete;
   ModalAnswerer& operator=(const ModalAnswerer&) = delete;
@@ -57,11 +67,28 @@ class ModalAnswerer {
 
   // What every backend's answerer keeps: the queued replies and the windows seen.
   struct Log {
+    // A window still up this long after its answer did not take it: a generous limit that only
+    // a refused answer reaches, never a slow machine.
+    static constexpr uint32_t kAnswerTakenWithinMs = 60'000;
+
+    Log() = default;
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+    ~Log();
+
     std::deque<ModalReply> replies;
     std::vector<ModalSeen> seen;
     // The next queued reply for the window `record` describes; with none queued, Cancel, and
     // the window is recorded as unexpected.
     ModalReply TakeReply(ModalSeen& record);
+    // Takes the file dialogs over in the layer until the log goes.
+    void AnswerFileDialogsInTheLayer();
+    // Records `title`'s window as not closed by its answer, saying how long it was given.
+    void RecordAnswerNotTaken(const std::string& title);
+
+   private:
+    std::optional<std::string> AnswerFileDialog(const ui::FileDialogQuestion& question);
+    bool answersFileDialogs_ = false;
   };
   struct State;  // the backend's: derives from Log
 

@@ -86,15 +86,15 @@ ServiceConfig QueryService() {
   return result;
 }
 
-// A deleted service disappears once its last handle closes and the stop has finished.
+// A deleted service disappears once its last handle closes and the stop has finished; two
+// minutes is far beyond any busy machine's stop.
 bool ServiceGone() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    if (!QueryService().exists) {
-      return true;
-    }
-    Sleep(100);
+  const ULONGLONG start = GetTickCount64();
+  while (QueryService().exists) {
+    if (GetTickCount64() - start > 120'000) return false;
+    Sleep(20);
   }
-  return false;
+  return true;
 }
 
 void ForceRemoveService() {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "ui/platform/Application.h"
+#include "ui/platform/Platform.h"
 #include "ui/qt/QtDialogLookup.h"
 #include "ui/qt/QtText.h"
 #include "ui/testing/Screenshot.h"
@@ -18,24 +19,31 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
   std::string screenshotPrefix;
   QTimer timer;
   QPointer<QWidget> lastAnswered;
-  int pollsSinceAnswer = 0;
-  static constexpr int kPollsBeforeGivingUp = 400;  // two seconds
+  uint32_t answeredAt = 0;
+  // The name chosen for the toolkit's file dialog now up, until the dialog takes it.
+  std::string fileNameOffered;
   int shots = 0;
 
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
     if (modal == lastAnswered) {
+      // The toolkit's file dialog looks the name up in a folder model that fills in on a
+      // thread of its own, and may not take it until it has: offer it again until it does.
+      if (auto* files = qobject_cast<QFileDialog*>(modal); files && !fileNameOffered.empty()) {
+        Choose(*files, fileNameOffered);
+      }
       // An answer the window did not take (a file dialog refusing the name, say) would
       // leave the test waiting for ever: close it as unexpected.
-      if (++pollsSinceAnswer == kPollsBeforeGivingUp) {
-        seen.push_back({ModalSeen::Kind::Other, FromQt(modal->windowTitle()),
-                        "not closed by its answer", 0, true});
+      if (modal->isVisible() && ui::TickCount() - answeredAt >= kAnswerTakenWithinMs) {
+        RecordAnswerNotTaken(FromQt(modal->windowTitle()));
+        fileNameOffered.clear();
         if (auto* plain = qobject_cast<QDialog*>(modal)) plain->reject();
       }
       return;
     }
-    pollsSinceAnswer = 0;
+    answeredAt = ui::TickCount();
+    fileNameOffered.clear();
     Dialog* dialog = DialogOfWidget(modal);
     // The program's main window runs modally too, but it is the thing under test.
     if (dialog && Application::Instance() && Application::Instance()->MainWindow() == dialog)
@@ -55,11 +63,11 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
     } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
       record.kind = ModalSeen::Kind::FileDialog;
       seen.push_back(record);
-      if (reply.fileName.empty()) {
+      if (reply.fileName.empty() || record.unexpected) {
         files->reject();
       } else {
-        files->selectFile(ToQt(reply.fileName));
-        static_cast<QDialog*>(files)->accept();  // runs the file dialog's own accept
+        fileNameOffered = reply.fileName;
+        Choose(*files, fileNameOffered);
       }
     } else if (dialog) {
       record.kind = ModalSeen::Kind::Dialog;
@@ -81,6 +89,11 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
     }
   }
 
+  static void Choose(QFileDialog& files, const std::string& name) {
+    files.selectFile(ToQt(name));
+    static_cast<QDialog&>(files).accept();  // runs the file dialog's own accept
+  }
+
   static void AnswerMessageBox(QMessageBox& box, int button) {
     const QMessageBox::StandardButton wanted =
         button == kIdOk ? QMessageBox::Ok : QMessageBox::Cancel;
@@ -94,9 +107,10 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
   }
 };
 
-ModalAnswerer::ModalAnswerer(std::string screenshotPrefix)
+ModalAnswerer::ModalAnswerer(std::string screenshotPrefix, FileDialogs fileDialogs)
     : state_(std::make_unique<State>()), log_(state_.get()) {
   state_->screenshotPrefix = std::move(screenshotPrefix);
+  if (fileDialogs == FileDialogs::kInTheLayer) state_->AnswerFileDialogsInTheLayer();
   state_->timer.setInterval(5);
   QObject::connect(&state_->timer, &QTimer::timeout, [state = state_.get()] { state->Poll(); });
   state_->timer.start();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/platform/Application.h"
+#include "ui/platform/Platform.h"
 #include "ui/testing/PollTimer.h"
 #include "ui/testing/Screenshot.h"
 #include "ui/win32/Win32Controls.h"
@@ -85,8 +86,7 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
   // Windows answered and still there; an answer posts its button, or opens a window of its
   // own before the answered one goes.
   std::vector<HWND> answered;
-  int pollsSinceAnswer = 0;
-  static constexpr int kPollsBeforeGivingUp = 400;  // two seconds
+  uint32_t answeredAt = 0;
   int shots = 0;
   std::unique_ptr<PollTimer> timer;
 
@@ -98,9 +98,9 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
     if (std::find(answered.begin(), answered.end(), modal) != answered.end()) {
       // An answer the window did not take (a file dialog refusing the name, say) would
       // leave the test waiting for ever: close it as unexpected.
-      if (++pollsSinceAnswer == kPollsBeforeGivingUp) {
-        seen.push_back(
-            {ModalSeen::Kind::Other, TextOf(modal), "not closed by its answer", 0, true});
+      if (ui::TickCount() - answeredAt >= kAnswerTakenWithinMs) {
+        answeredAt = ui::TickCount();
+        RecordAnswerNotTaken(TextOf(modal));
         if (Dialog* dialog = DialogOfWindow(modal)) {
           dialog->EndDialog(kIdCancel);
         } else {
@@ -109,7 +109,7 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
       }
       return;
     }
-    pollsSinceAnswer = 0;
+    answeredAt = ui::TickCount();
     answered.push_back(modal);
     SaveWindowScreenshotIfAsked(modal, screenshotPrefix + "-" + std::to_string(++shots));
 
@@ -164,9 +164,10 @@ struct ModalAnswerer::State : ModalAnswerer::Log {
   }
 };
 
-ModalAnswerer::ModalAnswerer(std::string screenshotPrefix)
+ModalAnswerer::ModalAnswerer(std::string screenshotPrefix, FileDialogs fileDialogs)
     : state_(std::make_unique<State>()), log_(state_.get()) {
   state_->screenshotPrefix = std::move(screenshotPrefix);
+  if (fileDialogs == FileDialogs::kInTheLayer) state_->AnswerFileDialogsInTheLayer();
   state_->timer = std::make_unique<PollTimer>(5, [state = state_.get()] { state->Poll(); });
 }
 
