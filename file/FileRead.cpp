@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "file/FileKind.h"
+#include "file/FileSizeLimit.h"
 #include "file/NativeFile.h"
 
 FileBytes ReadFileBytes(const std::filesystem::path& path) {
@@ -14,6 +15,10 @@ FileBytes ReadFileBytes(const std::filesystem::path& path) {
   // Devices are turned away before the open: opening some of them has effects of its own.
   if (!ec && !std::filesystem::is_regular_file(status)) {
     return FileBytes::Failed(ReadFault::kNotRegular, NotRegularReason(status.type()));
+  }
+  if (!ec) {
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxReadBytes) return TooLarge(size);
   }
   return native_file::ReadOpenedFile(path);
 }

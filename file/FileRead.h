@@ -10,6 +10,7 @@ enum class ReadFault {
   kMissing,     // nothing at the path
   kNotRegular,  // a directory, FIFO, socket or device
   kCannotOpen,  // no permission, a loop of links, …
+  kTooLarge,    // more than kMaxReadBytes (file/FileSizeLimit.h)
   kReadFailed,  // opened, but reading failed part way
 };
 
@@ -35,7 +36,9 @@ struct FileBytes {
 };
 
 // Reads a regular file whole. Anything else at the path is refused without reading it, and a
-// device is not even opened. The file is opened once and never waits on the open: a FIFO
+// device is not even opened. A file larger than kMaxReadBytes is refused before any of it is
+// read, and one that grows past it during the read is refused too, so no file makes the
+// program hold more than that. The file is opened once and never waits on the open: a FIFO
 // swapped in after the path was checked is caught on the opened file, so the read can never
 // hang on a missing writer. Failures come back as faults, never as exceptions.
 FileBytes ReadFileBytes(const std::filesystem::path& path);

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <new>
-#include <stdexcept>
 #include <system_error>
 
 #include "file/FileKind.h"
 #include "file/FileOpenWatch.h"
+#include "file/FileSizeLimit.h"
 #include "file/NativeFile.h"
 
 namespace fs = std::filesystem;
@@ -77,13 +77,21 @@ FileBytes native_file::ReadOpenedFile(const fs::path& path) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
+  // The size is checked again on what was opened: another file may have taken the name.
+  const auto size = static_cast<std::uintmax_t>(std::max<off_t>(info.st_size, 0));
+  if (size > kMaxReadBytes) return TooLarge(size);
+
+  constexpr size_t kMostHeld = static_cast<size_t>(kMaxReadBytes) + 1;
   std::string bytes;
   size_t used = 0;
   try {
     // One byte more than the size, so that a file that did not grow is read in one call.
-    bytes.resize(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1);
+    bytes.resize(static_cast<size_t>(size) + 1);
     for (;;) {
-      if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+      if (used == bytes.size()) {
+        if (used == kMostHeld) return GrewTooLarge();
+        bytes.resize(std::min(bytes.size() * 2, kMostHeld));
+      }
       const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
       if (got < 0) {
         if (errno == EINTR) continue;
@@ -93,8 +101,6 @@ FileBytes native_file::ReadOpenedFile(const fs::path& path) {
       used += static_cast<size_t>(got);
     }
   } catch (const std::bad_alloc&) {
-    return ReadFailed("it is too large to be held in memory");
-  } catch (const std::length_error&) {
     return ReadFailed("it is too large to be held in memory");
   }
   bytes.resize(used);

@@ -6,13 +6,14 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
-#include <stdexcept>
 #include <system_error>
 
 #include "file/FileKind.h"
 #include "file/FileOpenWatch.h"
+#include "file/FileSizeLimit.h"
 #include "file/NativeFile.h"
 
 namespace fs = std::filesystem;
@@ -58,21 +59,29 @@ FileBytes native_file::ReadOpenedFile(const fs::path& path) {
   if (GetFileType(opened) != FILE_TYPE_DISK) {
     return FileBytes::Failed(ReadFault::kNotRegular, NotRegularReason(fs::file_type::unknown));
   }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(opened, &size)) return ReadFailed(Words(GetLastError()));
+  if (static_cast<std::uintmax_t>(size.QuadPart) > kMaxReadBytes) {
+    return TooLarge(static_cast<std::uintmax_t>(size.QuadPart));
+  }
+
+  constexpr size_t kMostHeld = static_cast<size_t>(kMaxReadBytes) + 1;
+  constexpr size_t kChunk = 65536;
   std::string bytes;
   size_t used = 0;
   try {
     for (;;) {
-      if (bytes.size() - used < 65536) bytes.resize(used + 65536);
+      if (used == kMostHeld) return GrewTooLarge();
+      const size_t room = std::min(kChunk, kMostHeld - used);
+      if (bytes.size() - used < room) bytes.resize(used + room);
       DWORD got = 0;
-      if (!ReadFile(opened, bytes.data() + used, 65536, &got, nullptr)) {
+      if (!ReadFile(opened, bytes.data() + used, static_cast<DWORD>(room), &got, nullptr)) {
         return ReadFailed(Words(GetLastError()));
       }
       if (got == 0) break;
       used += got;
     }
   } catch (const std::bad_alloc&) {
-    return ReadFailed("it is too large to be held in memory");
-  } catch (const std::length_error&) {
     return ReadFailed("it is too large to be held in memory");
   }
   bytes.resize(used);
