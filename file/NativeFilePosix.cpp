@@ -150,6 +150,12 @@ void native_file::SyncFolder(const fs::path& folder) {
 }
 
 bool native_file::MayBeWritten(const fs::path& file) {
+  // The superuser passes every access check, so the mode bits are asked as well: a file that
+  // grants writing to no one is read-only for root too.
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    return false;
+  }
   return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 

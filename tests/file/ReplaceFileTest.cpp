@@ -98,6 +98,25 @@ const TargetCase kTargets[] = {
        return nullptr;
      },
      ", not a regular file", nullptr},
+    // The mode bits bind the superuser here too, who passes every access check.
+    {"a file no one may write (0444)",
+     [](const fs::path& target, const ScratchFolder&) {
+       ScratchFolder::Write(target, "old");
+       fs::permissions(target,
+                       fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       return nullptr;
+     },
+     "is read-only", nullptr},
+    {"a link to a read-only program (0555)",
+     [](const fs::path& target, const ScratchFolder& folder) {
+       ScratchFolder::Write(folder / "real", "old");
+       fs::permissions(folder / "real", fs::perms::owner_read | fs::perms::owner_exec |
+                                            fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+       fs::create_symlink("real", target);
+       return nullptr;
+     },
+     "is read-only", nullptr},
 };
 
 TEST(ReplaceFile, ReplacesRegularFilesThroughLinksAndRefusesAnythingElse) {
@@ -108,6 +127,8 @@ TEST(ReplaceFile, ReplacesRegularFilesThroughLinksAndRefusesAnythingElse) {
     const std::shared_ptr<void> keep = c.make(target, folder);
     const fs::file_type linkBefore = LinkType(target);
     const fs::file_type fileBefore = FileType(target);
+    const std::string contentsBefore =
+        fileBefore == fs::file_type::regular ? ScratchFolder::Read(target) : "";
 
     std::string reason;
     const bool replaced = ReplaceFile(target, "new\n", &reason);
@@ -116,6 +137,9 @@ TEST(ReplaceFile, ReplacesRegularFilesThroughLinksAndRefusesAnythingElse) {
       EXPECT_NE(reason.find(c.refusal), std::string::npos) << reason;
       EXPECT_EQ(LinkType(target), linkBefore);
       EXPECT_EQ(FileType(target), fileBefore) << "what stands there stays as it is";
+      if (fileBefore == fs::file_type::regular) {
+        EXPECT_EQ(ScratchFolder::Read(target), contentsBefore);
+      }
     } else {
       EXPECT_EQ(ScratchFolder::Read(folder / c.written), "new\n");
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / c.written)));
@@ -242,18 +266,13 @@ TEST(ReplaceFile, ReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, mode);
 }
 
-TEST(ReplaceFile, ReadOnlyFileAndUnwritableFolderAreReported) {
-  if (IsSuperuser()) GTEST_SKIP() << "permissions do not bind the superuser";
+TEST(ReplaceFile, UnwritableFolderIsReported) {
+  if (IsSuperuser()) GTEST_SKIP() << "permissions of a folder do not bind the superuser";
   const ScratchFolder folder;
   const fs::path file = folder / "locked.hex";
   ScratchFolder::Write(file, "old\n");
-  fs::permissions(file, fs::perms::owner_read);
-  std::string reason;
-  EXPECT_FALSE(ReplaceFile(file, "new\n", &reason));
-  EXPECT_EQ(reason, "is read-only");
-
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  std::string reason;
   EXPECT_FALSE(ReplaceFile(file, "new\n", &reason));
   EXPECT_NE(reason.find("Permission denied"), std::string::npos) << reason;
   fs::permissions(folder.Path(), fs::perms::owner_all);
