@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -32,6 +33,10 @@ bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& 
 
 // Makes a rename inside `folder` durable. Best effort: a folder that cannot be synced is left.
 void SyncFolder(const std::filesystem::path& folder);
+
+// The longest name, in the units of the system's path strings, that a new file in `folder`
+// may have: the file system's limit, and on Windows also what keeps the whole path openable.
+size_t NameLimit(const std::filesystem::path& folder);
 
 // False when the existing file may not be written by this process (read-only).
 bool MayBeWritten(const std::filesystem::path& file);

@@ -149,6 +149,14 @@ void native_file::SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+size_t native_file::NameLimit(const fs::path& folder) {
+  // 255 bytes on every file system Linux writes names to, when the folder does not say.
+  constexpr long kUsualLimit = 255;
+  errno = 0;
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return static_cast<size_t>(limit > 0 ? limit : kUsualLimit);
+}
+
 bool native_file::MayBeWritten(const fs::path& file) {
   // The superuser passes every access check, so the mode bits are asked as well: a file that
   // grants writing to no one is read-only for root too.

@@ -135,6 +135,23 @@ bool native_file::RenameOver(const fs::path& from, const fs::path& to, std::stri
 
 void native_file::SyncFolder(const fs::path&) {}
 
+size_t native_file::NameLimit(const fs::path& folder) {
+  // NTFS and the long names of FAT hold 255 UTF-16 units a name.
+  constexpr size_t kNameUnits = 255;
+  // Without a long-path manifest the file functions stop at MAX_PATH units, the NUL included.
+  constexpr size_t kLongestOpenablePath = MAX_PATH - 1;
+  const std::wstring& name = folder.native();
+  const DWORD size = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return kNameUnits;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(name.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return kNameUnits;
+  full.resize(length);
+  if (full.starts_with(L"\\\\?\\")) return kNameUnits;
+  const size_t taken = full.size() + (full.ends_with(L'\\') || full.ends_with(L'/') ? 0 : 1);
+  return taken >= kLongestOpenablePath ? 0 : std::min(kNameUnits, kLongestOpenablePath - taken);
+}
+
 bool native_file::MayBeWritten(const fs::path& file) {
   const DWORD attributes = GetFileAttributesW(file.c_str());
   return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0;

@@ -40,6 +40,18 @@ fs::path FileNamedBy(fs::path path) {
   return path;
 }
 
+// The largest length up to `cut` at which `name` can end without splitting a character: a
+// UTF-8 sequence, or a UTF-16 surrogate pair.
+template <typename Char>
+size_t CharacterBoundary(const std::basic_string<Char>& name, size_t cut) {
+  if constexpr (sizeof(Char) == 1) {
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  } else {
+    if (cut > 0 && name[cut - 1] >= 0xD800 && name[cut - 1] <= 0xDBFF) --cut;
+  }
+  return cut;
+}
+
 // Differs between runs of the program, so a process with a reused id does not meet the
 // temporaries an earlier one left.
 uint64_t RunToken() {
@@ -126,9 +138,16 @@ fs::path NextTemporaryPath(const fs::path& target) {
   std::snprintf(suffix, sizeof suffix, ".%lu-%" PRIu64 "-%08" PRIx32 ".tesvo-tmp",
                 native_file::ProcessId(), attempt,
                 static_cast<uint32_t>((RunToken() ^ (attempt * 0x9E3779B97F4A7C15u)) >> 16));
-  fs::path temporary = target;
-  temporary += suffix;
-  return temporary;
+  const fs::path::string_type ending = fs::path(suffix).native();
+  fs::path::string_type name = target.filename().native();
+  // A name near the system's limit would not take the suffix: the stem gives way, so that
+  // every name that can be saved can be saved through its temporary.
+  const fs::path folder = target.parent_path();
+  const size_t limit = native_file::NameLimit(folder.empty() ? fs::path(".") : folder);
+  if (name.size() + ending.size() > limit) {
+    name.resize(CharacterBoundary(name, limit > ending.size() ? limit - ending.size() : 0));
+  }
+  return folder / (name + ending);
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view contents, std::string* reason,

@@ -27,5 +27,7 @@ using FileWriter = bool (*)(std::FILE* file, std::string_view contents);
 bool ReplaceFile(const std::filesystem::path& path, std::string_view contents,
                  std::string* reason = nullptr, FileWriter write = WriteAndClose);
 
-// The name a temporary file beside `target` gets on this process's next attempt.
+// The name a temporary file beside `target` gets on this process's next attempt: the target's
+// name and a suffix of this process and attempt, the name cut short where the whole would pass
+// the system's limit.
 std::filesystem::path NextTemporaryPath(const std::filesystem::path& target);
