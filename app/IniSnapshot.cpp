@@ -9,7 +9,11 @@
 
 IniSnapshot IniSnapshot::OfFile(const std::filesystem::path& path) {
   FileBytes file = ReadFileBytes(path);
-  if (!file.ok()) return IniSnapshot();
+  if (!file.ok()) {
+    IniSnapshot unread;
+    unread.failure_ = std::move(file);
+    return unread;
+  }
   return IniSnapshot(std::move(*file.bytes));
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "file/FileRead.h"
+
 // The settings file's text as read at one moment, with the look-ups of the initialisation-file
 // format (IniText) on it. Section and key names are compared without case.
 class IniSnapshot {
@@ -24,6 +26,10 @@ class IniSnapshot {
   // The value read as a decimal integer, or `fallback` when file, section or key is missing.
   int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) const;
 
+  // The file as it was met when it could not be read (fault kMissing: there was none); a
+  // snapshot of text that was read has fault kNone.
+  const FileBytes& ReadFailure() const { return failure_; }
+
  private:
   IniSnapshot() = default;
 
@@ -31,6 +37,7 @@ class IniSnapshot {
   std::string_view SectionText(std::string_view section) const;
 
   bool readable_ = false;
+  FileBytes failure_;
   std::string text_;
   // Offsets rather than a view, so that a copied snapshot stays valid.
   mutable std::string lastSection_;

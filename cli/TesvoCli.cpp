@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/SettingsPath.h"
+#include "app/UnreadableSettings.h"
 #include "cli/ChipCommands.h"
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
@@ -67,6 +69,12 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
     ini = settings.path;
   }
   CliContext context(ini, out, err);
+  // Every command works on the settings; a file that cannot be read is named for what it is,
+  // before a command meets the defaults it would read as.
+  if (const std::optional<UnreadableSettings> unreadable = FindUnreadableSettings(context.Ini())) {
+    context.Error(unreadable->english);
+    return CliExit::kFileFailed;
+  }
   if (console.in != nullptr) context.SetInput(*console.in, console.inIsTerminal);
   context.SetErrorTerminal(console.errIsTerminal);
   context.SetQuiet(quiet);

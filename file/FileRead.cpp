@@ -6,6 +6,12 @@
 #include "file/FileSizeLimit.h"
 #include "file/NativeFile.h"
 
+FileBytes FileBytes::NotRegular(std::filesystem::file_type type) {
+  FileBytes failed = Failed(ReadFault::kNotRegular, NotRegularReason(type));
+  failed.notRegular = type;
+  return failed;
+}
+
 FileBytes ReadFileBytes(const std::filesystem::path& path) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
@@ -14,7 +20,7 @@ FileBytes ReadFileBytes(const std::filesystem::path& path) {
   }
   // Devices are turned away before the open: opening some of them has effects of its own.
   if (!ec && !std::filesystem::is_regular_file(status)) {
-    return FileBytes::Failed(ReadFault::kNotRegular, NotRegularReason(status.type()));
+    return FileBytes::NotRegular(status.type());
   }
   if (!ec) {
     const std::uintmax_t size = std::filesystem::file_size(path, ec);

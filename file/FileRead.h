@@ -19,6 +19,9 @@ struct FileBytes {
   std::optional<std::string> bytes;
   ReadFault fault = ReadFault::kNone;
   std::string reason;  // words that follow the path: "is a directory, not a regular file"
+  // What stands at the path instead of a regular file, on kNotRegular; `unknown` where the
+  // system does not tell.
+  std::filesystem::file_type notRegular = std::filesystem::file_type::none;
 
   bool ok() const { return bytes.has_value(); }
 
@@ -33,6 +36,7 @@ struct FileBytes {
     failed.reason = std::move(reason);
     return failed;
   }
+  static FileBytes NotRegular(std::filesystem::file_type type);
 };
 
 // Reads a regular file whole. Anything else at the path is refused without reading it, and a

@@ -9,7 +9,6 @@
 #include <new>
 #include <system_error>
 
-#include "file/FileKind.h"
 #include "file/FileOpenWatch.h"
 #include "file/FileSizeLimit.h"
 #include "file/NativeFile.h"
@@ -51,7 +50,7 @@ FileBytes OpenFailed(const fs::path& path, int error) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (!ec && !fs::is_regular_file(status)) {
-      return FileBytes::Failed(ReadFault::kNotRegular, NotRegularReason(status.type()));
+      return FileBytes::NotRegular(status.type());
     }
   }
   return FileBytes::Failed(ReadFault::kCannotOpen, "cannot be opened: " + Words(error));
@@ -72,7 +71,7 @@ FileBytes native_file::ReadOpenedFile(const fs::path& path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return ReadFailed(Words(errno));
   if (!S_ISREG(info.st_mode)) {
-    return FileBytes::Failed(ReadFault::kNotRegular, NotRegularReason(TypeOf(info.st_mode)));
+    return FileBytes::NotRegular(TypeOf(info.st_mode));
   }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);

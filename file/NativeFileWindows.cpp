@@ -11,7 +11,6 @@
 #include <new>
 #include <system_error>
 
-#include "file/FileKind.h"
 #include "file/FileOpenWatch.h"
 #include "file/FileSizeLimit.h"
 #include "file/NativeFile.h"
@@ -57,7 +56,7 @@ FileBytes native_file::ReadOpenedFile(const fs::path& path) {
   const Handle file(opened);
   // Ports, consoles and pipes are no disk files.
   if (GetFileType(opened) != FILE_TYPE_DISK) {
-    return FileBytes::Failed(ReadFault::kNotRegular, NotRegularReason(fs::file_type::unknown));
+    return FileBytes::NotRegular(fs::file_type::unknown);
   }
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(opened, &size)) return ReadFailed(Words(GetLastError()));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -348,6 +349,13 @@ TEST_F(CliTest, InputsThatAreNoReadableFileFailAtOnceWithTheReason) {
          return nullptr;
        },
        "does not exist"},
+      {"a gigabyte, sparse",
+       [](const fs::path& in) {
+         ScratchFolder::Write(in, ":00000001FF\n");
+         fs::resize_file(in, std::uintmax_t{1} << 30);
+         return nullptr;
+       },
+       "is too large (1073741824 bytes; files of up to 4194304 bytes are read)"},
       {"an unreadable file",
        [](const fs::path& in) -> std::shared_ptr<void> {
          if (IsSuperuser()) return nullptr;  // the superuser reads it all the same
@@ -373,6 +381,72 @@ TEST_F(CliTest, InputsThatAreNoReadableFileFailAtOnceWithTheReason) {
       EXPECT_FALSE(fs::exists(folder / "out.hex"));
     }
     fs::remove_all(in);
+  }
+}
+
+// A settings file that cannot be read is the one reason given, whatever the command: no
+// command goes on to meet the defaults it would read as ("no device rows", "the simulator
+// knows no part \"\"").
+TEST_F(CliTest, SettingsFilesThatCannotBeReadAreNamedAndNothingElseIsBlamed) {
+  const struct {
+    const char* what;
+    std::function<std::shared_ptr<void>(const fs::path&)> make;
+    const char* reason;
+  } settings[] = {
+      {"a directory",
+       [](const fs::path& ini) {
+         fs::create_directory(ini);
+         return nullptr;
+       },
+       "is a directory, not a regular file"},
+      {"a FIFO whose writer never writes",
+       [](const fs::path& ini) -> std::shared_ptr<void> {
+         return std::make_shared<StalledFifo>(ini);
+       },
+       "is a FIFO (named pipe), not a regular file"},
+      {"a socket",
+       [](const fs::path& ini) -> std::shared_ptr<void> {
+         return std::make_shared<LocalSocket>(ini);
+       },
+       "is a socket, not a regular file"},
+      {"a link to /dev/null",
+       [](const fs::path& ini) {
+         fs::create_symlink("/dev/null", ini);
+         return nullptr;
+       },
+       "is a device, not a regular file"},
+      {"a gigabyte, sparse",
+       [](const fs::path& ini) {
+         ScratchFolder::Write(ini, "[device0]\ndevName=PIC16F84A\n");
+         fs::resize_file(ini, std::uintmax_t{1} << 30);
+         return nullptr;
+       },
+       "is too large (1073741824 bytes; files of up to 4194304 bytes are read)"},
+  };
+  const std::vector<std::vector<std::string>> commands = {
+      {"devices"},
+      {"dump", Hex("filled877a").string(), "--device", "16F877A"},
+      {"id"},
+      {"id", "--sim", "16F877A", "--sim-file", "chip.txt"},
+      {"write", Hex("filled877a").string(), "--sim", "16F877A", "--sim-file", "chip.txt",
+       "--device", "16F877A"},
+      {"doctor"},
+      {"config", "--word", "3FFF"},
+  };
+  const fs::path ini = folder / "tesvo.ini";
+  for (const auto& setting : settings) {
+    const std::shared_ptr<void> keep = setting.make(ini);
+    for (std::vector<std::string> args : commands) {
+      SCOPED_TRACE(std::string(setting.what) + ": " + args[0]);
+      args.insert(args.begin(), {"--ini", ini.string()});
+      const CliRun run = RunCli(args, folder.Path(), 10);
+      EXPECT_EQ(run.status, 2) << "124: it waited on the file\n" << run.err;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "tesvo-cli: " + ini.string() + ": " + setting.reason +
+                             "; no setting can be read\n");
+      EXPECT_FALSE(fs::exists(folder / "chip.txt"));
+    }
+    fs::remove_all(ini);
   }
 }
 

@@ -1,15 +1,23 @@
 // The application object from start to exit, with tesvo.ini beside the test program.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "app/IniFile.h"
 #include "app/SettingsPath.h"
 #include "file/FileOpenWatch.h"
+#include "file/Utf8Path.h"
 #include "tests/app/ScratchFolder.h"
 #include "tests/file/OpenObserverScope.h"
+#if !defined(_WIN32)
+#include "tests/file/NonRegularFiles.h"
+#endif
 #include "ui/main/CMainApp.h"
 #include "ui/testing/ModalAnswerer.h"
 #include "ui/testing/PollTimer.h"
@@ -43,6 +51,51 @@ class ApplicationRun : public testing::Test {
   std::filesystem::path elsewhere;
   ScratchFolder work;
 };
+
+struct UnreadableCase {
+  const char* what;
+  // Makes what stands at the path; the returned object keeps it alive (a socket).
+  std::function<std::shared_ptr<void>(const std::filesystem::path&)> make;
+  std::string japanese;  // the reason after the path
+};
+
+std::vector<UnreadableCase> UnreadableCases() {
+  std::vector<UnreadableCase> cases = {
+      {"a folder",
+       [](const std::filesystem::path& path) {
+         std::filesystem::create_directory(path);
+         return nullptr;
+       },
+       "はフォルダで、通常のファイルではありません。"},
+      {"a file too large to read",
+       [](const std::filesystem::path& path) {
+         ScratchFolder::Write(path, "[setting]\n");
+         std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+         return nullptr;
+       },
+       "は大きすぎます(読み込めるのは4194304バイトまでです)。"},
+  };
+#if !defined(_WIN32)
+  cases.push_back({"a FIFO",
+                   [](const std::filesystem::path& path) {
+                     MakeFifo(path);
+                     return nullptr;
+                   },
+                   "は名前付きパイプ(FIFO)で、通常のファイルではありません。"});
+  cases.push_back({"a socket",
+                   [](const std::filesystem::path& path) -> std::shared_ptr<void> {
+                     return std::make_shared<LocalSocket>(path);
+                   },
+                   "はソケットで、通常のファイルではありません。"});
+  cases.push_back({"a link to a device",
+                   [](const std::filesystem::path& path) {
+                     std::filesystem::create_symlink("/dev/null", path);
+                     return nullptr;
+                   },
+                   "はデバイスで、通常のファイルではありません。"});
+#endif
+  return cases;
+}
 
 // One test for every run: they share the settings file beside the test program.
 TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
@@ -103,6 +156,24 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     EXPECT_EQ(RunAndClose(second), 0);
     EXPECT_EQ(noDevices.MessageTexts(),
               std::vector<std::string>{"tesvo.iniファイルの初期化失敗！"});
+  }
+
+  // A settings file that cannot be read is named for what it is, and the run ends on that one
+  // message: no window, no port backend, nothing written.
+  for (const UnreadableCase& c : UnreadableCases()) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(beside);
+    const std::shared_ptr<void> keep = c.make(beside);
+    const std::filesystem::file_type before = std::filesystem::symlink_status(beside).type();
+    ModalAnswerer unreadable;
+    CMainApp app;
+    EXPECT_EQ(RunAndClose(app), 0);
+    EXPECT_EQ(unreadable.MessageTexts(),
+              std::vector<std::string>{"tesvo.iniファイルの初期化失敗！\n" + Utf8OfPath(beside) +
+                                       "\n" + c.japanese});
+    EXPECT_EQ(std::filesystem::symlink_status(beside).type(), before);
+    std::error_code ec;
+    std::filesystem::remove_all(beside, ec);
   }
 
   // A port backend that cannot be had is reported in the window's language, and no window

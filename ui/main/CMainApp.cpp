@@ -3,10 +3,12 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "app/IniFile.h"
 #include "app/SettingsPath.h"
+#include "app/UnreadableSettings.h"
 #include "backend/OpenPortBackend.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
@@ -28,6 +30,12 @@ bool CMainApp::InitInstance() try {
   }
   settingsPath_ = where.path;
   IniFile settings(settingsPath_);
+  // A settings file that cannot be read ends the start here, with its reason: its values
+  // would all read as defaults, and whatever came next would blame those.
+  if (const std::optional<UnreadableSettings> unreadable = FindUnreadableSettings(settings)) {
+    ui::ShowMessageBox(unreadable->japanese);
+    return false;
+  }
 
   PortBackendError error;
   std::unique_ptr<PortBackend> backend =

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class IniFile;
+
+// A tesvo.ini that is there but cannot be read (a directory, FIFO, socket or device, a file
+// too large, one that cannot be opened or read), in the words of both front ends. The run
+// must end on it: every value would read as its default, and the messages of whatever came
+// next would blame those defaults instead of the file.
+struct UnreadableSettings {
+  // "/home/u/tesvo.ini: is a directory, not a regular file; no setting can be read"
+  std::string english;
+  // "tesvo.iniファイルの初期化失敗！", the path and the reason, as the window shows it.
+  std::string japanese;
+};
+
+// The problem of `ini`, reading it if it was not read yet. Nothing when the file was read or
+// is missing (a missing file is a file without settings and device rows).
+std::optional<UnreadableSettings> FindUnreadableSettings(const IniFile& ini);
