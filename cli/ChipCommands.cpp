@@ -44,6 +44,14 @@ class CliAlert : public Alert {
   CliContext& context_;
 };
 
+// The window's words for a chip that gave no device ID, as an error line.
+int ReportNoAnswer(CliContext& context) {
+  ChipOutcome outcome;
+  outcome.Fail(ChipFault::kNoAnswer);
+  context.Error(*chip_texts::FaultText(outcome));
+  return ChipExit::kNoAnswer;
+}
+
 // The port backend, the programmer on the chosen port and the image of the chosen device,
 // for one command.
 class ChipSession {
@@ -84,8 +92,14 @@ class ChipSession {
     std::optional<int32_t> index;
     if (IsAuto(options_.device)) {
       const Detection detection = runner_->Detect(context_.Devices());
+      // An empty socket is told as every chip command tells it; the window's "set it by
+      // hand" is for an ID it does not know, which --device names here.
+      if (detection.Unanswered()) {
+        const int status = ReportNoAnswer(context_);
+        context_.Error("a part without a device ID (16F84) reads the same: name it with --device");
+        return status;
+      }
       if (!detection.index) {
-        context_.Error(chip_texts::kDetectFailed);
         context_.Error(DevidText(detection.devid) +
                        " matches no device row; name it with --device");
         return ChipExit::kNoDevice;
@@ -200,8 +214,8 @@ bool SaveRead(CliContext& context, const std::string& file, const MemoryImage& i
 
 // One chip command on the chip of the session: the HEX file loaded first where the command
 // takes one, a read saved after (a code-protected chip's too, with its own status). Failing areas
-// are reported as they fail, the completion message on the output. A failed area's status goes over
-// the HEX file's outside-device warning.
+// are reported as they fail, the completion message of a command that succeeded on the output. A
+// failed area's status goes over the HEX file's outside-device warning.
 int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand command) {
   ChipSession session(context, options);
   if (const int status = Prepare(session); status != CliExit::kOk) return status;
@@ -227,7 +241,10 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) {
     context.Error(*fault);
   }
-  if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome)) {
+  // A failed verify ends on its failures and status: the window's closing box after them
+  // would read as a success here.
+  if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome);
+      closing && outcome.ok) {
     context.Out() << *closing << '\n';
   }
   if (outcome.fault == ChipFault::kNone && calibration_texts::ReadsCalibration(command)) {
@@ -276,6 +293,7 @@ int Identify(CliContext& context, const ChipOptions& options) {
   if (devices.empty()) return CliExit::kFileFailed;
   const Detection detection = session.Chip().Detect(devices);
   context.Out() << ChipSession::DevidText(detection.devid) << '\n';
+  if (detection.Unanswered()) return ReportNoAnswer(context);
   if (!detection.index) {
     context.Error(ChipSession::DevidText(detection.devid) + " matches no device row");
     return ChipExit::kNoDevice;
@@ -328,12 +346,7 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
     return CliExit::kUsage;
   }
   CProgrammer& programmer = session.Programmer();
-  if (row.devid != 0 && programmer.ReadDeviceId() != row.devid) {
-    ChipOutcome outcome;
-    outcome.Fail(ChipFault::kNoAnswer);
-    context.Error(*chip_texts::FaultText(outcome));
-    return ChipExit::kNoAnswer;
-  }
+  if (row.devid != 0 && programmer.ReadDeviceId() != row.devid) return ReportNoAnswer(context);
   if (programmer.WriteOsccal(row, *osccal)) {
     context.Out() << "OSCCAL " << Word(*osccal) << " written\n";
     return CliExit::kOk;

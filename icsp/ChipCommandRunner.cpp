@@ -12,12 +12,6 @@ namespace {
 constexpr std::array<MemoryArea, 3> kAreaOrder = {MemoryArea::kProgram, MemoryArea::kData,
                                                   MemoryArea::kConfig};
 
-// The device ID as read with the data line left to its pull-up or pulled down: nobody drove it.
-constexpr uint16_t kUndrivenHighId = 0x3FFF >> 5;
-constexpr bool NobodyAnswered(uint16_t devid) {
-  return devid == 0 || devid == kUndrivenHighId;
-}
-
 // The first index of `area` where the two images differ, -1 where they agree.
 template <size_t N>
 int32_t FirstDifference(const std::array<uint16_t, N>& a, const std::array<uint16_t, N>& b,

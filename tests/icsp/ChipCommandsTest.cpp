@@ -152,7 +152,7 @@ TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
   EXPECT_EQ(run.status, 5);
   EXPECT_NE(run.err.find("プログラム領域べりファイ失敗\nアドレス:0000H"), std::string::npos)
       << run.err;
-  EXPECT_EQ(run.out, "べりファイ完了\n");
+  EXPECT_EQ(run.out, "") << "no completion line after a failed verify";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,28 +197,44 @@ TEST(ChipCommands, SingleAreaWritesOnAnErasedChip) {
   EXPECT_EQ(run.status, 64);
 }
 
+// Whether the device is named or detected, with the data line pulled up or down: nobody
+// answers, and that is what every command says.
 TEST(ChipCommands, EmptySocketFailsEveryCommand) {
-  CliRig cli("noChip=1\n");
-  const std::string hex = "'" + Fixture("16f877a") + "'";
-  CliRun run = cli("id --sim 16F877A");
-  EXPECT_EQ(run.status, 4);
-  EXPECT_EQ(run.out, "devid 511 (0x1FF)\n");
-  run = cli("write " + hex + " --sim 16F877A");
-  EXPECT_EQ(run.status, 4) << "auto-detection finds no chip";
-  EXPECT_NE(run.err.find("      失敗!\n手動で設定してください"), std::string::npos) << run.err;
-  // A named device: the chip is asked for its ID first, and nobody answers.
-  const std::string out = cli.File("out.hex").string();
-  for (const std::string& command :
-       std::vector<std::string>{"write " + hex, "verify " + hex, "erase", "read '" + out + "'"}) {
-    run = cli(command + " --sim 16F877A --device 16F877A");
-    EXPECT_EQ(run.status, 6) << command;
-    EXPECT_NE(run.err.find("チップが応答しません\nソケットと電源を確認してください"),
-              std::string::npos)
-        << run.err;
-    EXPECT_EQ(run.err.find("領域"), std::string::npos) << "no area was started: " << run.err;
-    EXPECT_EQ(run.out, "");
+  const std::string noAnswer = "チップが応答しません\nソケットと電源を確認してください";
+  for (const std::string lines : {"noChip=1\n", "noChip=1\nundriven=low\n"}) {
+    CliRig cli(lines);
+    const std::string hex = "'" + Fixture("16f877a") + "'";
+    CliRun run = cli("id --sim 16F877A");
+    EXPECT_EQ(run.status, 6) << lines;
+    EXPECT_NE(run.err.find(noAnswer), std::string::npos) << run.err;
+    const std::string out = cli.File("out.hex").string();
+    for (const std::string& command :
+         std::vector<std::string>{"write " + hex, "verify " + hex, "erase", "read '" + out + "'"}) {
+      for (const std::string device : {"auto", "16F877A"}) {
+        run = cli(command + " --sim 16F877A --device " + device);
+        EXPECT_EQ(run.status, 6) << command << " --device " << device << ", " << lines;
+        EXPECT_NE(run.err.find(noAnswer), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("手動で設定"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("matches no device row"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("領域"), std::string::npos) << "no area was started: " << run.err;
+        EXPECT_EQ(run.out, "");
+      }
+    }
+    EXPECT_FALSE(std::filesystem::exists(out)) << "nothing saved";
   }
-  EXPECT_FALSE(std::filesystem::exists(out)) << "nothing saved";
+}
+
+// A part without a device ID reads like an empty socket: detection cannot tell them apart,
+// and says how to go on.
+TEST(ChipCommands, APartWithoutAnIdNeedsItsName) {
+  CliRig cli;
+  const std::string hex = "'" + Fixture("16f84a") + "'";
+  CliRun run = cli("write " + hex + " --sim 16F84");
+  EXPECT_EQ(run.status, 6) << run.err;
+  EXPECT_NE(run.err.find("チップが応答しません"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("name it with --device"), std::string::npos) << run.err;
+  run = cli("write " + hex + " --sim 16F84 --device 16F84");
+  EXPECT_EQ(run.status, 0) << run.err;
 }
 
 // A row added by hand for a part the programmer's 13 V would harm: every chip command is

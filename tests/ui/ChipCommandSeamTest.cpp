@@ -94,7 +94,7 @@ TEST_F(ChipCommandSeam, WindowAndCliFailTheSameAreasAtTheSameFirstAddress) {
   EXPECT_EQ(WithoutProgress(cli.err),
             "tesvo-cli: プログラム領域べりファイ失敗\nアドレス:01a3H\n"
             "tesvo-cli: データ領域べりファイ失敗\nアドレス:0021H\n");
-  EXPECT_EQ(cli.out, "べりファイ完了\n");
+  EXPECT_EQ(cli.out, "") << "the window's closing box is no completion line of a failed run";
 }
 // An empty socket reads like a blank chip; neither front end may take it for one.
 TEST_F(ChipCommandSeam, AnEmptySocketIsNamedByBothAndChangesNothing) {
