@@ -155,11 +155,8 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
   return outcome;
 }
 
-// A part without data EEPROM has no data area to protect, whatever its CP bit covers.
 ProtectedAreas ChipCommandRunner::ProtectionOf(const MemoryImage& image, uint16_t configWord) {
-  ProtectedAreas areas = FamilyTraitsOf(image.Current().devType).ProtectedBy(configWord);
-  if (image.DataBytes() == 0) areas.data = false;
-  return areas;
+  return ProtectedAreasOf(image.Current(), configWord);
 }
 
 ProtectedAreas ChipCommandRunner::ProtectionOnChip(const MemoryImage& image) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "image/FamilyTraits.h"
+
 namespace {
 
 constexpr uint16_t kWordBits = 0x3FFF;
@@ -42,22 +44,40 @@ const Decoded* WithRole(const std::vector<Decoded>& decoded, OptionRole role) {
   return nullptr;
 }
 
+// The editor's item for a protection that is on, where the option reads it so; otherwise (a
+// 16F84 word whose CP bits are not all alike) the bits themselves.
+std::string ProtectingChoice(const Decoded* choice, uint16_t word, uint16_t bits) {
+  if (choice != nullptr) return choice->option->items[static_cast<size_t>(choice->index)].text;
+  return "bits " + Hex4(static_cast<uint16_t>(word & bits)) + " of " + Hex4(bits) +
+         ", any 0 protects";
+}
+
+// Whether protection is on comes from the family's protection bits, as everywhere else; the
+// options only name the choice.
+void AddProtectionWarnings(const std::vector<Decoded>& decoded, const DeviceInfo& device,
+                           uint16_t word, std::vector<ConfigWarning>& warnings) {
+  const ProtectedAreas areas = ProtectedAreasOf(device, word);
+  const CodeProtectBits& bits = FamilyTraitsOf(device.devType).protectBits;
+  if (areas.program) {
+    const Decoded* code = WithRole(decoded, OptionRole::kCodeProtect);
+    const bool named = code != nullptr && code->index != LastIndex(*code->option);
+    warnings.push_back({ConfigWarningKind::kCodeProtect,
+                        "code protection is on (" +
+                            ProtectingChoice(named ? code : nullptr, word, bits.program) +
+                            "): the program memory reads back as zeros, and only erasing the "
+                            "whole chip lifts it"});
+  }
+  if (areas.data) {
+    warnings.push_back({ConfigWarningKind::kDataProtect,
+                        "data protection is on: the data EEPROM reads back as zeros, and only "
+                        "erasing the whole chip lifts it"});
+  }
+}
+
 void AddWarnings(const FamilyOptions& family, const std::vector<Decoded>& decoded,
                  const DeviceInfo& device, const ConfigWords& words,
                  std::vector<ConfigWarning>& warnings) {
-  for (const Decoded& d : decoded) {
-    if (d.option->role == OptionRole::kCodeProtect && d.index != LastIndex(*d.option)) {
-      warnings.push_back({ConfigWarningKind::kCodeProtect,
-                          "code protection is on (" + d.option->items[d.index].text +
-                              "): the program memory reads back as zeros, and only erasing the "
-                              "whole chip lifts it"});
-    }
-    if (d.option->role == OptionRole::kDataProtect && d.index == 0) {
-      warnings.push_back({ConfigWarningKind::kDataProtect,
-                          "data protection is on: the data EEPROM reads back as zeros, and only "
-                          "erasing the whole chip lifts it"});
-    }
-  }
+  AddProtectionWarnings(decoded, device, words[0], warnings);
   const Decoded* clear = WithRole(decoded, OptionRole::kMasterClear);
   const Decoded* oscillator = WithRole(decoded, OptionRole::kOscillator);
   if (clear && clear->index == 0 && oscillator &&

@@ -365,6 +365,12 @@ const FamilyTraits& FamilyTraitsOf(int32_t devType) {
   return kFamilies.back();
 }
 
+ProtectedAreas ProtectedAreasOf(const DeviceInfo& device, uint16_t configWord) {
+  ProtectedAreas areas = FamilyTraitsOf(device.devType).ProtectedBy(configWord);
+  if (device.dataSize <= 0) areas.data = false;
+  return areas;
+}
+
 std::span<const FamilyTraits> AllFamilyTraits() {
   return kFamilies;
 }

@@ -152,6 +152,11 @@ constexpr bool IsRetlw(uint16_t word) {
 // The row of `devType`; a devType the table lacks gets the row for unknown families.
 const FamilyTraits& FamilyTraitsOf(int32_t devType);
 
+// What `configWord` protects on a chip of `device`: its family's bits, and no data area where
+// the row has no data EEPROM. The confirmations before a write and the outcome of a read or
+// compare all ask this one question.
+ProtectedAreas ProtectedAreasOf(const DeviceInfo& device, uint16_t configWord);
+
 // Every row, the known families in devType order, then the row for unknown families.
 std::span<const FamilyTraits> AllFamilyTraits();
 

@@ -15,6 +15,7 @@
 #include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
 #include "image/ConfigExplain.h"
+#include "image/FamilyTraits.h"
 #include "image/HexFile.h"
 #include "tests/config/ConfigHeaders.h"
 #include "tests/image/TestDevices.h"
@@ -66,7 +67,13 @@ const ExplainCase kCases[] = {
      Row("PIC16F84A", 1),
      {0x000F, 0x3FFF},
      {{"オシレータ", "RC(11)"}, {"コードプロテクト", "オン(0)"}},
-     {Kind::kCodeProtect, Kind::kWatchdog}},
+     {Kind::kCodeProtect, Kind::kDataProtect, Kind::kWatchdog}},
+    // Any 0 among CP's bits 13:4 protects the chip, though the option reads bit 4 alone.
+    {"84OneCpBitProtects",
+     Row("PIC16F84A", 1),
+     {0x3F72, 0x3FFF},
+     {{"オシレータ", "HS(10)"}},
+     {Kind::kCodeProtect, Kind::kDataProtect}},
     {"628Pairs",
      Row("PIC16F628", 2),
      {0x17FF, 0x3FFF},
@@ -196,6 +203,24 @@ TEST_P(ExplainsWords, ItemsAndWarnings) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExplainsWords, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whether a write asks first comes from the family's protection bits: a blank word protects
+// nothing, and each of them on its own, cleared, protects, on every shipped row.
+TEST(ExplainsWords, EveryProtectionBitOnItsOwnProtects) {
+  for (const DeviceInfo& row : ShippedRows()) {
+    SCOPED_TRACE(row.devName);
+    EXPECT_FALSE(ExplainConfig(row, {0x3FFF, 0x3FFF}).Protects());
+    const CodeProtectBits& bits = FamilyTraitsOf(row.devType).protectBits;
+    const auto protection =
+        static_cast<uint16_t>(bits.program | (row.dataSize > 0 ? bits.data : 0));
+    EXPECT_NE(protection, 0);
+    for (int bit = 0; bit < 14; ++bit) {
+      const auto mask = static_cast<uint16_t>(1u << bit);
+      const auto word = static_cast<uint16_t>(0x3FFF & ~mask);
+      EXPECT_EQ(ExplainConfig(row, {word, 0x3FFF}).Protects(), (protection & mask) != 0) << bit;
+    }
+  }
+}
 
 TEST(ExplainsWords, EveryOptionOfTheFamilyOnceAndTheWordCount) {
   const ConfigExplanation one = ExplainConfig(Row("PIC16F877A", 6), {0x3FFF, 0x3FFF});

@@ -298,19 +298,34 @@ TEST(ChipCommands, ReadOfAProtectedChipIsSavedAndNamed) {
   EXPECT_EQ(saved.config[0] & 0x2100, 0) << "CP and CPD as the chip has them";
 }
 
+struct ProtectingWordCase {
+  const char* fixture;
+  const char* part;
+  int32_t devType;
+  int32_t words;
+  int32_t bytes;
+  uint16_t config;
+};
+
+class ProtectingWord : public testing::TestWithParam<ProtectingWordCase> {};
+
 // A configuration word that protects the chip is written only with --yes when the input is
-// no terminal; without it nothing reaches the chip.
-TEST(ChipCommands, WritingAProtectingWordNeedsYes) {
+// no terminal; without it nothing reaches the chip. The 16F84A's CP is ten bits (13:4), and a
+// single 0 among them protects: 0x3F72 clears only bit 7.
+TEST_P(ProtectingWord, IsWrittenOnlyWithYes) {
+  const ProtectingWordCase& c = GetParam();
   CliRig cli;
-  MemoryImage image = ImageFor(MakeDevice("PIC16F628A", 2048, 128, 3));
+  const std::string name = std::string("PIC") + c.part;
+  MemoryImage image = ImageFor(MakeDevice(name, c.words, c.bytes, c.devType));
   HexFile hexFile;
-  ASSERT_EQ(hexFile.ReadHexFile(Fixture("16f628a"), image), 0);
-  image.config[0] = static_cast<uint16_t>(image.config[0] & ~0x2000);  // code protection on
+  ASSERT_EQ(hexFile.ReadHexFile(Fixture(c.fixture), image), 0);
+  image.config[0] = c.config;
   const std::string hex = "'" + cli.File("protected.hex").string() + "'";
   std::string reason;
   ASSERT_TRUE(hexFile.WriteHexFile(cli.File("protected.hex"), image, &reason)) << reason;
   const std::string chip = cli.File("chip.bin").string();
-  const std::string sim = " --sim 16F628A --device 16F628A --sim-file '" + chip + "'";
+  const std::string sim =
+      std::string(" --sim ") + c.part + " --device " + c.part + " --sim-file '" + chip + "'";
 
   for (const char* only : {"", " --only config"}) {
     const CliRun run = cli("write " + hex + only + sim);
@@ -322,7 +337,7 @@ TEST(ChipCommands, WritingAProtectingWordNeedsYes) {
   }
   const std::string out = cli.File("out.hex").string();
   ASSERT_EQ(cli("read '" + out + "'" + sim).status, 0);
-  EXPECT_EQ(Loaded(out, "PIC16F628A", 3).config[0], 0x3FFF) << "the chip was never written";
+  EXPECT_EQ(Loaded(out, name, c.devType).config[0], 0x3FFF) << "the chip was never written";
   // Areas without the configuration word ask nothing.
   CliRun run = cli("write " + hex + " --only program" + sim);
   EXPECT_EQ(run.status, 0) << run.err;
@@ -334,6 +349,21 @@ TEST(ChipCommands, WritingAProtectingWordNeedsYes) {
       << run.err;
   EXPECT_EQ(cli("verify " + hex + sim).status, 8) << "the chip is protected now";
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, ProtectingWord,
+                         testing::Values(ProtectingWordCase{.fixture = "16f628a",
+                                                            .part = "16F628A",
+                                                            .devType = 3,
+                                                            .words = 2048,
+                                                            .bytes = 128,
+                                                            .config = 0x1FF1},
+                                         ProtectingWordCase{.fixture = "16f84a",
+                                                            .part = "16F84A",
+                                                            .devType = 1,
+                                                            .words = 1024,
+                                                            .bytes = 64,
+                                                            .config = 0x3F72}),
+                         [](const auto& info) { return std::string(info.param.fixture); });
 
 // Runs tesvo-cli with its output on a pseudo-terminal (no real device) and returns what the
 // terminal received, or on a pipe when `terminal` is false.
