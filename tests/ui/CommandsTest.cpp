@@ -180,6 +180,39 @@ TEST_F(Commands, SingleAreaWritesReportTheirOwnCompletion) {
   }
 }
 
+// A word that protects the chip is asked for a second time, with the warnings tesvo-cli gives
+// for it; Cancel there leaves the chip as it was, OK writes it.
+TEST_F(Commands, AProtectingWordIsAskedForWithItsWarnings) {
+  Start();
+  dlg->Image().config[0] = 0x1F72;  // CP (bit 13) on
+  for (const int button : {kWrite, kConfWrite}) {
+    answerer.Ok();
+    answerer.Cancel();
+    Click(button);
+    ASSERT_EQ(Messages().size(), 2u) << button;
+    EXPECT_EQ(Messages()[0], "書込みますがよろしいですか?");
+    EXPECT_EQ(Messages()[1],
+              "このコンフィグワードはチップをプロテクトします:\n"
+              "warning: code protection is on (オン(0)): the program memory reads back as zeros, "
+              "and only erasing the whole chip lifts it\n"
+              "プロテクトしたチップは消去するまで読み出しも照合もできません。書込みますか?");
+    answerer.Clear();
+  }
+  dlg->Image().config[0] = 0;
+  answerer.Ok();
+  answerer.Ok();
+  Click(kRead);
+  EXPECT_EQ(dlg->Image().config[0], 0x3FFF) << "nothing reached the chip";
+  answerer.Clear();
+
+  dlg->Image().config[0] = 0x1F72;
+  for (int i = 0; i < 3; ++i) answerer.Ok();
+  Click(kWrite);
+  ASSERT_EQ(Messages().size(), 3u);
+  EXPECT_TRUE(IsCompletion(Messages()[2], "書き込み完了!  ", true)) << Messages()[2];
+  answerer.Clear();
+}
+
 TEST_F(Commands, VerifyComparesTheImageNotTheEditedView) {
   Start();
   answerer.Ok();

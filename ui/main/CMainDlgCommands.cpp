@@ -3,6 +3,7 @@
 
 #include "icsp/CalibrationTexts.h"
 #include "icsp/ChipCommandTexts.h"
+#include "image/ConfigExplain.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
 #include "ui/platform/Platform.h"
@@ -24,6 +25,19 @@ std::string_view WritingCaption(MemoryArea area) {
       return t::kWritingConfig;
   }
   return t::kTitle;
+}
+
+// A word that protects the chip locks the user out of what it holds until an erase: after the
+// command's own question, the warnings tesvo-cli gives for the word and a second one.
+bool ConfirmProtectingWord(const MemoryImage& image) {
+  const ConfigExplanation explanation =
+      ExplainConfig(image.Current(), {image.config[0], image.config[1]});
+  if (!explanation.Protects()) return true;
+  std::string text(t::kProtectingWord);
+  for (const ConfigWarning& warning : explanation.warnings) text += "\nwarning: " + warning.text;
+  text += '\n';
+  text += t::kAskWriteProtectingWord;
+  return ui::ShowMessageBox(text, ui::MessageButtons::OkCancel) == kIdOk;
 }
 
 // The writing caption and the wait cursor for the length of one area write.
@@ -148,7 +162,7 @@ void CMainDlg::OnRead() {
 }
 
 void CMainDlg::OnWrite() {
-  if (!PortReady() || !Confirm(t::kAskWrite)) return;
+  if (!PortReady() || !Confirm(t::kAskWrite) || !ConfirmProtectingWord(image_)) return;
   RunChipCommand(ChipCommand::kWriteAll);
 }
 
@@ -163,7 +177,7 @@ void CMainDlg::OnDataWrite() {
 }
 
 void CMainDlg::OnConfWrite() {
-  if (!PortReady() || !Confirm(t::kAskWrite)) return;
+  if (!PortReady() || !Confirm(t::kAskWrite) || !ConfirmProtectingWord(image_)) return;
   RunChipCommand(ChipCommand::kWriteConfig);
 }
 

@@ -19,6 +19,12 @@ inline constexpr std::string_view kPortNotOpen = "ポートが初期化できて
 inline constexpr std::string_view kAskRead = "読み込みますがよろしいですか?";
 inline constexpr std::string_view kAskWrite = "書込みますがよろしいですか?";
 inline constexpr std::string_view kAskErase = "消去しますがよろしいですか";
+// Before a write of a configuration word that protects the chip: the heading above the
+// warnings tesvo-cli gives for it, and the question below them.
+inline constexpr std::string_view kProtectingWord =
+    "このコンフィグワードはチップをプロテクトします:";
+inline constexpr std::string_view kAskWriteProtectingWord =
+    "プロテクトしたチップは消去するまで読み出しも照合もできません。書込みますか?";
 
 inline constexpr std::string_view kWritingProgram = "書き込み中(プログラム)";
 inline constexpr std::string_view kWritingData = "書き込み中(データ)";
