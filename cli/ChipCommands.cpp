@@ -346,7 +346,7 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
     return CliExit::kUsage;
   }
   CProgrammer& programmer = session.Programmer();
-  if (row.devid != 0 && programmer.ReadDeviceId() != row.devid) return ReportNoAnswer(context);
+  if (row.devid != 0 && programmer.ReadDeviceId(row) != row.devid) return ReportNoAnswer(context);
   if (programmer.WriteOsccal(row, *osccal)) {
     context.Out() << "OSCCAL " << Word(*osccal) << " written\n";
     return CliExit::kOk;

@@ -47,8 +47,11 @@ class CProgrammer : public PrecisionTimer {
 
   // Always true: a chip that did not erase shows only in the following verification.
   bool EraseDevice(int32_t devType, int32_t waitTERA);
-  // Bits 13 to 5 of the device-ID word at 0x2006 (0 to 0x1FF).
+  // Bits 13 to 5 of the device-ID word at 0x2006 (0 to 0x1FF), for a chip of no known family:
+  // VDD first, and VPP first when nobody answered.
   uint16_t ReadDeviceId();
+  // The same, entered as `device`'s family needs it.
+  uint16_t ReadDeviceId(const DeviceInfo& device);
 
   // Null for none. Not owned.
   void SetProgressListener(ProgressListener* listener) { progress_ = listener; }

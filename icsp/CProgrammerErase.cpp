@@ -103,6 +103,11 @@ uint16_t CProgrammer::ReadDeviceId() {
   return static_cast<uint16_t>(word >> kRevisionBits);
 }
 
+uint16_t CProgrammer::ReadDeviceId(const DeviceInfo& device) {
+  UseEntryOf(FamilyTraitsOf(device.devType));
+  return static_cast<uint16_t>(ReadDeviceIdWord() >> kRevisionBits);
+}
+
 uint16_t CProgrammer::ReadDeviceIdWord() {
   port.EnterProgramMode();
   LoadConfig(0x3FFF);

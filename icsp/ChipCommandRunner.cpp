@@ -116,7 +116,7 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
   // A blank chip and an empty socket read alike, so no command counts unless a chip gave
   // its device ID before it and the same ID after it. A row without an ID cannot be checked.
   const bool checked = image.Current().devid != 0;
-  const uint16_t before = checked ? programmer_.ReadDeviceId() : 0;
+  const uint16_t before = checked ? programmer_.ReadDeviceId(image.Current()) : 0;
   if (checked && NobodyAnswered(before)) {
     outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kNoAnswer);
     return outcome;
@@ -143,7 +143,7 @@ ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
   }
   outcome.seconds = clock_.Seconds() - start;
   // A configuration just written may set the chip running its own program.
-  if (checked && !SameIdAfter(before)) {
+  if (checked && !SameIdAfter(image.Current(), before)) {
     outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kStoppedAnswering);
   }
   // The chip's content is only what two whole reads agreed on, from a chip that still
@@ -169,9 +169,9 @@ bool ChipCommandRunner::RunsItsProgram(const MemoryImage& image) const {
   return image.Family().vppFirst && programmer_.port.EntryUnanswered();
 }
 
-bool ChipCommandRunner::SameIdAfter(uint16_t before) {
+bool ChipCommandRunner::SameIdAfter(const DeviceInfo& device, uint16_t before) {
   // One disturbed read is not yet a chip gone: it must read wrong twice.
-  return programmer_.ReadDeviceId() == before || programmer_.ReadDeviceId() == before;
+  return programmer_.ReadDeviceId(device) == before || programmer_.ReadDeviceId(device) == before;
 }
 
 std::optional<MemoryImage> ChipCommandRunner::ReadTwice(const Plan& plan, const MemoryImage& image,

@@ -45,7 +45,7 @@ class ChipCommandRunner {
   // Both reads of the chip, or nothing where they disagree (the outcome says where).
   std::optional<MemoryImage> ReadTwice(const Plan& plan, const MemoryImage& image,
                                        ChipCommandListener* listener, ChipOutcome& outcome);
-  bool SameIdAfter(uint16_t before);
+  bool SameIdAfter(const DeviceInfo& device, uint16_t before);
   // What the configuration word on the chip protects now.
   static ProtectedAreas ProtectionOf(const MemoryImage& image, uint16_t configWord);
   ProtectedAreas ProtectionOnChip(const MemoryImage& image);

@@ -146,6 +146,7 @@ constexpr std::array kFamilies = {
         .erase = EraseMethod::kCodeProtectSequence,
         .configEditor = ConfigEditorKind::kConf628,
         .codeProtectPairs = true,
+        .vppFirst = true,
         .protectBits = {.program = 0x3C00, .data = kCpd},
     },
     FamilyTraits{
@@ -156,6 +157,7 @@ constexpr std::array kFamilies = {
         .config = kWordsEraseProgram,
         .erase = EraseMethod::kBulkErase,
         .configEditor = ConfigEditorKind::kConf628,
+        .vppFirst = true,
         .protectBits = {.program = 0x2000, .data = kCpd},
     },
     FamilyTraits{
@@ -177,6 +179,7 @@ constexpr std::array kFamilies = {
         .config = k8788UserIds,
         .erase = EraseMethod::kChipErase,
         .configEditor = ConfigEditorKind::kConf8788,
+        .vppFirst = true,
         .protectBits = {.program = 0x2000, .data = kCpd},
     },
     FamilyTraits{
@@ -291,6 +294,7 @@ constexpr std::array kFamilies = {
         .config = k8788UserIds,
         .erase = EraseMethod::kChipErase,
         .configEditor = ConfigEditorKind::kConf818,
+        .vppFirst = true,
         .configVerifyMask = {0x3FFF, 0xFFFF},
         .protectBits = {.program = 0x2000, .data = kCpd},
     },

@@ -121,8 +121,9 @@ struct FamilyTraits {
   // The 16F627/628 protect program memory with two replicated bit pairs, the 16F627A/628A/648A
   // with one bit; the same editor serves both.
   bool codeProtectPairs = false;
-  // Programming voltage before the supply: a part set to its internal oscillator with MCLR off
-  // runs its own program, and may drive the clock and data lines, once the supply is up.
+  // Programming voltage before the supply, for every part with an internal oscillator and an
+  // MCLRE bit: set to both with MCLR off, it runs its own program, and may drive the clock and
+  // data lines, once the supply is up, and then ignores a later rise of VPP.
   bool vppFirst = false;
   CalibrationKind calibration = CalibrationKind::kNone;
   int32_t calibrationAddress = 0;

@@ -8,7 +8,10 @@
 #include <tuple>
 
 #include "image/FamilyTraits.h"
+#include "image/OutOfReachParts.h"
 #include "sim/chip/FactoryCalibration.h"
+#include "sim/chip/Family.h"
+#include "sim/chip/PartTable.h"
 #include "tests/icsp/SimRig.h"
 
 namespace {
@@ -149,6 +152,18 @@ INSTANTIATE_TEST_SUITE_P(AllRows, ShortWait,
 
 TEST(ShippedRows, DatabaseIsThere) {
   EXPECT_GE(ShippedRows().size(), 20u);
+}
+
+// A part that can run its own program before VPP arrives (an internal oscillator and an MCLRE
+// bit) must be entered VPP first; the others keep VDD first.
+TEST(ShippedRows, EveryPartWithAnMclreBitIsEnteredVppFirst) {
+  for (const DeviceInfo& row : ShippedRows()) {
+    if (OutOfReachFamily(row.devName)) continue;
+    const PartSpec* part = FindPart(row.devName);
+    ASSERT_NE(part, nullptr) << row.devName;
+    EXPECT_EQ(FamilyTraitsOf(row.devType).vppFirst, FamilyOf(part->family).hasMclreBit)
+        << row.devName;
+  }
 }
 
 }  // namespace

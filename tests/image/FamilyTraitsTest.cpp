@@ -181,8 +181,13 @@ TEST(FamilyTraitsTest, ReadmeTableDescribesEveryRow) {
     const FamilyTraits& row = rows[i];
     SCOPED_TRACE(DevTypeText(row));
     const std::vector<std::string> expected = {
-        DevTypeText(row),     std::string(row.family),         ProgramText(row.program),
-        EraseText(row.erase), std::to_string(row.configWords), EditorText(row.configEditor),
+        DevTypeText(row),
+        std::string(row.family),
+        ProgramText(row.program),
+        EraseText(row.erase),
+        std::to_string(row.configWords),
+        EditorText(row.configEditor),
+        row.vppFirst ? "VPP first" : "VDD first",
     };
     EXPECT_EQ(table[i], expected);
   }
