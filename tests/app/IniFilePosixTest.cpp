@@ -15,12 +15,12 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST_F(IniFileTest, ReadOnlyFileAndFolderAreLeftAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   ScratchFolder::Write(file, kHandEdited);
   fs::permissions(file, fs::perms::owner_read);
-  EXPECT_FALSE(ini.WriteString("setting", "port", "COM1"));
+  EXPECT_FALSE(ini.WriteString("setting", "port", "COM1")) << "the superuser included";
   EXPECT_EQ(ScratchFolder::Read(file), kHandEdited);
 
+  if (geteuid() == 0) GTEST_SKIP() << "permissions of a folder do not bind the superuser";
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(ini.WriteString("setting", "port", "COM1"));

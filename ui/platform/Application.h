@@ -9,8 +9,8 @@ class Dialog;
 // already, then calls InitInstance; when that returns, ExitInstance gives the exit code.
 // There is no message loop of its own: the program lives inside the modal run of its main
 // window. While Run runs, SIGTERM and SIGHUP (the desktop's session end) close the main window
-// as its close box does, at the next turn of the event loop; with no main window they close
-// the message box that is up.
+// as its close box does, at the next turn of the event loop, after closing the message boxes
+// and dialogs that are up, over it or before it exists.
 class Application {
  public:
   explicit Application(std::string name);

@@ -6,19 +6,27 @@
 
 #include "ui/platform/Application.h"
 #include "ui/platform/Dialog.h"
+#include "ui/qt/QtDialogLookup.h"
 #include "ui/qt/QtSessionEnd.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/QtToolkit.h"
 
 namespace {
 // What the close box of the main window does, so that the settings are written before the
-// session takes the program down.
+// session takes the program down. A message box or dialog up over it (the start-up's report
+// that tesvo.ini holds no device, a question) would hold that close back until someone
+// answers it, so each is closed first, as its own close box would close it.
 void CloseForSessionEnd(const Application& app) {
-  if (Dialog* window = app.MainWindow()) {
-    window->PostClose();
-  } else if (QWidget* modal = QApplication::activeModalWidget()) {
+  Dialog* window = app.MainWindow();
+  const QWidget* mainWidget = window ? WidgetOfDialog(*window) : nullptr;
+  QWidget* closed = nullptr;
+  while (QWidget* modal = QApplication::activeModalWidget()) {
+    // One that refuses to close stays the active one: it is not asked again.
+    if (modal == mainWidget || modal == closed) break;
     modal->close();
+    closed = modal;
   }
+  if (window) window->PostClose();
 }
 }  // namespace
 
