@@ -4,6 +4,7 @@
 
 #include "file/Utf8Path.h"
 #include "image/HexFile.h"
+#include "image/HexFileTexts.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ std::string WhereReadingStopped(const std::filesystem::path& path, const HexFile
 int LoadHexFile(CliContext& context, const std::filesystem::path& path, MemoryImage& image) {
   HexFile hex;
   const int result = hex.ReadHexFile(path, image);
+  if (hex.WideWords() > 0)
+    context.Error("warning: " + Utf8OfPath(path) + ": " +
+                  hex_texts::WideWordsText(hex.WideWords()));
   if (result == HexResult::kOk) return CliExit::kOk;
   if (result == HexResult::kOutsideDevice) {
     context.Error("warning: " + WhereReadingStopped(path, hex) + "; words outside " +

@@ -1,11 +1,14 @@
 #include "image/HexFile.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <sstream>
 #include <string_view>
 
 #include "file/FileRead.h"
 #include "file/ReplaceFile.h"
+#include "image/HexFileLayout.h"
 
 namespace {
 
@@ -13,6 +16,7 @@ constexpr int kEnd = std::char_traits<char>::eof();
 constexpr int kTypeEnd = 1;
 constexpr int kTypeExtendedLinear = 4;
 constexpr int kWordsPerRecord = 8;
+constexpr uint16_t kMax14Bits = 0x3FFF;
 constexpr std::string_view kEndRecord = ":00000001FF\r\n";
 constexpr char kUpperDigits[] = "0123456789ABCDEF";
 
@@ -47,32 +51,71 @@ Area AreaOf(int64_t w, int type, const MemoryImage& image) {
   return Area::kOutside;
 }
 
-// Stores one word; false when it falls outside every area of the device.
-bool Store(MemoryImage& image, int64_t w, int type, uint8_t b0, uint8_t b1) {
+// The 14-bit words a read stored into, so that only the file's own words are limited.
+struct StoredWords {
+  std::bitset<MemoryImage::kProgramCapacity> program;
+  std::bitset<MemoryImage::kUserIdCount> userId;
+  std::bitset<MemoryImage::kConfigCapacity> config;
+};
+
+void PutHalf(uint16_t& word, bool high, uint8_t byte) {
+  word = high ? static_cast<uint16_t>((word & 0x00FF) | (byte << 8))
+              : static_cast<uint16_t>((word & 0xFF00) | byte);
+}
+
+// Stores the byte at `byteAddress` into its half of word byteAddress / 2; false when that word
+// falls outside every area of the device.
+bool Store(MemoryImage& image, int64_t byteAddress, int type, uint8_t byte, StoredWords& stored) {
   const DeviceInfo& device = image.Current();
-  const auto word = static_cast<uint16_t>(b0 | (b1 << 8));
+  const int64_t w = byteAddress / 2;
+  const bool high = byteAddress % 2 != 0;
   switch (AreaOf(w, type, image)) {
     case Area::kProgram:
-      image.program[static_cast<size_t>(w)] = word;
+      PutHalf(image.program[static_cast<size_t>(w)], high, byte);
+      stored.program.set(static_cast<size_t>(w));
       return true;
     case Area::kSkipped:
       return true;
     case Area::kUserId:
-      image.userId[static_cast<size_t>(w - device.userIdBase)] = word;
+      PutHalf(image.userId[static_cast<size_t>(w - device.userIdBase)], high, byte);
+      stored.userId.set(static_cast<size_t>(w - device.userIdBase));
       return true;
     case Area::kConfig1:
-      image.config[0] = word;
+      PutHalf(image.config[0], high, byte);
+      stored.config.set(0);
       return true;
     case Area::kConfig2:
-      image.config[1] = word;
+      PutHalf(image.config[1], high, byte);
+      stored.config.set(1);
       return true;
     case Area::kData:
-      image.data[static_cast<size_t>(w - device.dataBase)] = b0;
+      if (!high) image.data[static_cast<size_t>(w - device.dataBase)] = byte;
       return true;
     case Area::kOutside:
       break;
   }
   return false;
+}
+
+template <size_t N>
+int LimitStored(std::array<uint16_t, N>& cells, const std::bitset<N>& stored) {
+  int wide = 0;
+  for (size_t i = 0; i < N; ++i) {
+    if (!stored[i] || cells[i] <= kMax14Bits) continue;
+    cells[i] &= kMax14Bits;
+    ++wide;
+  }
+  return wide;
+}
+
+// Limits every stored word to 14 bits; returns how many held more.
+int LimitTo14Bits(MemoryImage& image, const StoredWords& stored) {
+  return LimitStored(image.program, stored.program) + LimitStored(image.userId, stored.userId) +
+         LimitStored(image.config, stored.config);
+}
+
+bool IsLineEnd(int c) {
+  return c == '\r' || c == '\n' || c == kEnd;
 }
 
 void PutByte(std::ostream& out, uint32_t byte, int32_t& sum) {
@@ -115,8 +158,11 @@ uint8_t HexFile::ReadByte(std::streambuf& in) {
     if (digit < 0) {
       digit = 0;
       error_ = HexResult::kNotHexDigit;
+      faultChar_ = c;
       Stop(error_, column_,
            Describe(c) + " stands where an upper-case hexadecimal digit (0-9, A-F) belongs");
+    } else {
+      recordDigits_ += static_cast<char>(c);
     }
   }
   const auto byte = static_cast<uint8_t>(digits[0] * 16 + digits[1]);
@@ -128,8 +174,35 @@ int HexFile::ReadHex(std::istream& in, MemoryImage& image) {
   MemoryImage scratch = image;
   std::stringbuf empty;
   const int result = ReadRecords(in.rdbuf() ? *in.rdbuf() : empty, scratch);
-  if (result == HexResult::kOk || result == HexResult::kOutsideDevice) image = scratch;
+  if (result == HexResult::kOk || result == HexResult::kOutsideDevice) {
+    image = scratch;
+  } else {
+    wideWords_ = 0;
+  }
   return result;
+}
+
+bool HexFile::DigitRunEndsTheLine(std::streambuf& in, int taken) {
+  while (DigitValue(taken) >= 0) {
+    recordDigits_ += static_cast<char>(taken);
+    taken = TakeChar(in);
+  }
+  return IsLineEnd(taken);
+}
+
+int HexFile::StopForeignLayout(int line, int result) {
+  const auto layout = ForeignRecordLayout(recordDigits_);
+  if (!layout) return result;
+  line_ = line;
+  error_ = HexResult::kNotIntelHex;
+  return Stop(error_, 0, *layout);
+}
+
+int HexFile::StopInsideRecord() {
+  // A line end where a digit belongs: the line holds fewer digits than its count asks for.
+  if (error_ == HexResult::kNotHexDigit && (faultChar_ == '\r' || faultChar_ == '\n'))
+    return StopForeignLayout(line_, error_);
+  return error_;
 }
 
 int HexFile::ReadRecords(std::streambuf& in, MemoryImage& image) {
@@ -138,45 +211,68 @@ int HexFile::ReadRecords(std::streambuf& in, MemoryImage& image) {
   stopLine_ = 0;
   stopColumn_ = 0;
   stopReason_.clear();
+  wideWords_ = 0;
+  StoredWords stored;
   bool outside = false;
+  int lineEnd = kEnd;  // what the previous record's line end took
   for (;;) {
     ++line_;
     column_ = 0;
     const int mark = TakeChar(in);
     if (mark == kEnd)
       return Stop(HexResult::kNoRecordMark, 0, "the file ends without an end record");
-    if (mark != ':')
-      return Stop(HexResult::kNoRecordMark, 1,
-                  "the line begins with " + Describe(mark) + " instead of the record mark ':'");
+    if (mark != ':') {
+      const std::string reason =
+          "the line begins with " + Describe(mark) + " instead of the record mark ':'";
+      // A digit was taken as the previous line's end: that line goes on past what its count
+      // asks for.
+      if (DigitValue(lineEnd) >= 0) {
+        recordDigits_ += static_cast<char>(lineEnd);
+        if (DigitRunEndsTheLine(in, mark) &&
+            StopForeignLayout(line_ - 1, HexResult::kNoRecordMark) == HexResult::kNotIntelHex)
+          return HexResult::kNotIntelHex;
+      }
+      return Stop(HexResult::kNoRecordMark, 1, reason);
+    }
+    recordDigits_.clear();
     sum_ = 0;
     const int count = ReadByte(in);
-    if (error_ != 0) return error_;
+    if (error_ != 0) return StopInsideRecord();
     const int high = ReadByte(in);
     const int low = ReadByte(in);
-    if (error_ != 0) return error_;
-    int64_t w = ((high << 8) | low) / 2;
+    if (error_ != 0) return StopInsideRecord();
+    const int64_t address = (high << 8) | low;
     const int type = ReadByte(in);
-    if (error_ != 0) return error_;
-    for (int i = 0; i < count / 2; ++i, ++w) {
-      const uint8_t b0 = ReadByte(in);
-      const uint8_t b1 = ReadByte(in);
-      if (error_ != 0) return error_;
-      if (!Store(image, w, type, b0, b1) && !outside) {
+    if (error_ != 0) return StopInsideRecord();
+    for (int i = 0; i < count; ++i) {
+      const uint8_t byte = ReadByte(in);
+      if (error_ != 0) return StopInsideRecord();
+      if (!Store(image, address + i, type, byte, stored) && !outside) {
         outside = true;
         std::ostringstream where;
-        where << "the word at word address 0x" << std::hex << std::uppercase << w
+        where << "the word at word address 0x" << std::hex << std::uppercase << (address + i) / 2
               << " lies outside every area of the device";
         Stop(HexResult::kOutsideDevice, 0, where.str());
       }
     }
     const int checksumColumn = column_ + 1;
     ReadByte(in);
-    if (error_ != 0) return error_;
+    if (error_ != 0) return StopInsideRecord();
     // The line end is taken unseen: a CR LF pair, or any one character.
-    if (TakeChar(in) == '\r' && in.sgetc() == '\n') TakeChar(in);
-    if ((sum_ & 0xFF) != 0)
-      return Stop(HexResult::kBadChecksum, checksumColumn, "the record's checksum does not match");
-    if (type == kTypeEnd) return outside ? HexResult::kOutsideDevice : HexResult::kOk;
+    lineEnd = TakeChar(in);
+    if (lineEnd == '\r' && in.sgetc() == '\n') TakeChar(in);
+    if ((sum_ & 0xFF) != 0) {
+      const int line = line_;
+      const std::string reason = "the record's checksum does not match";
+      if (DigitRunEndsTheLine(in, lineEnd) &&
+          StopForeignLayout(line, HexResult::kBadChecksum) == HexResult::kNotIntelHex)
+        return HexResult::kNotIntelHex;
+      return Stop(HexResult::kBadChecksum, checksumColumn, reason);
+    }
+    if (type == kTypeEnd) {
+      wideWords_ = LimitTo14Bits(image, stored);
+      return outside ? HexResult::kOutsideDevice : HexResult::kOk;
+    }
   }
 }
 

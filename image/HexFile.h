@@ -18,11 +18,17 @@ inline constexpr int kNotHexDigit = -2;  // a character that is not 0-9 or A-F w
 inline constexpr int kNoRecordMark = -3;  // a record did not begin with ":" (or no end record)
 inline constexpr int kBadChecksum = -4;   // a record's checksum did not match
 inline constexpr int kCannotOpen = -5;    // ReadHexFile only: no regular file that could be read
+// A record of digits only whose count does not fit its line, INHX16's layout among them.
+inline constexpr int kNotIntelHex = -6;
 }  // namespace HexResult
 
 // Reads and writes Intel HEX files for 14-bit-word parts: 16-bit byte addresses, words low byte
 // first, upper-case digits, the user-ID, configuration and data areas at the word addresses of
 // the image's current device. One object serves one read or write at a time.
+//
+// A record may hold any number of bytes at any byte address: the byte at an even address is the
+// low byte of word address / 2, the byte at an odd address its high byte. A data EEPROM cell
+// takes the low byte of its word; the high byte is not used.
 class HexFile {
  public:
   HexFile() = default;
@@ -33,7 +39,9 @@ class HexFile {
   // Reads a whole HEX file from `in` (opened in binary mode; CR LF, LF and CR line ends are all
   // accepted) and returns a HexResult code. The image changes only when the result is kOk or
   // kOutsideDevice, and then only in the cells the file names: a file that fails part-way leaves
-  // every cell as it was, so its earlier records never reach a later write.
+  // every cell as it was, so its earlier records never reach a later write. A program, user-ID
+  // or configuration word above 14 bits is stored as its low 14 bits, and counted in
+  // WideWords.
   int ReadHex(std::istream& in, MemoryImage& image);
 
   // One byte from two digits of `in`, added to the running sum. Once a fault is recorded every
@@ -59,6 +67,10 @@ class HexFile {
   bool WriteHexFile(const std::filesystem::path& path, const MemoryImage& image,
                     std::string* reason = nullptr);
 
+  // How many program, user-ID and configuration words of the last read held more than 14 bits
+  // and were stored as their 14 bits; 0 after a read that failed.
+  int WideWords() const { return wideWords_; }
+
   int32_t Sum() const { return sum_; }
   int32_t Error() const { return error_; }
 
@@ -74,9 +86,17 @@ class HexFile {
   uint8_t ReadByte(std::streambuf& in);
   int TakeChar(std::streambuf& in);
   int Stop(int result, int column, std::string reason);
+  int StopInsideRecord();
+  bool DigitRunEndsTheLine(std::streambuf& in, int taken);
+  int StopForeignLayout(int line, int result);
 
   int32_t sum_ = 0;
   int32_t error_ = 0;
+
+  int wideWords_ = 0;
+  // The digits taken since the current record's mark, to tell a foreign layout when it fails.
+  std::string recordDigits_;
+  int faultChar_ = 0;
 
   int line_ = 0;
   int column_ = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "image/HexFile.h"
 #include "tests/image/SrecTools.h"
 #include "tests/image/TestDevices.h"
@@ -75,6 +78,60 @@ TEST(AssembledFiles, SecondConfigurationWordOfThe16F88) {
   EXPECT_EQ(hex.ReadHexFile(file, other), HexResult::kOutsideDevice)
       << "a part with one configuration word drops the second";
   EXPECT_EQ(other.config[1], MemoryImage::kBlankConfig);
+}
+
+TEST(AssembledFiles, GpasmsOneByteAndOddLengthEepromRecordsLoadByTheirByteAddresses) {
+  const std::string file = std::string(TESVO_ASM_HEX_DIR) + "/eebytes628a-inhx8m.hex";
+  MemoryImage image = ImageFor(Pic16F628A());
+  HexFile hex;
+  ASSERT_EQ(hex.ReadHexFile(file, image), HexResult::kOk) << hex.StopReason();
+  // db 0x55, 0x66, 0x11, 0x22, 0x33 at 0x4208: the bytes at odd addresses are high halves.
+  const uint16_t expected[] = {0x55, 0x11, 0x33};
+  for (size_t k = 0; k < std::size(expected); ++k)
+    EXPECT_EQ(image.data[4 + k], expected[k]) << "data byte " << 4 + k;
+  EXPECT_EQ(image.data[7], MemoryImage::kBlankData);
+  // de 0xC3 at org 0x217F: C3 on the unused high half of data word 0x3F, 00 in data byte 0x40.
+  EXPECT_EQ(image.data[0x3F], MemoryImage::kBlankData);
+  EXPECT_EQ(image.data[0x40], 0x00);
+  EXPECT_EQ(image.program[0], 0x2800);
+}
+
+TEST(AssembledFiles, GpasmsInhx16IsNamedAsSuch) {
+  MemoryImage image = ImageFor(Pic16F84A());
+  const MemoryImage before = image;
+  HexFile hex;
+  EXPECT_EQ(hex.ReadHexFile(std::string(TESVO_ASM_HEX_DIR) + "/blink84a-inhx16.hex", image),
+            HexResult::kNotIntelHex);
+  EXPECT_EQ(hex.StopLine(), 1);
+  EXPECT_NE(hex.StopReason().find("INHX16"), std::string::npos) << hex.StopReason();
+  EXPECT_EQ(image.program, before.program);
+}
+
+TEST(AssembledFiles, SrecCatsFillOf0xFFLoadsAs14BitWordsAndSavesThem) {
+  const std::string stem = std::string(TESVO_ASM_HEX_DIR) + "/blink84a-";
+  MemoryImage plain = ImageFor(Pic16F84A());
+  HexFile hex;
+  ASSERT_EQ(hex.ReadHexFile(stem + "inhx8m.hex", plain), HexResult::kOk);
+  const auto assembled = ParseSrecDump(stem + "inhx8m.dump");
+  const int usedWords = static_cast<int>(std::count_if(
+      assembled.begin(), assembled.end(), [](const auto& byte) { return byte.first < 0x800; }));
+
+  MemoryImage filled = ImageFor(Pic16F84A());
+  ASSERT_EQ(hex.ReadHexFile(stem + "filled.hex", filled), HexResult::kOk) << hex.StopReason();
+  EXPECT_EQ(hex.WideWords(), 1024 - usedWords / 2);
+  EXPECT_EQ(filled.program, plain.program) << "every filled word is the blank 3FFF";
+  EXPECT_EQ(filled.data, plain.data);
+  EXPECT_EQ(filled.config, plain.config);
+  EXPECT_EQ(filled.userId, plain.userId);
+
+  const auto saved = FreshTestDirectory("filled") / "saved.hex";
+  ASSERT_TRUE(hex.WriteHexFile(saved, filled));
+  for (const auto& [address, byte] : SrecBytes(saved)) {
+    if (address % 2 != 0 && address < 0x800) {
+      ASSERT_LE(byte, 0x3F) << std::hex << address;
+    }
+  }
+  std::filesystem::remove_all(saved.parent_path());
 }
 
 }  // namespace

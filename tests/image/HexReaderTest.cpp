@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 
@@ -87,8 +88,8 @@ TEST(HexReader, FaultsEndTheReadWithTheirCodeLineAndReason) {
       {"wrong checksum", ":0200000055AAFE\n:00000001FF\n", -4, 1, 14, "checksum"},
       {"wrong checksum in the middle", ":0200000055AAFF\n:02000200AA55FC\n:00000001FF\n", -4, 2, 14,
        "checksum"},
-      // With an odd count the last data byte is taken as the checksum.
-      {"odd count", ":0300000055AA01FE\n:00000001FF\n", -4, 1, 14, "checksum"},
+      {"wrong checksum after an odd count", ":0300000055AA01FE\n:00000001FF\n", -4, 1, 16,
+       "checksum"},
       {"end record with a wrong checksum", ":00000001FE\n", -4, 1, 10, "checksum"},
       {"no record mark", "00000001FF\n", -3, 1, 1, "'0'"},
       {"binary byte", "\x01", -3, 1, 1, "0x01"},
@@ -216,17 +217,170 @@ TEST(HexReader, FirstAreaHoldingTheAddressWins) {
   EXPECT_EQ(image.data[0], 0x5A) << "a data cell takes the low byte";
 }
 
-TEST(HexReader, StoresWholeWordsAndMergesFiles) {
+TEST(HexReader, LimitsWordsTo14BitsAndMergesFiles) {
   MemoryImage image = ImageFor(Pic16F84A());
-  ASSERT_EQ(Read(":04000000FFFF3412B8\n:02400E00FFFFB2\n:00000001FF\n", image), HexResult::kOk);
-  EXPECT_EQ(image.program[0], 0xFFFF) << "not limited to 14 bits";
-  EXPECT_EQ(image.config[0], 0xFFFF);
+  HexFile hex;
+  ASSERT_EQ(Read(hex, ":04000000FFFF3412B8\n:02400E00FFFFB2\n:00000001FF\n", image),
+            HexResult::kOk);
+  EXPECT_EQ(image.program[0], 0x3FFF);
+  EXPECT_EQ(image.program[1], 0x1234);
+  EXPECT_EQ(image.config[0], 0x3FFF);
+  EXPECT_EQ(hex.WideWords(), 2);
   // A second file names only word 1 and a user ID: the first file's other cells stay.
-  ASSERT_EQ(Read(":020002002200DA\n:024000000500B9\n:00000001FF\n", image), HexResult::kOk);
-  EXPECT_EQ(image.program[0], 0xFFFF);
+  ASSERT_EQ(Read(hex, ":020002002200DA\n:024000000500B9\n:00000001FF\n", image), HexResult::kOk);
+  EXPECT_EQ(hex.WideWords(), 0) << "counted afresh by every read";
+  EXPECT_EQ(image.program[0], 0x3FFF);
   EXPECT_EQ(image.program[1], 0x0022);
-  EXPECT_EQ(image.config[0], 0xFFFF);
+  EXPECT_EQ(image.config[0], 0x3FFF);
   EXPECT_EQ(image.userId[0], 0x0005);
+}
+
+TEST(HexReader, OnlyTheFilesOwnWordsAreLimitedAndCounted) {
+  MemoryImage image = ImageFor(Pic16F88());
+  image.program[5] = 0xC123;  // not named by the file
+  HexFile hex;
+  // Word 0 from two one-byte records, user ID 3 and configuration word 2: three words above 14
+  // bits. A data word 0xFFFF is a byte and a high half that is not used.
+  const char* text =
+      ":010000003CC3\n:01000100FFFF\n:02400600008038\n:0240100034B2C8\n:02420000FFFFBE\n"
+      ":00000001FF\n";
+  ASSERT_EQ(Read(hex, text, image), HexResult::kOk);
+  EXPECT_EQ(image.program[0], 0x3F3C);
+  EXPECT_EQ(image.userId[3], 0x0000);
+  EXPECT_EQ(image.config[1], 0x3234);
+  EXPECT_EQ(image.data[0], 0xFF);
+  EXPECT_EQ(image.program[5], 0xC123);
+  EXPECT_EQ(hex.WideWords(), 3);
+
+  const MemoryImage before = image;
+  EXPECT_EQ(Read(hex, ":02000000FFFF00\n:0200000055AAFE\n:00000001FF\n", image),
+            HexResult::kBadChecksum);
+  EXPECT_EQ(hex.WideWords(), 0) << "a failed read loads and counts nothing";
+  EXPECT_TRUE(SameCells(image, before));
+}
+
+TEST(HexReader, BytesLandInTheHalfTheirByteAddressNames) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int program0, program1, program2;  // -1: blank
+    std::array<int, 4> data;           // data bytes 0x08 to 0x0B; -1: blank
+  };
+  constexpr int B = -1;
+  const Case cases[] = {
+      {"low byte alone keeps the high byte",
+       ":0100000055AA\n:00000001FF\n",
+       0x3F55,
+       B,
+       B,
+       {B, B, B, B}},
+      {"high byte alone keeps the low byte",
+       ":0100010012EC\n:00000001FF\n",
+       0x12FF,
+       B,
+       B,
+       {B, B, B, B}},
+      {"a pair from an odd address spans two words",
+       ":020001003412B7\n:00000001FF\n",
+       0x34FF,
+       0x3F12,
+       B,
+       {B, B, B, B}},
+      {"an odd count ends on a low byte",
+       ":0300000011223397\n:00000001FF\n",
+       0x2211,
+       0x3F33,
+       B,
+       {B, B, B, B}},
+      {"halves from two records",
+       ":0100030021DB\n:0100020043BA\n:00000001FF\n",
+       B,
+       0x2143,
+       B,
+       {B, B, B, B}},
+      // gpasm's db in the EEPROM area: five bytes from 0x4210, every second one a high half.
+      {"odd-length data record",
+       ":05421000556611223388\n:00000001FF\n",
+       B,
+       B,
+       B,
+       {0x55, 0x11, 0x33, B}},
+      {"data byte at an odd address is not used",
+       ":01421100C3E9\n:00000001FF\n",
+       B,
+       B,
+       B,
+       {B, B, B, B}},
+  };
+  for (const auto& c : cases) {
+    MemoryImage image = ImageFor(Pic16F877A());
+    HexFile hex;
+    ASSERT_EQ(Read(hex, c.text, image), HexResult::kOk) << c.what << ": " << hex.StopReason();
+    const int program[] = {c.program0, c.program1, c.program2};
+    for (size_t w = 0; w < std::size(program); ++w)
+      EXPECT_EQ(image.program[w], program[w] < 0 ? MemoryImage::kBlankProgram : program[w])
+          << c.what << ", word " << w;
+    for (size_t k = 0; k < c.data.size(); ++k)
+      EXPECT_EQ(image.data[8 + k], c.data[k] < 0 ? MemoryImage::kBlankData : c.data[k])
+          << c.what << ", data byte " << 8 + k;
+    EXPECT_EQ(hex.WideWords(), 0) << c.what;
+  }
+}
+
+TEST(HexReader, GpasmsOneByteRecordsOfTheLastEepromByte) {
+  // gpasm 1.4 writes "org 0x217F" / "de 0xC3" for a part with 128 EEPROM bytes as two one-byte
+  // records: the C3 lies on the unused high half of data word 0x3F, the 00 is data byte 0x40.
+  DeviceInfo device = Pic16F877A();
+  device.dataSize = 128;
+  MemoryImage image = ImageFor(device);
+  image.data[0x3F] = 0x12;
+  HexFile hex;
+  ASSERT_EQ(Read(hex, ":01427F00C37B\n:01428000003D\n:00000001FF\n", image), HexResult::kOk)
+      << hex.StopReason();
+  EXPECT_EQ(image.data[0x3F], 0x12);
+  EXPECT_EQ(image.data[0x40], 0x00);
+}
+
+TEST(HexReader, RecordsThatAreNotIntelHexAreNamedWithTheirLine) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int result;
+    int line;
+    const char* reason;  // a part of the reason
+  };
+  const Case cases[] = {
+      // gpasm -a inhx16: a count of words, word addresses, high byte first.
+      {"INHX16 record", ":020000000000FE\n:0300000030552800000050\n:00000001FF\n", -6, 2, "INHX16"},
+      {"INHX16 record ending the file", ":0300000030552800000050", -6, 1, "INHX16"},
+      {"count larger than the line", ":020000000000FE\n:10000000AABB99\n:00000001FF\n", -6, 2,
+       "the count 0x10 does not fit the line: 16 data bytes and the checksum take 34 digits "
+       "after the type, the line holds 6"},
+      {"count smaller than the line", ":0100000055AAFF\r\n:00000001FF\r\n", -6, 1,
+       "the count 0x01 does not fit the line"},
+      {"count larger, CR line ends", ":04000000AABB99\r:00000001FF\r", -6, 1,
+       "the count 0x04 does not fit"},
+      // Too long by a byte that happens to match the sum: the line runs on past the line end.
+      {"count smaller, checksum by chance", ":0100000055AB00\n:00000001FF\n", -6, 1,
+       "the count 0x01 does not fit the line"},
+      {"an odd number of digits", ":0200000055AAFF0\n:00000001FF\n", -6, 1, "the line holds 7"},
+      // Faults of their own stay what they are.
+      {"right length, wrong sum", ":0200000055AAFE\n:00000001FF\n", -4, 1, "checksum"},
+      {"a line end inside the header", ":0200\n:00000001FF\n", -2, 1, "line feed"},
+      {"the file ends inside the data", ":04000000FF3F", -1, 1, "ends inside the record"},
+      {"a blank inside the data", ":04000000FF 3F\n:00000001FF\n", -2, 1, "' '"},
+      {"a digit after the line end's place", ":0200000055AAFF0X\n:00000001FF\n", -3, 2, "'X'"},
+  };
+  for (const auto& c : cases) {
+    MemoryImage image = ImageFor(Pic16F84A());
+    const MemoryImage before = image;
+    HexFile hex;
+    EXPECT_EQ(Read(hex, c.text, image), c.result) << c.what << ": " << hex.StopReason();
+    EXPECT_EQ(hex.StopLine(), c.line) << c.what;
+    EXPECT_NE(hex.StopReason().find(c.reason), std::string::npos)
+        << c.what << ": " << hex.StopReason();
+    EXPECT_TRUE(SameCells(image, before)) << c.what;
+  }
 }
 
 TEST(HexReader, ExtendedAddressRecordsAreIgnored) {

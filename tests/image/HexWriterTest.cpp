@@ -107,22 +107,37 @@ TEST(HexWriter, WrittenFilesReadBackUnchangedAndPassSrecInfo) {
     const MemoryImage image = FilledImage(device, seed++);
     const std::string text = Written(image);
 
+    // The file holds the cells as they are; the reader takes every word above 14 bits as its
+    // 14 bits, and counts them.
+    MemoryImage limited = image;
+    int wide = 0;
+    const auto limit = [&wide](uint16_t* cells, int count) {
+      for (int i = 0; i < count; ++i) {
+        if (cells[i] <= 0x3FFF) continue;
+        cells[i] &= 0x3FFF;
+        ++wide;
+      }
+    };
+    limit(limited.program.data(), device.progSize);
+    limit(limited.userId.data(), 4);
+    limit(limited.config.data(), device.devType == 5 ? 2 : 1);
+
     MemoryImage back = ImageFor(device);
     std::istringstream in(text, std::ios::binary);
     HexFile hex;
     ASSERT_EQ(hex.ReadHex(in, back), HexResult::kOk) << device.devName;
-    EXPECT_TRUE(std::equal(image.program.begin(), image.program.begin() + device.progSize,
+    EXPECT_EQ(hex.WideWords(), wide) << device.devName;
+    EXPECT_TRUE(std::equal(limited.program.begin(), limited.program.begin() + device.progSize,
                            back.program.begin()))
         << device.devName;
     EXPECT_TRUE(
         std::equal(image.data.begin(), image.data.begin() + device.dataSize, back.data.begin()))
         << device.devName;
-    EXPECT_EQ(back.userId, image.userId) << device.devName;
-    EXPECT_EQ(back.config[0], image.config[0]) << "written unchanged, above 0x3FFF too";
+    EXPECT_EQ(back.userId, limited.userId) << device.devName;
+    EXPECT_EQ(back.config[0], limited.config[0]) << device.devName;
     if (device.devType == 5) {
-      EXPECT_EQ(back.config[1], image.config[1]);
+      EXPECT_EQ(back.config[1], limited.config[1]);
     }
-
     const auto file = dir / (device.devName + ".hex");
     std::ofstream(file, std::ios::binary) << text;
     std::string report;

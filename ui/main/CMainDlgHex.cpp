@@ -1,6 +1,7 @@
 // Opening and saving Intel HEX files.
 #include <filesystem>
 
+#include "image/HexFileTexts.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
 #include "ui/platform/Platform.h"
@@ -22,6 +23,7 @@ void CMainDlg::OnHexOpen() {
   }
   RefreshAllViews();
   if (result == HexResult::kOutsideDevice) ui::ShowMessageBox(std::string(t::kSizeTooLarge));
+  if (hexFile_.WideWords() > 0) ui::ShowMessageBox(hex_texts::WideWordsText(hexFile_.WideWords()));
 }
 
 void CMainDlg::OnHexSave() {

@@ -1,5 +1,7 @@
 // Any bytes as a HEX file, read under devices whose areas the first bytes choose: the reader must
-// neither crash, hang nor touch memory outside the image, and a failed read must change nothing.
+// neither crash, hang nor touch memory outside the image, a failed read must change nothing, and
+// a load leaves no word above 14 bits and no data cell above a byte.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,10 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size), std::ios::binary);
   HexFile hex;
   const int result = hex.ReadHex(in, image);
-  if (result < -4 || result > 1) std::abort();
+  if (result < HexResult::kNotIntelHex || result > HexResult::kOutsideDevice ||
+      result == HexResult::kCannotOpen)
+    std::abort();
   if (result < 0 && (image.program != before.program || image.data != before.data ||
                      image.userId != before.userId || image.config != before.config))
     std::abort();
+  if (result < 0 && hex.WideWords() != 0) std::abort();
   if (result != 0 && hex.StopReason().empty()) std::abort();
+  // The blank image holds 14-bit words and bytes; a load keeps it so, whatever the file held.
+  const auto within = [](const auto& cells, uint16_t most) {
+    return std::all_of(cells.begin(), cells.end(), [most](uint16_t c) { return c <= most; });
+  };
+  if (!within(image.program, 0x3FFF) || !within(image.userId, 0x3FFF) ||
+      !within(image.config, 0x3FFF) || !within(image.data, 0xFF))
+    std::abort();
   return 0;
 }
