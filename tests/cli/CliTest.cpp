@@ -257,8 +257,40 @@ TEST_F(CliTest, FaultyFilesSayWhereAndWhyReadingStopped) {
   EXPECT_NE(missing.err.find("absent.hex"), std::string::npos) << missing.err;
 }
 
+TEST_F(CliTest, WordsAbove14BitsLoadAs14BitsWithOneWarningAndWriteAndVerify) {
+  // Eight program words of 0xFFFF, as a fill writes them, and the configuration word 0x3FF1.
+  const fs::path hex = Write("filled.hex",
+                             ":10000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00\n:02400E00F13F80\n"
+                             ":00000001FF\n");
+  const std::vector<std::string> sim = {"--sim",    "16F84A",   "--sim-file",
+                                        "chip.txt", "--device", "16F84A"};
+  for (const char* command : {"write", "verify"}) {
+    std::vector<std::string> args = {command, hex.string()};
+    args.insert(args.end(), sim.begin(), sim.end());
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, 0) << command << ": " << run.err;
+    const std::string warning = "filled.hex: 14ビットを超える語を14ビットで読み込みました（8語）";
+    const size_t at = run.err.find(warning);
+    EXPECT_NE(at, std::string::npos) << command << ": " << run.err;
+    EXPECT_EQ(run.err.find(warning, at + 1), std::string::npos) << "one warning for the file";
+  }
+  const CliRun convert = Run({"convert", hex.string(), "out.hex", "--device", "16F84A"});
+  EXPECT_EQ(convert.status, 0) << convert.err;
+  EXPECT_EQ(Lines(ScratchFolder::Read(folder / "out.hex"))[0],
+            ":10000000FF3FFF3FFF3FFF3FFF3FFF3FFF3FFF3F00\r");
+}
+
+TEST_F(CliTest, AnInhx16FileIsNamedAsSuch) {
+  const fs::path hex = Write("inhx16.hex", ":0300000030552800000050\n:00000001FF\n");
+  const CliRun run = Run({"dump", hex.string(), "--device", "16F84A"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("inhx16.hex: line 1: the record is laid out as INHX16"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("checksum"), std::string::npos) << run.err;
+}
+
 TEST_F(CliTest, ConvertSavesAsTheWindowSaves) {
-  // A program word 0xFFFF shows as FFFF and is saved as the view takes it back: 3FFF.
+  // A program word 0xFFFF loads as its 14 bits and is saved as 3FFF.
   const fs::path in = Write("in.hex", ":02000000FFFF00\r\n:02400E00723FFF\n:00000001FF\n");
   const CliRun run = Run({"convert", in.string(), "out.hex", "--device", "PIC16F84A"});
   EXPECT_EQ(run.status, 0) << run.err;

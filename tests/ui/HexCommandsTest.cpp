@@ -78,6 +78,24 @@ TEST_F(HexCommands, WordsOutsideTheDeviceLoadTheRestAndWarnAfterTheRefresh) {
   EXPECT_EQ(FirstLine(dlg->ProgramViewText()).substr(0, 12), "0000H : 2805");
 }
 
+TEST_F(HexCommands, WordsAbove14BitsLoadAs14BitsAndAreCountedAfterTheRefresh) {
+  SetSetting("selectDevice", std::to_string(k16F84));
+  Start();
+  // Two program words and the configuration word of 0xFFFF; a byte record on a word's high half.
+  answerer.ChooseFile(Write(Folder() / "filled.hex",
+                            ":04000000FFFFFFFF00\r\n:02400E00FFFFB2\r\n:0100030012EA\r\n"
+                            ":024010000A3F65\r\n:00000001FF\r\n")
+                          .string());
+  answerer.Ok();
+  answerer.Ok();
+  Click(kHexOpen);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "サイズが大きすぎます。\nデバイス設定が間違っている可能性があります。",
+                            "14ビットを超える語を14ビットで読み込みました（2語）"}));
+  EXPECT_EQ(FirstLine(dlg->ProgramViewText()).substr(0, 17), "0000H : 3FFF 12FF");
+  EXPECT_EQ(TextOf(kConfigDisplay), "3FFFH");
+}
+
 TEST_F(HexCommands, CancelledDialogsChangeNothing) {
   Start();
   dlg->RichEditItem(kProgramView)->SetSelection({8, 9});
