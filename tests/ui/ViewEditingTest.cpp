@@ -51,6 +51,49 @@ TEST_F(ViewEditing, RefreshDropsPendingEditsAndTheirColour) {
   EXPECT_NE(view->SelectionColor(), kRed);
 }
 
+// Characters typed over a view are red until the view is rebuilt from the image, also when
+// the chip read back holds just what was typed and the text does not change.
+TEST_F(ViewEditing, AReadShowsEveryCharacterInTheDefaultColourEvenWhereTheTextIsUnchanged) {
+  struct Case {
+    const char* view;
+    int id;
+    int position;  // of the first digit typed over
+  };
+  const Case cases[] = {
+      {.view = "program", .id = kProgramView, .position = 8},
+      {.view = "data", .id = kDataView, .position = 11},
+      {.view = "user ID", .id = kUserIdView, .position = 13},
+  };
+  Start();
+  for (int i = 0; i < 2; ++i) answerer.Ok();
+  Click(kRead);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    RichEdit* view = dlg->RichEditItem(c.id);
+    ASSERT_NE(view, nullptr);
+    const std::string read = view->Text();
+    ClickCharacter(*view, c.position);
+    ASSERT_EQ(view->Selection(), (RichEdit::Range{c.position, c.position + 1}));
+    TypeText(*view, read.substr(c.position, 2));  // a whole byte: its mirror is written too
+    ASSERT_EQ(view->Text(), read);
+    view->SetSelection({c.position, c.position + 1});
+    ASSERT_EQ(view->SelectionColor(), kRed);
+  }
+  // The read may ask about the pending edits before its own question: OK to every box.
+  for (int i = 0; i < 3; ++i) answerer.Ok();
+  Click(kRead);
+  EXPECT_EQ(Messages().back(), "読み込み完了");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    RichEdit* view = dlg->RichEditItem(c.id);
+    const std::string line = FirstLine(view->Text());
+    for (int position = 0; position < static_cast<int>(line.size()); ++position) {
+      view->SetSelection({position, position + 1});
+      EXPECT_NE(view->SelectionColor(), kRed) << "column " << position;
+    }
+  }
+}
+
 TEST_F(ViewEditing, DialogButtonsOpenTheirDialogs) {
   Start();
   answerer.Cancel();

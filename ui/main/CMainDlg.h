@@ -87,6 +87,8 @@ class CMainDlg : public Dialog {
   bool PortReady();
   bool Confirm(std::string_view question);
   void ShowViewUnreadable();
+  // Shows `text`, just rebuilt from the image, in dump view `id`, and exchanges the others.
+  void ShowRebuiltView(int id, const std::string& text);
   bool TakeView(MemoryArea area);
   void RefreshViewsOf(MemoryArea area);
   // The title with the calibration values of the chip just read, erased or written (for the

@@ -3,29 +3,34 @@
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainIds.h"
 #include "ui/main/MainTexts.h"
+#include "ui/platform/Controls.h"
 #include "ui/platform/Platform.h"
 
 using namespace main_ids;
 
+void CMainDlg::ShowRebuiltView(int id, const std::string& text) {
+  // The exchange leaves a control alone when it already shows the text; a view rebuilt from
+  // the image is rewritten all the same, so that edits which left the text as it was lose
+  // their red too: what the view shows now is what the image holds.
+  if (Control* view = Item(id)) view->SetText(text);
+  UpdateData(false);
+}
+
 void CMainDlg::RefreshProgramView() {
   ui::WaitCursor wait;
   programText_ = BuildProgramView(image_);
-  UpdateData(false);
+  ShowRebuiltView(kProgramView, programText_);
 }
 
 void CMainDlg::RefreshDataView() {
   dataText_ = BuildDataView(image_);
-  UpdateData(false);
+  ShowRebuiltView(kDataView, dataText_);
 }
 
 void CMainDlg::RefreshUserIdView() {
   ui::WaitCursor wait;
-  // Passing through blanks rewrites the control even when the line did not change, which
-  // drops the colour of edits typed over it.
-  userIdText_ = "       ";
-  UpdateData(false);
   userIdText_ = BuildUserIdView(image_);
-  UpdateData(false);
+  ShowRebuiltView(kUserIdView, userIdText_);
 }
 
 void CMainDlg::RefreshConfigDisplay() {
