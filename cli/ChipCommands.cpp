@@ -180,6 +180,8 @@ int ExitOf(const ChipOutcome& outcome) {
       return ChipExit::kProtected;
     case ChipFault::kOutOfReach:
       return ChipExit::kOutOfReach;
+    case ChipFault::kNotSaved:
+      return CliExit::kFileFailed;
   }
   return ChipExit::kAreaFailed;
 }
@@ -348,6 +350,13 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
   CProgrammer& programmer = session.Programmer();
   if (row.devid != 0 && programmer.ReadDeviceId(row) != row.devid) return ReportNoAnswer(context);
   if (programmer.WriteOsccal(row, *osccal)) {
+    if (std::string why; !programmer.port.FlushHardware(&why)) {
+      ChipOutcome outcome;
+      outcome.notSavedReason = why;
+      outcome.Fail(ChipFault::kNotSaved);
+      context.Error(*chip_texts::FaultText(outcome));
+      return ExitOf(outcome);
+    }
     context.Out() << "OSCCAL " << Word(*osccal) << " written\n";
     return CliExit::kOk;
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "image/FamilyTraits.h"
 #include "image/OutOfReachParts.h"
@@ -107,7 +108,16 @@ ChipCommandRunner::ChipCommandRunner(CProgrammer& programmer, TimeSource& clock)
 
 ChipOutcome ChipCommandRunner::Run(ChipCommand command, MemoryImage& image,
                                    ChipCommandListener* listener) {
-  const Plan& plan = PlanOf(command);
+  ChipOutcome outcome = RunPlan(PlanOf(command), image, listener);
+  if (std::string why; !programmer_.port.FlushHardware(&why)) {
+    outcome.notSavedReason = why;
+    outcome.Fail(ChipFault::kNotSaved);
+  }
+  return outcome;
+}
+
+ChipOutcome ChipCommandRunner::RunPlan(const Plan& plan, MemoryImage& image,
+                                       ChipCommandListener* listener) {
   ChipOutcome outcome;
   if (OutOfReachFamily(image.Current().devName)) {
     outcome.Fail(ChipFault::kOutOfReach);

@@ -27,7 +27,8 @@ class ChipCommandRunner {
   // the areas its configuration word protects. A write or verify compares each area in a second
   // pass of its own as well. A write or verify that would compare an area
   // the chip protects (after a write's erase) compares nothing. `seconds` of the outcome
-  // leaves out the erase in front of a write's areas. `listener` may be null.
+  // leaves out the erase in front of a write's areas. Whatever it gave, a command whose chip
+  // cannot keep what it now holds (PortIo::Flush) fails. `listener` may be null.
   ChipOutcome Run(ChipCommand command, MemoryImage& image, ChipCommandListener* listener);
 
   // Device detection: the device ID read up to kDetectionAttempts times, stopping at the
@@ -40,6 +41,7 @@ class ChipCommandRunner {
 
  private:
   static const Plan& PlanOf(ChipCommand command);
+  ChipOutcome RunPlan(const Plan& plan, MemoryImage& image, ChipCommandListener* listener);
   void RunAreas(const Plan& plan, MemoryImage& image, ChipCommandListener* listener,
                 ChipOutcome& outcome);
   // Both reads of the chip, or nothing where they disagree (the outcome says where).

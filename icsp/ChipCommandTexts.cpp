@@ -41,6 +41,7 @@ constexpr std::string_view kNeedsVppFirst =
 constexpr std::string_view kOutOfReach =
     "この部品はMCLRに8～9Vを要するため、このプログラマ(13V)では扱えません\n"
     "(16F72x、16F720/721、16F1xxx)";
+constexpr std::string_view kNotSaved = "シミュレータのチップの内容を保存できませんでした\n";
 constexpr std::string_view kUnsteadyRead = "2回の読み込みが一致しません(データ線が不安定です)\n";
 
 constexpr std::string_view kProgramUncomparable =
@@ -119,6 +120,8 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
       return std::string(kNoAnswer) + std::string(kNeedsVppFirst);
     case ChipFault::kOutOfReach:
       return std::string(kOutOfReach);
+    case ChipFault::kNotSaved:
+      return std::string(kNotSaved) + outcome.notSavedReason;
     case ChipFault::kUnsteadyRead: {
       std::string text(kUnsteadyRead);
       const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr;

@@ -17,8 +17,9 @@ std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withA
 
 // Why the command as a whole cannot be trusted, where its outcome names a fault: no chip
 // answered, the chip stopped answering, a read's two passes disagreed (with the area and
-// the first differing index), the chip protects the areas it would have compared, or the
-// device row names a part out of the programmer's reach.
+// the first differing index), the chip protects the areas it would have compared, the device
+// row names a part out of the programmer's reach, or the simulated chip's memory file could
+// not be saved (with the reason).
 std::optional<std::string> FaultText(const ChipOutcome& outcome);
 
 // What a read that succeeded says of the chip's code protection, one line per protected

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "image/FamilyTraits.h"
 
@@ -24,7 +25,8 @@ struct AreaOutcome {
 // so a file of zeros would pass). A part that wants VPP first and did not answer on the serial
 // port even to its second VPP pulse runs its own program: only the parallel port's entry
 // reaches it. A device row that names a part needing 8-9 V on MCLR is refused before anything
-// reaches the chip.
+// reaches the chip. What the chip holds after the command could not be put where it lasts
+// (a simulated chip whose memory file cannot be written): the command's work is lost.
 enum class ChipFault {
   kNone,
   kNoAnswer,
@@ -33,6 +35,7 @@ enum class ChipFault {
   kProtected,
   kNeedsVppFirst,
   kOutOfReach,
+  kNotSaved,
 };
 
 // How a chip command ended: its first failing area and that area's first failing index, and
@@ -46,6 +49,8 @@ struct ChipOutcome {
   // What the chip's configuration word says is code-protected: after a successful read, the
   // image holds zeros there, not the chip's content; for kProtected, why nothing was compared.
   ProtectedAreas protection;
+  // For kNotSaved: why the chip's memory could not be saved.
+  std::string notSavedReason;
 
   // Truncated, as the completion messages count them.
   long WholeSeconds() const { return static_cast<long>(seconds); }

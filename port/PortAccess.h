@@ -73,6 +73,11 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   void SetVppFirst(bool vppFirst) {
     vppFirst_ = vppFirst;
   }
+  // What the hardware behind the port keeps beyond the run, put where it lasts (PortIo::Flush).
+  bool FlushHardware(std::string* error) {
+    return io_.Flush(error);
+  }
+
   // The last entry was a VPP-first one on the serial port and the chip still did not answer.
   bool EntryUnanswered() const {
     return entryUnanswered_;

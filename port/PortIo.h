@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Byte-wide access to the I/O registers of the seven PC ports (LPT1-3, COM1-4) by their x86
@@ -21,4 +22,9 @@ class PortIo {
 
   virtual uint8_t In(uint16_t address) = 0;
   virtual void Out(uint16_t address, uint8_t value) = 0;
+
+  // Puts what the hardware behind the port keeps beyond this run where it lasts (the simulated
+  // chip's memory file); false, with `error` set, when it cannot. A real chip keeps its cells
+  // by itself.
+  virtual bool Flush(std::string* /*error*/) { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The levels the programmer drives onto the chip's socket pins (ICSP: VPP/MCLR, VDD,
 // PGC clock, PGD data). `dataDriven` is false while the programmer releases the data line so
@@ -25,4 +26,7 @@ class SimChip {
   // The level the chip drives onto the data line at time `ns`, or nullopt when it does not
   // drive it (the line then floats).
   virtual std::optional<bool> DataOut(int64_t ns) = 0;
+  // Puts what the chip holds where it outlasts the run, if it keeps it anywhere; false, with
+  // `error` set, when that cannot be done.
+  virtual bool Flush(std::string* /*error*/) { return true; }
 };

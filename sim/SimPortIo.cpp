@@ -60,9 +60,14 @@ bool SimPortIo::AttachProgrammer(std::string_view portName, SimChip* chip,
   const StandardPort* port = FindStandardPort(portName);
   if (port == nullptr) return false;
   programmerPort_ = port;
+  chip_ = chip;
   programmer_ = std::make_unique<ProgrammerCircuit>(WiringFor(port->kind), chip, faults);
   UpdateProgrammer(NowNs());
   return true;
+}
+
+bool SimPortIo::Flush(std::string* error) {
+  return chip_ == nullptr || chip_->Flush(error);
 }
 
 void SimPortIo::AddTraceSink(TraceSink* sink) {

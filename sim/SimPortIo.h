@@ -49,6 +49,8 @@ class SimPortIo : public PortIo {
   bool NeedsPortGrant() const override { return false; }
   uint8_t In(uint16_t address) override;
   void Out(uint16_t address, uint8_t value) override;
+  // The chip in the programmer's socket keeps its memory file.
+  bool Flush(std::string* error) override;
 
   // The latched content of a register, without spending time or tracing (0xFF off the ports).
   uint8_t Peek(uint16_t address) const;
@@ -74,5 +76,6 @@ class SimPortIo : public PortIo {
   const StandardPort* claimed_ = nullptr;
   const StandardPort* programmerPort_ = nullptr;
   std::unique_ptr<ProgrammerCircuit> programmer_;
+  SimChip* chip_ = nullptr;  // in the programmer's socket; not owned
   std::vector<TraceSink*> sinks_;
 };

@@ -136,6 +136,13 @@ bool PicChip::Save(std::string* error) {
   return true;
 }
 
+bool PicChip::Flush(std::string* error) {
+  SaveIfChanged();
+  if (lastSaveError_.empty()) return true;
+  if (error != nullptr) *error = lastSaveError_;
+  return false;
+}
+
 void PicChip::SaveIfChanged() {
   if (options_.memoryFile.empty() || !memory_.Changed()) return;
   std::string error;

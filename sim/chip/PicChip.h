@@ -59,6 +59,9 @@ class PicChip : public SimChip {
   // Writes the memory file now (does nothing without one). False with `error` set when the
   // file cannot be written; the previous file then stays as it was.
   bool Save(std::string* error);
+  // Saves what changed since the last save that succeeded, whenever that was: false, with the
+  // reason, while the memory file does not hold the chip.
+  bool Flush(std::string* error) override;
   // The error of the last save the chip made on its own (at leaving programming mode, at a
   // power loss or when destroyed); empty when it succeeded.
   const std::string& LastSaveError() const { return lastSaveError_; }

@@ -1,5 +1,9 @@
 
+#include <fstream>
+
+#include "file/FileOpenWatch.h"
 #include "sim/chip/ChipOptions.h"
+#include "tests/file/OpenObserverScope.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
 
@@ -211,6 +215,32 @@ TEST_F(Commands, AProtectingWordIsAskedForWithItsWarnings) {
   ASSERT_EQ(Messages().size(), 3u);
   EXPECT_TRUE(IsCompletion(Messages()[2], "書き込み完了!  ", true)) << Messages()[2];
   answerer.Clear();
+}
+
+// A simulated chip whose memory file cannot be saved (every temporary name taken, as a full
+// folder would refuse it) loses what the command did: no completion, the reason instead.
+TEST_F(Commands, AWriteTheSimulatedChipCannotSaveFails) {
+  const std::filesystem::path chip = Folder() / "chip.txt";
+  MakeBackend("PIC16F877A", [&chip](SimulatorSettings& s) { s.chip.memoryFile = chip; });
+  Start();
+  dlg->Image().program[0] = 0x2805;
+  dlg->RefreshAllViews();
+  for (const int button : {kWrite, kProgWrite, kErase}) {
+    answerer.Ok();
+    answerer.Ok();
+    {
+      const OpenObserverScope crowd([&chip](FileOpen what, const std::filesystem::path& path) {
+        if (what == FileOpen::kTemporary && path.parent_path() == chip.parent_path()) {
+          std::ofstream(path) << "taken";
+        }
+      });
+      Click(button);
+    }
+    ASSERT_EQ(Messages().size(), 2u) << button;
+    EXPECT_EQ(Messages()[1].rfind("シミュレータのチップの内容を保存できませんでした\n", 0), 0u)
+        << Messages()[1];
+    answerer.Clear();
+  }
 }
 
 TEST_F(Commands, VerifyComparesTheImageNotTheEditedView) {
