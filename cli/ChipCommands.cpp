@@ -173,6 +173,7 @@ int ExitOf(const ChipOutcome& outcome) {
     case ChipFault::kNoAnswer:
     case ChipFault::kStoppedAnswering:
     case ChipFault::kNeedsVppFirst:
+    case ChipFault::kPassUnanswered:
       return ChipExit::kNoAnswer;
     case ChipFault::kUnsteadyRead:
       return ChipExit::kUnsteadyRead;

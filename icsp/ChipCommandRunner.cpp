@@ -38,6 +38,22 @@ std::optional<AreaOutcome> ReadsDisagree(const MemoryImage& first, const MemoryI
   return std::nullopt;
 }
 
+// While it lives, every pass must show that the chip was in programming mode for it.
+class PassProof {
+ public:
+  PassProof(PortAccess& port, std::optional<uint16_t> devid) : port_(port) {
+    port_.ProveEveryPass(devid);
+  }
+  ~PassProof() { port_.ProveEveryPass(std::nullopt); }
+  PassProof(const PassProof&) = delete;
+  PassProof& operator=(const PassProof&) = delete;
+
+  bool AllProven() const { return port_.UnprovenPasses() == 0; }
+
+ private:
+  PortAccess& port_;
+};
+
 void TakeCells(const MemoryImage& from, MemoryImage& to) {
   to.program = from.program;
   to.data = from.data;
@@ -131,6 +147,32 @@ ChipOutcome ChipCommandRunner::RunPlan(const Plan& plan, MemoryImage& image,
     outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kNoAnswer);
     return outcome;
   }
+  outcome.presenceUnchecked = !checked;
+  std::optional<MemoryImage> read;
+  bool everyPassProven = true;
+  {
+    const PassProof proof(programmer_.port, checked ? std::optional(before) : std::nullopt);
+    read = RunPasses(plan, image, listener, outcome);
+    everyPassProven = proof.AllProven();
+  }
+  // A configuration just written may set the chip running its own program.
+  if (checked && !SameIdAfter(image.Current(), before)) {
+    outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kStoppedAnswering);
+  } else if (!everyPassProven) {
+    outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kPassUnanswered);
+  }
+  // The chip's content is only what two whole reads agreed on, from a chip that still
+  // answers; until then the image stays as it was.
+  if (read && outcome.ok) {
+    TakeCells(*read, image);
+    outcome.protection = ProtectionOf(image, image.config[0]);
+  }
+  return outcome;
+}
+
+std::optional<MemoryImage> ChipCommandRunner::RunPasses(const Plan& plan, MemoryImage& image,
+                                                        ChipCommandListener* listener,
+                                                        ChipOutcome& outcome) {
   const double commandStart = clock_.Seconds();
   if (plan.erase) programmer_.EraseDevice(image.Current().devType, image.Current().waitTERA);
   // A protected area reads as zeros whatever it holds, so nothing of it can be compared; a
@@ -140,7 +182,7 @@ ChipOutcome ChipCommandRunner::RunPlan(const Plan& plan, MemoryImage& image,
     if ((plan.program && onChip.program) || (plan.data && onChip.data)) {
       outcome.protection = onChip;
       outcome.Fail(ChipFault::kProtected);
-      return outcome;
+      return std::nullopt;
     }
   }
   // A write's time is that of its areas, as the window has always counted it.
@@ -152,17 +194,7 @@ ChipOutcome ChipCommandRunner::RunPlan(const Plan& plan, MemoryImage& image,
     RunAreas(plan, image, listener, outcome);
   }
   outcome.seconds = clock_.Seconds() - start;
-  // A configuration just written may set the chip running its own program.
-  if (checked && !SameIdAfter(image.Current(), before)) {
-    outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kStoppedAnswering);
-  }
-  // The chip's content is only what two whole reads agreed on, from a chip that still
-  // answers; until then the image stays as it was.
-  if (read && outcome.ok) {
-    TakeCells(*read, image);
-    outcome.protection = ProtectionOf(image, image.config[0]);
-  }
-  return outcome;
+  return read;
 }
 
 ProtectedAreas ChipCommandRunner::ProtectionOf(const MemoryImage& image, uint16_t configWord) {

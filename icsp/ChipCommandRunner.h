@@ -22,7 +22,8 @@ class ChipCommandRunner {
 
   // Runs `command` on the image's current device. Every area of the command runs whatever
   // the ones before it gave. Where the device row has an ID, the chip must give it before the
-  // command (else nothing is done) and again after it. A read reads the chip twice and takes
+  // command (else nothing is done), at the end of every pass, still in programming mode, and
+  // again after the command. A read reads the chip twice and takes
   // it into the image only when both agree and the chip still answers, and names
   // the areas its configuration word protects. A write or verify compares each area in a second
   // pass of its own as well. A write or verify that would compare an area
@@ -42,6 +43,9 @@ class ChipCommandRunner {
  private:
   static const Plan& PlanOf(ChipCommand command);
   ChipOutcome RunPlan(const Plan& plan, MemoryImage& image, ChipCommandListener* listener);
+  // The command's erase and areas, with what a read took (nothing where it failed).
+  std::optional<MemoryImage> RunPasses(const Plan& plan, MemoryImage& image,
+                                       ChipCommandListener* listener, ChipOutcome& outcome);
   void RunAreas(const Plan& plan, MemoryImage& image, ChipCommandListener* listener,
                 ChipOutcome& outcome);
   // Both reads of the chip, or nothing where they disagree (the outcome says where).

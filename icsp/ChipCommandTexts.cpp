@@ -34,6 +34,9 @@ constexpr AreaTexts kAreaTexts[] = {
 constexpr std::string_view kCheckSocket = "\nソケットと電源を確認してください";
 constexpr std::string_view kNoAnswer = "チップが応答しません";
 constexpr std::string_view kStoppedAnswering = "チップが途中で応答しなくなりました";
+constexpr std::string_view kPassUnanswered = "\n書き込みモードに入らなかった処理があります";
+constexpr std::string_view kPresenceUnchecked =
+    "IDのないデバイスのため、チップの有無は確かめられません";
 constexpr std::string_view kNeedsVppFirst =
     "\n内部発振でMCLRを使わない設定のチップは、電源より先にVPPを加えないと書き込みモードに"
     "入りません\nシリアルポートのプログラマではできないので、パラレルポートのプログラマを使って"
@@ -122,6 +125,8 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
       return std::string(kOutOfReach);
     case ChipFault::kNotSaved:
       return std::string(kNotSaved) + outcome.notSavedReason;
+    case ChipFault::kPassUnanswered:
+      return std::string(kNoAnswer) + std::string(kPassUnanswered) + std::string(kCheckSocket);
     case ChipFault::kUnsteadyRead: {
       std::string text(kUnsteadyRead);
       const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr;
@@ -152,6 +157,10 @@ std::optional<std::string> ClosingText(ChipCommand command, const ChipOutcome& o
       char seconds[32];
       std::snprintf(seconds, sizeof seconds, "  %ld秒", outcome.WholeSeconds());
       text += seconds;
+    }
+    if (outcome.presenceUnchecked) {
+      text += '\n';
+      text += kPresenceUnchecked;
     }
     return text;
   }

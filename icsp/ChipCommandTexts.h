@@ -16,10 +16,10 @@ inline constexpr std::string_view kDetectFailed = "      失敗!\n手動で設�
 std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withAddress);
 
 // Why the command as a whole cannot be trusted, where its outcome names a fault: no chip
-// answered, the chip stopped answering, a read's two passes disagreed (with the area and
-// the first differing index), the chip protects the areas it would have compared, the device
-// row names a part out of the programmer's reach, or the simulated chip's memory file could
-// not be saved (with the reason).
+// answered, the chip stopped answering, a pass ended without the chip in programming mode, a
+// read's two passes disagreed (with the area and the first differing index), the chip protects
+// the areas it would have compared, the device row names a part out of the programmer's reach,
+// or the simulated chip's memory file could not be saved (with the reason).
 std::optional<std::string> FaultText(const ChipOutcome& outcome);
 
 // What a read that succeeded says of the chip's code protection, one line per protected
@@ -27,7 +27,8 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome);
 std::optional<std::string> ProtectionText(const ChipOutcome& outcome);
 
 // The message a command ends with: its completion when it succeeded, with the whole seconds
-// for the commands that report them; a verify's completion even after failures; nothing for
+// for the commands that report them and, on a row without a device ID, the line saying that
+// the chip's presence could not be checked; a verify's completion even after failures; nothing for
 // any other failed command, nor for a command whose outcome names a fault.
 std::optional<std::string> ClosingText(ChipCommand command, const ChipOutcome& outcome);
 }  // namespace chip_texts

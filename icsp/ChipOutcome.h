@@ -20,13 +20,15 @@ struct AreaOutcome {
 
 // Why a command cannot be trusted whatever its areas gave: nobody drove the data line when the
 // device ID was read before it started, the ID read after its last pass was not the one read
-// before (the chip lost power or left the socket), a read's two passes disagreed, or the
-// chip's configuration word protects an area the command would compare (it reads as zeros,
-// so a file of zeros would pass). A part that wants VPP first and did not answer on the serial
-// port even to its second VPP pulse runs its own program: only the parallel port's entry
-// reaches it. A device row that names a part needing 8-9 V on MCLR is refused before anything
-// reaches the chip. What the chip holds after the command could not be put where it lasts
-// (a simulated chip whose memory file cannot be written): the command's work is lost.
+// before (the chip lost power or left the socket), a pass ended without the chip giving its
+// ID (it was not in programming mode for that pass, so what the pass read is not the chip's), a
+// read's two passes disagreed, or the chip's configuration word protects an area the command
+// would compare (it reads as zeros, so a file of zeros would pass). A part that wants VPP first
+// and did not answer on the serial port even to its second VPP pulse runs its own program: only
+// the parallel port's entry reaches it. A device row that names a part needing 8-9 V on MCLR is
+// refused before anything reaches the chip. What the chip holds after the command could not be
+// put where it lasts (a simulated chip whose memory file cannot be written): the command's work
+// is lost.
 enum class ChipFault {
   kNone,
   kNoAnswer,
@@ -36,6 +38,7 @@ enum class ChipFault {
   kNeedsVppFirst,
   kOutOfReach,
   kNotSaved,
+  kPassUnanswered,
 };
 
 // How a chip command ended: its first failing area and that area's first failing index, and
@@ -46,6 +49,8 @@ struct ChipOutcome {
   std::optional<MemoryArea> failedArea;
   int32_t firstFailAddress = -1;
   double seconds = 0;
+  // The device row has no ID: an empty socket cannot be told from a blank chip.
+  bool presenceUnchecked = false;
   // What the chip's configuration word says is code-protected: after a successful read, the
   // image holds zeros there, not the chip's content; for kProtected, why nothing was compared.
   ProtectedAreas protection;

@@ -60,18 +60,32 @@ void PortAccess::RaiseProgrammingVoltage() {
   WaitMilliseconds(static_cast<uint32_t>(3 * settleMs));
 }
 
-// The device-ID word as a chip in programming mode gives it: neither all ones nor all zeros,
-// which is what a line nobody drives reads.
-bool PortAccess::DeviceIdAnswers() {
+uint16_t PortAccess::ReadDeviceIdWord() {
   constexpr uint8_t kLoadConfig = 0x00, kIncrement = 0x06, kReadProgram = 0x04;
   constexpr int kIncrementsToDeviceId = 6;
   SendCommandWithData(kLoadConfig, 0x3FFF);
   for (int i = 0; i < kIncrementsToDeviceId; ++i) SendCommand(kIncrement);
-  const uint16_t word = ReadCommandData(kReadProgram);
+  return ReadCommandData(kReadProgram);
+}
+
+// The device-ID word as a chip in programming mode gives it: neither all ones nor all zeros,
+// which is what a line nobody drives reads.
+bool PortAccess::DeviceIdAnswers() {
+  const uint16_t word = ReadDeviceIdWord();
   return word != 0x3FFF && word != 0;
 }
 
+// One disturbed read is not yet a chip out of programming mode: it must read wrong twice.
+bool PortAccess::GivesDeviceId(uint16_t devid) {
+  constexpr int kRevisionBits = 5;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (ReadDeviceIdWord() >> kRevisionBits == devid) return true;
+  }
+  return false;
+}
+
 void PortAccess::ExitProgramMode() {
+  if (provenId_ && !GivesDeviceId(*provenId_)) ++unprovenPasses_;
   if (kind == kParallelPort) {
     WriteOutput(kParallelRest);
   } else {

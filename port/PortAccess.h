@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "app/Alert.h"
@@ -83,6 +84,18 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
     return entryUnanswered_;
   }
 
+  // While a device ID is set, every pass ends, still in programming mode, by reading the
+  // device-ID word: a chip that was not in programming mode for the pass (it ran its own
+  // program, lost its supply, left the socket) does not give it, whatever the pass read. Such
+  // passes are counted from the call that sets the ID.
+  void ProveEveryPass(std::optional<uint16_t> devid) {
+    provenId_ = devid;
+    unprovenPasses_ = 0;
+  }
+  int UnprovenPasses() const {
+    return unprovenPasses_;
+  }
+
   // ICSP frames (icsp/IcspFrames.cpp); valid only while a port is open.
   void EnterProgramMode();
   void ExitProgramMode();
@@ -100,6 +113,8 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   void Fail(std::string_view rowName);
   void RaiseProgrammingVoltage();
   bool DeviceIdAnswers();
+  uint16_t ReadDeviceIdWord();
+  bool GivesDeviceId(uint16_t devid);
 
   PortIo& io_;
   Alert& alert_;
@@ -115,4 +130,6 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   bool ready = true;
   bool vppFirst_ = false;
   bool entryUnanswered_ = false;
+  std::optional<uint16_t> provenId_;
+  int unprovenPasses_ = 0;
 };

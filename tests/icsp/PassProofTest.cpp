@@ -1,0 +1,98 @@
+// Every pass of a chip command must show that the chip was in programming mode for it: a
+// pass the chip missed reads the undriven line, which passes for blank cells.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "icsp/ChipCommandRunner.h"
+#include "icsp/ChipCommandTexts.h"
+#include "tests/icsp/SimRig.h"
+
+namespace {
+
+// The socket is empty while the data area runs, and holds the chip again before and after:
+// the device ID the command reads first and last is there.
+class AbsentForData : public ChipCommandListener {
+ public:
+  AbsentForData(SimRig& sim, std::string_view port) : sim_(sim), port_(port) {}
+  bool BeforeArea(MemoryArea area) override {
+    if (area == MemoryArea::kData) Attach({.chipAbsent = true});
+    return true;
+  }
+  void AfterArea(const AreaOutcome& area) override {
+    if (area.area == MemoryArea::kData) Attach({});
+  }
+
+ private:
+  void Attach(const LineFaults& faults) {
+    EXPECT_TRUE(sim_.io.AttachProgrammer(port_, sim_.chip.get(), faults));
+  }
+
+  SimRig& sim_;
+  std::string_view port_;
+};
+
+TEST(PassProof, APassWithoutTheChipFailsTheCommandThoughTheIdIsThereBeforeAndAfter) {
+  for (const char* port : {"LPT1", "COM1"}) {
+    for (const ChipCommand command :
+         {ChipCommand::kWriteData, ChipCommand::kVerify, ChipCommand::kRead}) {
+      SCOPED_TRACE(std::string(port) + " " + std::to_string(static_cast<int>(command)));
+      SimRig sim("PIC16F877A", port);
+      sim.Use(ShippedRow("PIC16F877A"));
+      // Blank as the chip is, but for a program word a read must not bring in.
+      const uint16_t kept = 0x0123;
+      sim.image.program[5] = kept;
+      if (command != ChipCommand::kRead) sim.image.program[5] = 0x3FFF;
+      ChipCommandRunner runner(*sim.programmer, sim.clock);
+      AbsentForData listener(sim, port);
+      const ChipOutcome outcome = runner.Run(command, sim.image, &listener);
+      EXPECT_FALSE(outcome.ok);
+      EXPECT_EQ(outcome.fault, ChipFault::kPassUnanswered);
+      EXPECT_EQ(chip_texts::FaultText(outcome),
+                "チップが応答しません\n書き込みモードに入らなかった処理があります\n"
+                "ソケットと電源を確認してください");
+      EXPECT_EQ(chip_texts::ClosingText(command, outcome), std::nullopt);
+      if (command == ChipCommand::kRead) {
+        EXPECT_EQ(sim.image.program[5], kept);
+      }
+    }
+  }
+}
+
+TEST(PassProof, EveryPassOfASoundCommandIsProven) {
+  for (const char* part : {"PIC16F877A", "PIC16F88", "PIC12F675", "PIC16F737"}) {
+    for (const char* port : {"LPT1", "COM1"}) {
+      SCOPED_TRACE(std::string(part) + " " + port);
+      SimRig sim(part, port);
+      sim.Use(ShippedRow(part));
+      FillPattern(sim.image, 3);
+      ChipCommandRunner runner(*sim.programmer, sim.clock);
+      for (const ChipCommand command : {ChipCommand::kWriteAll, ChipCommand::kVerify,
+                                        ChipCommand::kRead, ChipCommand::kErase}) {
+        const ChipOutcome outcome = runner.Run(command, sim.image, nullptr);
+        EXPECT_TRUE(outcome.ok) << static_cast<int>(command);
+        EXPECT_FALSE(outcome.presenceUnchecked);
+      }
+    }
+  }
+}
+
+// Without a device ID nothing shows whether a chip is there at all, and the outcome says so.
+TEST(PassProof, ARowWithoutAnIdSaysThatThePresenceIsUnchecked) {
+  SimRig sim("PIC16F84", "LPT1");
+  sim.Use(ShippedRow("PIC16F84"));
+  ChipCommandRunner runner(*sim.programmer, sim.clock);
+  ChipOutcome outcome = runner.Run(ChipCommand::kRead, sim.image, nullptr);
+  EXPECT_TRUE(outcome.ok);
+  EXPECT_TRUE(outcome.presenceUnchecked);
+  EXPECT_EQ(chip_texts::ClosingText(ChipCommand::kRead, outcome),
+            "読み込み完了\nIDのないデバイスのため、チップの有無は確かめられません");
+  outcome = runner.Run(ChipCommand::kErase, sim.image, nullptr);
+  EXPECT_EQ(chip_texts::ClosingText(ChipCommand::kErase, outcome),
+            "消去完了!\nIDのないデバイスのため、チップの有無は確かめられません");
+}
+
+}  // namespace
