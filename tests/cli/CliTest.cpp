@@ -482,6 +482,20 @@ TEST_F(CliTest, SettingsFilesThatCannotBeReadAreNamedAndNothingElseIsBlamed) {
   }
 }
 
+// The simulated chip's memory file is read whole as well: one far too large is refused
+// before it is read, and left as it is.
+TEST_F(CliTest, AMemoryFileOverTheSizeLimitIsRefusedUnread) {
+  const fs::path chip = Write("chip.txt", "tesvo-simchip 1\n");
+  fs::resize_file(chip, std::uintmax_t{1} << 30);
+  const CliRun run = Run({"id", "--sim", "16F877A", "--sim-file", chip.string()});
+  EXPECT_EQ(run.status, 3) << run.err;
+  EXPECT_NE(run.err.find("chip.txt: is too large (1073741824 bytes; files of up to 4194304 "
+                         "bytes are read)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(fs::file_size(chip), std::uintmax_t{1} << 30);
+}
+
 TEST_F(CliTest, SavesGoThroughLinksAndNeverOntoNonRegularFilesOrPlantedTemporaries) {
   const fs::path in = Hex("filled877a");
   const auto convert = [&](const std::string& out) {
