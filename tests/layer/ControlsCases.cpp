@@ -6,6 +6,7 @@
 
 #include "tests/layer/LayerDialogs.h"
 #include "tests/layer/LayerUser.h"
+#include "ui/platform/ButtonLabel.h"
 #include "ui/platform/Dialog.h"
 #include "ui/platform/RichEditInput.h"
 
@@ -121,6 +122,8 @@ TEST(LayerControls, ButtonKeepsItsTextAndTakesNoClickWhileDisabled) {
   ASSERT_TRUE(dlg.Create(nullptr));
   Button* button = dlg.ButtonItem(27);
   EXPECT_EQ(button->Text(), "HEX 開く") << "however the control breaks the line";
+  button->SetText("Prog書き込み");
+  EXPECT_EQ(button->Text(), "Prog書き込み");
   button->Click();
   button->Enable(false);
   button->Click();
@@ -130,6 +133,24 @@ TEST(LayerControls, ButtonKeepsItsTextAndTakesNoClickWhileDisabled) {
   EXPECT_FALSE(button->IsVisible());
   button->Show(true);
   EXPECT_TRUE(button->IsVisible());
+}
+
+TEST(LayerControls, TwoLineLabelsBreakWhereTheLatinPartMeetsTheJapanese) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {.label = "HEX 開く", .lines = {"HEX", "開く"}},
+      {.label = "Prog書き込み", .lines = {"Prog", "書き込み"}},
+      {.label = "書き込みProg", .lines = {"書き込み", "Prog"}},
+      {.label = " Conf  書き込み ", .lines = {"Conf", "書き込み"}},
+      {.label = "消去", .lines = {"消去"}},
+      {.label = "HELP", .lines = {"HELP"}},
+      {.label = "Write all", .lines = {"Write all"}},
+      {.label = "", .lines = {""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ButtonLabelLines(c.label), c.lines) << c.label;
 }
 
 // Takes the characters typed into a view and keeps them from the control.

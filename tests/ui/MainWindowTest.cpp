@@ -51,6 +51,26 @@ TEST_F(MainWindow, ShowsEveryControlOfTheTemplateWithItsText) {
   EXPECT_EQ(TextOf(kBlankText), "") << "the template text Static never shows";
 }
 
+// Measured as the toolkit draws them: a line of its own for each part, none broken again.
+TEST_F(MainWindow, TwoLineLabelsBreakBetweenWordsNeverInside) {
+  Start();
+  struct Case {
+    int id;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {.id = kHexOpen, .lines = {"HEX", "開く"}},
+      {.id = kHexSave, .lines = {"HEX", "保存"}},
+      {.id = kProgWrite, .lines = {"Prog", "書き込み"}},
+      {.id = kDataWrite, .lines = {"Data", "書き込み"}},
+      {.id = kConfWrite, .lines = {"Conf", "書き込み"}},
+      {.id = kErase, .lines = {"消去"}},
+      {.id = kAdjust, .lines = {"調整"}},
+      {.id = kHelp, .lines = {"HELP"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownButtonLines(*dlg, c.id), c.lines) << c.id;
+}
+
 TEST_F(MainWindow, InitialisationFillsTheViewsFromTheBlankImage) {
   Start();
   EXPECT_EQ(FirstLine(dlg->ProgramViewText()),

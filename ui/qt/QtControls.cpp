@@ -7,6 +7,8 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "ui/platform/ButtonLabel.h"
+
 namespace {
 // A word wider than the line, broken where its script allows.
 QStringList BreakWord(const QString& word, const QFont& font, int width) {
@@ -23,11 +25,10 @@ QStringList BreakWord(const QString& word, const QFont& font, int width) {
   layout.endLayout();
   return lines;
 }
-}  // namespace
 
-QString WrapLabel(const QString& text, const QFont& font, int width) {
-  // Lines break at the blanks first, so "HEX 開く" keeps 開く whole; only a word that cannot
-  // have a line of its own breaks inside.
+// A line of a label, broken at its blanks; only a word that cannot have a line of its own
+// breaks inside.
+QStringList WrapAtBlanks(const QString& text, const QFont& font, int width) {
   const QFontMetrics metrics(font);
   QStringList lines;
   QString line;
@@ -43,6 +44,16 @@ QString WrapLabel(const QString& text, const QFont& font, int width) {
     lines << pieces;
   }
   if (!line.isEmpty()) lines << line;
+  return lines;
+}
+}  // namespace
+
+QString WrapLabel(const QString& text, const QFont& font, int width) {
+  // The Latin and the Japanese part go on lines of their own ("Prog" / "書き込み"), so that
+  // the width alone never decides a break inside a word.
+  QStringList lines;
+  for (const std::string& part : ButtonLabelLines(FromQt(text)))
+    lines << WrapAtBlanks(ToQt(part), font, width);
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -56,6 +67,29 @@ int ButtonLabelRoom(const QAbstractButton& button, int width) {
   return std::max(1, contents.width() - 2);
 }
 
+QFont LeastLabelFont(const QFont& dialogFont) {
+  QFont font = dialogFont;
+  if (dialogFont.pointSizeF() > 0) font.setPointSizeF(dialogFont.pointSizeF() * kLeastLabelScale);
+  return font;
+}
+
+QFont LabelFontFor(const QString& text, const QFont& dialogFont, int width) {
+  const qreal full = dialogFont.pointSizeF();
+  if (full <= 0) return dialogFont;
+  QStringList words;
+  for (const std::string& line : ButtonLabelLines(FromQt(text)))
+    words << ToQt(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QFont font = dialogFont;
+  for (qreal size = full; size >= full * kLeastLabelScale; size -= kLabelSizeStep) {
+    font.setPointSizeF(size);
+    const QFontMetrics metrics(font);
+    if (std::all_of(words.begin(), words.end(),
+                    [&](const QString& word) { return metrics.horizontalAdvance(word) <= width; }))
+      return font;
+  }
+  return LeastLabelFont(dialogFont);
+}
+
 QtButton::QtButton(int id, QAbstractButton* button, bool wrapLabel)
     : WidgetControl(id, button), button_(button), wrapLabel_(wrapLabel) {}
 
@@ -63,7 +97,11 @@ void QtButton::SetText(const std::string& text) {
   text_ = text;
   QString label = ToQt(text);
   if (wrapLabel_) {
-    label = WrapLabel(label, button_->font(), ButtonLabelRoom(*button_, button_->width()));
+    const int room = ButtonLabelRoom(*button_, button_->width());
+    const QWidget* dialog = button_->parentWidget();
+    const QFont font = LabelFontFor(label, dialog ? dialog->font() : button_->font(), room);
+    button_->setFont(font);
+    label = WrapLabel(label, font, room);
   }
   button_->setText(label);
 }

@@ -117,6 +117,15 @@ class QtProgressBar final : public WidgetControl<ProgressBar> {
 
 // The label of a button of `width` pixels, broken into lines that fit.
 QString WrapLabel(const QString& text, const QFont& font, int width);
+// A word of a two-line label ("書き込み") can be wider than its button in the dialog's font,
+// where breaking it would cut the word. Such a button's label takes a smaller size of the
+// dialog's font, down to this share of it, before the dialog widens for it.
+inline constexpr double kLeastLabelScale = 0.75;
+inline constexpr double kLabelSizeStep = 0.25;  // points
+QFont LeastLabelFont(const QFont& dialogFont);
+// The dialog's font, or the largest smaller size of it down to LeastLabelFont, at which
+// every word of the label `text` fits `width` pixels.
+QFont LabelFontFor(const QString& text, const QFont& dialogFont, int width);
 // How wide a line of a push button's label may be when the button is `width` pixels wide:
 // what the style's frame leaves inside.
 int ButtonLabelRoom(const QAbstractButton& button, int width);

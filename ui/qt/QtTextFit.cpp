@@ -36,8 +36,11 @@ int TwoLineWidth(const QString& text, const QFont& font) {
 }
 
 int PushButtonWidth(const QPushButton& button, const QString& text, bool twoLines) {
-  const int line =
-      twoLines ? TwoLineWidth(text, button.font()) : button.fontMetrics().horizontalAdvance(text);
+  // A two-line label may take a smaller font (LabelFontFor) before the dialog widens for it.
+  const QWidget* dialog = button.parentWidget();
+  const int line = twoLines
+                       ? TwoLineWidth(text, LeastLabelFont(dialog ? dialog->font() : button.font()))
+                       : button.fontMetrics().horizontalAdvance(text);
   return line + button.width() - ButtonLabelRoom(button, button.width());
 }
 

@@ -11,3 +11,7 @@ class Dialog;
 // and the indicator: labels and group titles line by line, button labels as wrapped, every
 // item of a drop-down list (any of them can be the selected one), the lines of text boxes.
 std::vector<std::string> CutTexts(const Dialog& dialog);
+
+// The lines push button `id` draws its label on, at the width it shows with, as the toolkit
+// breaks the label.
+std::vector<std::string> ShownButtonLines(const Dialog& dialog, int id);

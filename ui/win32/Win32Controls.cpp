@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include "ui/platform/ButtonLabel.h"
 #include "ui/win32/Win32Text.h"
+#include "ui/win32/Win32TextFit.h"
 
 namespace {
 int programTextChanges = 0;  // the user interface runs on one thread
@@ -37,6 +39,35 @@ void Win32Edit::SetText(const std::string& text) {
   if (upperCase_ && !value.empty()) CharUpperBuffW(value.data(), static_cast<DWORD>(value.size()));
   const ProgramTextChange programChange;
   SetWindowTextW(Handle(), value.c_str());
+}
+
+Win32Button::Win32Button(int id, HWND button, std::shared_ptr<const RadioGroup> group)
+    : WindowControl(id, button),
+      group_(std::move(group)),
+      twoLines_((GetWindowLongPtrW(button, GWL_STYLE) & BS_MULTILINE) != 0) {
+  // The template gave the label as one line.
+  if (twoLines_) SetText(TextOf(button));
+}
+
+void Win32Button::SetText(const std::string& text) {
+  if (!twoLines_) {
+    SetTextOf(Handle(), text);
+    return;
+  }
+  // The system would break the label where the width runs out, inside "開く" or "書き込み":
+  // the lines are given, and the system breaks no further where they fit.
+  label_ = text;
+  const std::vector<std::string> lines = ButtonLabelLines(text);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  labelFont_.Fit(Handle(), lines, ButtonLabelWidth(client.right));
+  std::string shown;
+  for (const std::string& line : lines) shown += (shown.empty() ? "" : "\r\n") + line;
+  SetTextOf(Handle(), shown);
+}
+
+std::string Win32Button::Text() const {
+  return twoLines_ ? label_ : TextOf(Handle());
 }
 
 void Win32Button::SetCheck(int state) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/platform/Controls.h"
+#include "ui/win32/Win32LabelFont.h"
 
 // The layer's controls over the dialog's child windows. The dialog's window owns the child
 // windows; these wrappers live exactly as long as that window.
@@ -63,15 +64,20 @@ using RadioGroup = std::vector<HWND>;
 
 class Win32Button final : public WindowControl<Button> {
  public:
-  // `group` is the radio group the button belongs to, or null.
-  Win32Button(int id, HWND button, std::shared_ptr<const RadioGroup> group)
-      : WindowControl(id, button), group_(std::move(group)) {}
+  // `group` is the radio group the button belongs to, or null. A button of two lines
+  // (BS_MULTILINE) shows its label broken by ButtonLabelLines and reports it as given.
+  Win32Button(int id, HWND button, std::shared_ptr<const RadioGroup> group);
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
   void SetCheck(int state) override;
   int GetCheck() const override;
   void Click() override;
 
  private:
   std::shared_ptr<const RadioGroup> group_;
+  bool twoLines_;
+  std::string label_;  // a two-line button's label as given
+  LabelFont labelFont_;
 };
 
 class Win32ComboBox final : public WindowControl<ComboBox> {

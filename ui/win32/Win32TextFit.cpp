@@ -113,7 +113,7 @@ struct Checker {
                      true});
     }
     const int inset = kButtonInset + kClearance;
-    Need("button", label, wrapped.right, size.cx - 2 * inset);
+    Need("button", label, wrapped.right, ButtonLabelWidth(size.cx));
     Need("button (height)", label, wrapped.bottom, size.cy - 2 * inset, false);
   }
 
@@ -245,6 +245,10 @@ std::vector<TextCut> CutTextsAt(HWND control, const ControlTemplate& item, SIZE 
       break;
   }
   return checker.cut;
+}
+
+int ButtonLabelWidth(int buttonWidth) {
+  return buttonWidth - 2 * (kButtonInset + kClearance);
 }
 
 RECT ShownControlRect(HWND dialog, const ControlTemplate& item) {

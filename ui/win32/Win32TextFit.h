@@ -26,6 +26,10 @@ struct TextCut {
 // less the room the system's drawing keeps for frames, the check mark and the drop-down button.
 std::vector<TextCut> CutTextsAt(HWND control, const ControlTemplate& item, SIZE size);
 
+// How wide a line of a push button's label may be when the button is `buttonWidth` pixels
+// wide: what its edge, the focus rectangle and a pixel clear of them leave.
+int ButtonLabelWidth(int buttonWidth);
+
 // Where `dialog` shows `item`, in its client area: across by the units it shows with (its
 // template's, or those WidenForWholeTexts chose), down as the dialog manager maps it.
 RECT ShownControlRect(HWND dialog, const ControlTemplate& item);

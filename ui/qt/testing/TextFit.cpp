@@ -16,6 +16,7 @@
 
 #include "ui/platform/Dialog.h"
 #include "ui/platform/DialogUnits.h"
+#include "ui/qt/QtControls.h"
 #include "ui/qt/QtFonts.h"
 #include "ui/qt/QtText.h"
 
@@ -209,4 +210,14 @@ std::vector<std::string> CutTexts(const Dialog& dialog) {
     }
   }
   return checker.cut;
+}
+
+std::vector<std::string> ShownButtonLines(const Dialog& dialog, int id) {
+  auto* control = dynamic_cast<WidgetControl<Button>*>(dialog.ButtonItem(id));
+  const auto* button = control ? qobject_cast<const QPushButton*>(control->Widget()) : nullptr;
+  if (!button) return {"no push button " + std::to_string(id)};
+  // A push button draws its text line by line as given and breaks nowhere else.
+  std::vector<std::string> lines;
+  for (const QString& line : button->text().split(QLatin1Char('\n'))) lines.push_back(FromQt(line));
+  return lines;
 }

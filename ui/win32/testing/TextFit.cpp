@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "ui/platform/Dialog.h"
+#include "ui/win32/Win32Controls.h"
 #include "ui/win32/Win32DialogLookup.h"
+#include "ui/win32/Win32Text.h"
 #include "ui/win32/Win32TextFit.h"
 
 namespace {
@@ -97,4 +99,48 @@ std::vector<std::string> CutTexts(const Dialog& dialog) {
       cut.push_back(std::move(found.description));
   }
   return cut;
+}
+
+std::vector<std::string> ShownButtonLines(const Dialog& dialog, int id) {
+  HWND button = GetDlgItem(WindowOfDialog(dialog), id);
+  if (!button) return {"no button " + std::to_string(id)};
+  HDC dc = GetDC(button);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  RECT client{};
+  GetClientRect(button, &client);
+  // As the system draws the label: inside the frame line, breaking where the width runs out.
+  const int width = client.right - 2;
+  const auto linesAt = [&](const std::wstring& text) {
+    RECT wrapped{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped,
+              DT_CALCRECT | DT_CENTER | DT_NOPREFIX | DT_WORDBREAK);
+    return std::max(1, static_cast<int>(wrapped.bottom / metrics.tmHeight));
+  };
+  const auto widthOf = [&](const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  std::vector<std::string> lines;
+  const std::wstring shown = Widen(TextOf(button));
+  size_t start = 0;
+  while (start <= shown.size()) {
+    size_t end = shown.find(L"\r\n", start);
+    if (end == std::wstring::npos) end = shown.size();
+    std::wstring part = shown.substr(start, end - start);
+    // A given line the system breaks again: its pieces, as far as each fills the width.
+    while (linesAt(part) > 1) {
+      size_t fits = 1;
+      while (fits < part.size() && widthOf(part.substr(0, fits + 1)) <= width) ++fits;
+      lines.push_back(Narrow(part.substr(0, fits)));
+      part.erase(0, fits);
+    }
+    lines.push_back(Narrow(part));
+    start = end + 2;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(button, dc);
+  return lines;
 }
