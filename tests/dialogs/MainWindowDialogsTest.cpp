@@ -92,4 +92,41 @@ TEST_F(DialogsFromMainWindow, CalibrationCancelledHalfwayLeavesTheWindowAsItWas)
   EXPECT_EQ(TextOf(kPortLabel), label);
 }
 
+// Each dialog the main window opens lies centred over it (the screen leaves room around the
+// window at its start).
+TEST_F(DialogsFromMainWindow, EveryDialogOpensCentredOverTheMainWindow) {
+  SetSetting("cleanningNum", "20");
+  Start();
+  std::vector<std::pair<std::string, ScreenRect>> opened;
+  const auto note = [&](Dialog& dialog) {
+    opened.emplace_back(dialog.WindowText(), FrameOnScreen(dialog));
+  };
+  answerer.Clear();
+  answerer.Reply({kIdCancel, {}, note, {}});
+  Click(kPortSetting);
+  answerer.Reply({kIdCancel, {}, note, {}});
+  Click(kConfigSetting);
+  answerer.Reply({kIdOk, {}, note, {}});
+  dlg->OnSysCommand(kVersionCommand);
+  answerer.Ok();  // the calibration asks first
+  bool progressSeen = false;
+  PollTimer cancelProgress(2, [&] {
+    for (Dialog* shown : ShownDialogs()) {
+      if (shown->Template().id != CProgressDlg::kTemplateId || progressSeen) continue;
+      progressSeen = true;
+      note(*shown);
+      shown->ButtonItem(kIdCancel)->Click();
+    }
+  });
+  Click(kAdjust);
+  EXPECT_TRUE(progressSeen);
+  ASSERT_EQ(opened.size(), 4u);
+
+  const ScreenRect owner = FrameOnScreen(*dlg);
+  for (const auto& [title, frame] : opened) {
+    SCOPED_TRACE(title);
+    EXPECT_NEAR(2 * frame.left + frame.width, 2 * owner.left + owner.width, 2);
+    EXPECT_NEAR(2 * frame.top + frame.height, 2 * owner.top + owner.height, 2);
+  }
+}
 }  // namespace

@@ -14,7 +14,7 @@ DialogTemplate ConfEtcTemplate() {
   t.pointSize = 10;
   t.width = 151;
   t.height = 89;
-  t.style = DialogStyle::SystemMenu;
+  t.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
   t.controls = {
       {kNoId, ControlKind::Label, "バイナリ:", 19, 25, 39, 13,
        ControlStyle::RightText | ControlStyle::CenterVertical},

@@ -19,7 +19,7 @@ DialogTemplate BuildOptionEditorTemplate(const OptionEditorTable& table) {
   result.pointSize = 9;
   result.width = table.width;
   result.height = table.height;
-  result.style = DialogStyle::SystemMenu;
+  result.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
 
   for (const OptionRow& row : table.rows) {
     const int column = row.column == 0 ? 0 : 1;

@@ -13,7 +13,7 @@ DialogTemplate PortSettingTemplate() {
   t.pointSize = 9;
   t.width = 167;
   t.height = 109;
-  t.style = DialogStyle::SystemMenu;
+  t.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
   bool first = true;
   for (const PortChoice& choice : kPortChoices) {
     t.controls.push_back({choice.buttonId, ControlKind::RadioButton, choice.text, choice.x,

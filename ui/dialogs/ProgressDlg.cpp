@@ -14,7 +14,7 @@ DialogTemplate ProgressTemplate() {
   t.pointSize = 9;
   t.width = 186;
   t.height = 79;
-  t.style = DialogStyle::SystemMenu;
+  t.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
   t.controls = {
       {CProgressDlg::kStatusId, ControlKind::Label, "スタティック", 7, 7, 160, 12,
        ControlStyle::CenterText},

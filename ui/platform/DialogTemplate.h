@@ -48,8 +48,8 @@ enum : uint32_t {
   None = 0,
   SystemMenu = 1u << 0,  // caption with the system menu and the close box
   MinimizeBox = 1u << 1,
-  AppWindow = 1u << 2,  // shown on the task bar
-  CenterOnOwner = 1u << 3,
+  AppWindow = 1u << 2,      // shown on the task bar
+  CenterOnOwner = 1u << 3,  // opens centred over its owner, or the work area without one
 };
 }  // namespace DialogStyle
 

@@ -10,3 +10,9 @@ class Dialog;
 bool WindowShown(const Dialog& dialog);
 // The layer's dialogs whose top-level windows are shown, in no particular order.
 std::vector<Dialog*> ShownDialogs();
+
+struct ScreenRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+// Where the dialog's window lies on the screen, its frame included.
+ScreenRect FrameOnScreen(const Dialog& dialog);

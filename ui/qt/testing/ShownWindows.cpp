@@ -19,3 +19,11 @@ std::vector<Dialog*> ShownDialogs() {
   }
   return shown;
 }
+
+ScreenRect FrameOnScreen(const Dialog& dialog) {
+  const QWidget* window = WidgetOfDialog(dialog);
+  if (window == nullptr) return {};
+  const QRect frame = window->frameGeometry();
+  return {
+      .left = frame.left(), .top = frame.top(), .width = frame.width(), .height = frame.height()};
+}

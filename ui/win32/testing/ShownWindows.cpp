@@ -23,3 +23,12 @@ std::vector<Dialog*> ShownDialogs() {
   EnumThreadWindows(GetCurrentThreadId(), TakeIfShown, reinterpret_cast<LPARAM>(&shown));
   return shown;
 }
+
+ScreenRect FrameOnScreen(const Dialog& dialog) {
+  RECT frame{};
+  if (!GetWindowRect(WindowOfDialog(dialog), &frame)) return {};
+  return {.left = frame.left,
+          .top = frame.top,
+          .width = frame.right - frame.left,
+          .height = frame.bottom - frame.top};
+}
