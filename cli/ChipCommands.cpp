@@ -175,6 +175,8 @@ int ExitOf(const ChipOutcome& outcome) {
     case ChipFault::kNeedsVppFirst:
     case ChipFault::kPassUnanswered:
       return ChipExit::kNoAnswer;
+    case ChipFault::kNotErased:
+      return ChipExit::kAreaFailed;
     case ChipFault::kUnsteadyRead:
       return ChipExit::kUnsteadyRead;
     case ChipFault::kProtected:

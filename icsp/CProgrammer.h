@@ -5,6 +5,7 @@
 
 #include "app/Alert.h"
 #include "icsp/ChipCalibration.h"
+#include "icsp/ChipOutcome.h"
 #include "icsp/IcspCommands.h"
 #include "icsp/ProgressListener.h"
 #include "image/FamilyTraits.h"
@@ -45,8 +46,14 @@ class CProgrammer : public PrecisionTimer {
   // The user IDs and configuration word 0, and word 1 where the family has two.
   void ReadConfig(MemoryImage& image);
 
-  // Always true: a chip that did not erase shows only in the following verification.
+  // Always true: a chip that did not erase shows only in the following verification, or in
+  // FirstUnerased.
   bool EraseDevice(int32_t devType, int32_t waitTERA);
+  // Reads back what the erase of the image's family covers (program memory, data EEPROM, the
+  // user IDs and the configuration words in the bits they read back; the calibration the
+  // family keeps left out) and gives the first location that is not blank, not ok; ok where
+  // every one is. A configuration location is given as its address (0x2000 up).
+  AreaOutcome FirstUnerased(const MemoryImage& image);
   // Bits 13 to 5 of the device-ID word at 0x2006 (0 to 0x1FF), for a chip of no known family:
   // VDD first, and VPP first when nobody answered.
   uint16_t ReadDeviceId();
@@ -101,6 +108,10 @@ class CProgrammer : public PrecisionTimer {
   uint16_t ConfigWordFor(const MemoryImage& image, int word, int32_t mode) const;
 
   uint16_t ReadDeviceIdWord();
+  // The first index or address of the area that does not read blank, -1 for none.
+  int32_t FirstUnerasedWord(const MemoryImage& image);
+  int32_t FirstUnerasedByte(const MemoryImage& image);
+  int32_t FirstUnerasedConfig(const MemoryImage& image);
   void BulkErase(int32_t waitTERA);
   void ChipErase(int32_t waitTERA);
   void BulkEraseProgram(int32_t waitTERA);

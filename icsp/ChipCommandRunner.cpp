@@ -175,6 +175,8 @@ std::optional<MemoryImage> ChipCommandRunner::RunPasses(const Plan& plan, Memory
                                                         ChipOutcome& outcome) {
   const double commandStart = clock_.Seconds();
   if (plan.erase) programmer_.EraseDevice(image.Current().devType, image.Current().waitTERA);
+  // A write compares every area it erased anyway; an erase alone must look for itself.
+  if (plan.erase && !plan.HasAreas()) CheckErased(image, outcome);
   // A protected area reads as zeros whatever it holds, so nothing of it can be compared; a
   // write's erase should have lifted the protection, and may not have.
   if (!plan.read && plan.HasAreas()) {
@@ -199,6 +201,14 @@ std::optional<MemoryImage> ChipCommandRunner::RunPasses(const Plan& plan, Memory
 
 ProtectedAreas ChipCommandRunner::ProtectionOf(const MemoryImage& image, uint16_t configWord) {
   return ProtectedAreasOf(image.Current(), configWord);
+}
+
+// A stuck cell, an erase time cut short or a supply lost in the erase leave what the chip held.
+void ChipCommandRunner::CheckErased(const MemoryImage& image, ChipOutcome& outcome) {
+  const AreaOutcome unerased = programmer_.FirstUnerased(image);
+  if (unerased.ok) return;
+  outcome.Add(unerased);
+  outcome.Fail(ChipFault::kNotErased);
 }
 
 ProtectedAreas ChipCommandRunner::ProtectionOnChip(const MemoryImage& image) {

@@ -55,6 +55,8 @@ class ChipCommandRunner {
   // What the configuration word on the chip protects now.
   static ProtectedAreas ProtectionOf(const MemoryImage& image, uint16_t configWord);
   ProtectedAreas ProtectionOnChip(const MemoryImage& image);
+  // Fails the outcome where the chip does not read blank after the erase.
+  void CheckErased(const MemoryImage& image, ChipOutcome& outcome);
   // The chip did not answer even to the serial port's second VPP pulse: a part of a VPP-first
   // family running its own program.
   bool RunsItsProgram(const MemoryImage& image) const;

@@ -35,6 +35,7 @@ constexpr std::string_view kCheckSocket = "\nソケットと電源を確認し�
 constexpr std::string_view kNoAnswer = "チップが応答しません";
 constexpr std::string_view kStoppedAnswering = "チップが途中で応答しなくなりました";
 constexpr std::string_view kPassUnanswered = "\n書き込みモードに入らなかった処理があります";
+constexpr std::string_view kNotErased = "消去失敗";
 constexpr std::string_view kPresenceUnchecked =
     "IDのないデバイスのため、チップの有無は確かめられません";
 constexpr std::string_view kNeedsVppFirst =
@@ -125,6 +126,15 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
       return std::string(kOutOfReach);
     case ChipFault::kNotSaved:
       return std::string(kNotSaved) + outcome.notSavedReason;
+    case ChipFault::kNotErased: {
+      std::string text(kNotErased);
+      if (const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr) {
+        text += '\n';
+        text += texts->name;
+        if (outcome.firstFailAddress >= 0) text += AddressLine(outcome.firstFailAddress);
+      }
+      return text;
+    }
     case ChipFault::kPassUnanswered:
       return std::string(kNoAnswer) + std::string(kPassUnanswered) + std::string(kCheckSocket);
     case ChipFault::kUnsteadyRead: {

@@ -19,7 +19,8 @@ std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withA
 // answered, the chip stopped answering, a pass ended without the chip in programming mode, a
 // read's two passes disagreed (with the area and the first differing index), the chip protects
 // the areas it would have compared, the device row names a part out of the programmer's reach,
-// or the simulated chip's memory file could not be saved (with the reason).
+// the simulated chip's memory file could not be saved (with the reason), or an erase left a
+// location that is not blank (with the area and the first such index or address).
 std::optional<std::string> FaultText(const ChipOutcome& outcome);
 
 // What a read that succeeded says of the chip's code protection, one line per protected

@@ -14,7 +14,7 @@ struct AreaOutcome {
   MemoryArea area = MemoryArea::kProgram;
   bool ok = true;
   // The lowest index within the area that did not read back as expected; -1 for none. The
-  // configuration area records none.
+  // configuration area records none, but for an erase, where it is the address (0x2000 up).
   int32_t firstFail = -1;
 };
 
@@ -28,7 +28,7 @@ struct AreaOutcome {
 // the parallel port's entry reaches it. A device row that names a part needing 8-9 V on MCLR is
 // refused before anything reaches the chip. What the chip holds after the command could not be
 // put where it lasts (a simulated chip whose memory file cannot be written): the command's work
-// is lost.
+// is lost. An erase left a location that does not read blank (the area and its first one).
 enum class ChipFault {
   kNone,
   kNoAnswer,
@@ -39,6 +39,7 @@ enum class ChipFault {
   kOutOfReach,
   kNotSaved,
   kPassUnanswered,
+  kNotErased,
 };
 
 // How a chip command ended: its first failing area and that area's first failing index, and

@@ -1,8 +1,8 @@
-// A seeded campaign of tesvo-cli write, write --only, verify and read on simulated chips with
-// every fault the simulator offers, on every shipped device row and both port kinds. Each run
-// may fail, but it may not report success unless the chip holds the file (write, verify) or
-// the saved file holds the chip (read), and a failing address it names must be a cell that
-// really differs.
+// A seeded campaign of tesvo-cli write, write --only, verify, read and erase on simulated chips
+// with every fault the simulator offers, on every shipped device row and both port kinds. Each
+// run may fail, but it may not report success unless the chip holds the file (write, verify),
+// the saved file holds the chip (read) or the chip is blank (erase), and a failing address it
+// names must be a cell that really differs (or, for an erase, that is not blank).
 //
 // TESVO_CAMPAIGN_SEED=N replays a campaign (the seed is printed); TESVO_CAMPAIGN_RUN=K runs
 // its run K alone; TESVO_CAMPAIGN_RUNS=N sets the number of runs. Without a seed the clock
@@ -45,19 +45,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Command { kWrite, kWriteProgram, kWriteData, kWriteConfig, kVerify, kRead };
+enum class Command { kWrite, kWriteProgram, kWriteData, kWriteConfig, kVerify, kRead, kErase };
 enum class Fault { kNone, kEmptySocket, kPowerLoss, kStuckCell, kNoise, kProtected, kShortWait };
 
 constexpr Command kCommands[] = {Command::kWrite,       Command::kWriteProgram, Command::kWriteData,
-                                 Command::kWriteConfig, Command::kVerify,       Command::kRead};
+                                 Command::kWriteConfig, Command::kVerify,       Command::kRead,
+                                 Command::kErase};
 constexpr Fault kFaults[] = {Fault::kNone,      Fault::kEmptySocket, Fault::kPowerLoss,
                              Fault::kStuckCell, Fault::kNoise,       Fault::kProtected,
                              Fault::kShortWait};
 
 const char* NameOf(Command command) {
   constexpr const char* kNames[] = {
-      "write", "write --only program", "write --only data", "write --only config", "verify",
-      "read"};
+      "write", "write --only program", "write --only data", "write --only config", "verify", "read",
+      "erase"};
   return kNames[static_cast<int>(command)];
 }
 const char* NameOf(Fault fault) {
@@ -352,6 +353,32 @@ std::vector<NamedAddress> NamedAddresses(const std::string& err) {
   return named;
 }
 
+// The program word or data byte a failed erase named: "消去失敗\n<area>\nアドレス:01a3H".
+std::optional<NamedAddress> NamedUnerased(const std::string& err) {
+  for (const bool data : {false, true}) {
+    const std::string lead =
+        std::string("消去失敗\n") + (data ? "データ領域" : "プログラム領域") + "\nアドレス:";
+    if (const size_t at = err.find(lead); at != std::string::npos) {
+      return NamedAddress{
+          .data = data,
+          .index = static_cast<uint32_t>(std::stoul(err.substr(at + lead.size()), nullptr, 16))};
+    }
+  }
+  return std::nullopt;
+}
+
+// What an erase leaves in every cell of `row`'s areas.
+MemoryImage Blank(const DeviceInfo& row) {
+  MemoryImage blank;
+  blank.AddDevice(row);
+  blank.SetCurrentDevice(0);
+  blank.program.fill(0x3FFF);
+  blank.data.fill(0xFF);
+  blank.userId.fill(0x3FFF);
+  blank.config.fill(0x3FFF);
+  return blank;
+}
+
 struct Tally {
   std::mutex mutex;
   std::vector<std::string> failures;
@@ -397,6 +424,9 @@ void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
     case Command::kRead:
       args = {"read", hex.string()};
       break;
+    case Command::kErase:
+      args = {"erase"};
+      break;
   }
   if (run.command == Command::kWriteProgram) args.insert(args.end(), {"--only", "program"});
   if (run.command == Command::kWriteData) args.insert(args.end(), {"--only", "data"});
@@ -426,6 +456,9 @@ void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
       } else if (const auto where = FirstDifference(run, after, saved, AreasOf(run.command))) {
         tally.Fail(run, "false success: the saved file differs from the chip at " + *where, cli);
       }
+    } else if (run.command == Command::kErase) {
+      if (const auto where = FirstDifference(run, after, Blank(*run.row), AreasOf(run.command)))
+        tally.Fail(run, "false success: the chip is not blank at " + *where, cli);
     } else if (const auto where = FirstDifference(run, after, run.file, AreasOf(run.command))) {
       tally.Fail(run, "false success: the chip differs from the file at " + *where, cli);
     }
@@ -436,6 +469,11 @@ void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
   // where the chip was read as it is must a named address differ.
   if (cli.status == 5 && run.fault != Fault::kNoise && run.fault != Fault::kProtected &&
       run.fault != Fault::kPowerLoss) {
+    if (const std::optional<NamedAddress> named = NamedUnerased(cli.err)) {
+      const ChipArea area = named->data ? ChipArea::kData : ChipArea::kProgram;
+      if (after.Get(area, named->index) == ChipMemory::BlankValue(area))
+        tally.Fail(run, "the erase named a cell that is blank", cli);
+    }
     for (const NamedAddress& named : NamedAddresses(cli.err)) {
       const ChipArea area = named.data ? ChipArea::kData : ChipArea::kProgram;
       const uint16_t expected =
@@ -450,9 +488,10 @@ void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
   }
 
   // The faultless runs that can succeed must: otherwise the campaign proves nothing.
-  const bool mustSucceed = run.fault == Fault::kNone &&
-                           (run.command == Command::kWrite || run.command == Command::kRead ||
-                            (run.command == Command::kVerify && run.chipHoldsFile));
+  const bool mustSucceed =
+      run.fault == Fault::kNone &&
+      (run.command == Command::kWrite || run.command == Command::kRead ||
+       run.command == Command::kErase || (run.command == Command::kVerify && run.chipHoldsFile));
   if (mustSucceed && cli.status != 0) tally.Fail(run, "a faultless run failed", cli);
 }
 

@@ -656,3 +656,17 @@ TEST(ChipCommands, ChipRunningItsProgramNeedsTheParallelPort) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell the erase cannot clear fails it, with the cell's address; nothing says it is erased.
+TEST(ChipCommands, AnEraseThatLeavesACellFailsWithItsAddress) {
+  CliRig cli("stuckCell=program:0x10=0x0000\n");
+  const CliRun run =
+      cli("erase --sim 16F877A --sim-file '" + cli.File("chip.bin").string() + "' --port LPT1");
+  EXPECT_EQ(run.status, 5);
+  EXPECT_NE(run.err.find("消去失敗\nプログラム領域\nアドレス:0010H"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.find("消去完了"), std::string::npos) << run.out;
+}
+
+}  // namespace
