@@ -32,6 +32,7 @@ struct ChipOptions {
   std::string only;    // write: program, data or config; empty: everything
   std::string osccal;  // osccal: the RETLW word to write
   bool yes = false;    // write: a word that protects the chip needs no question
+  bool force = false;  // go on with a chip whose ID is another part's
 };
 
 // The core's messages (driver and port failures) as error lines.
@@ -152,19 +153,29 @@ int Prepare(ChipSession& session) {
   return session.ChooseDevice();
 }
 
-// Each failing area as an error line, with its first failing address, as it happens.
+// Each failing area as an error line, with its first failing address, as it happens; another
+// part in the socket is gone on with only under --force, and said so.
 class AreaFailurePrinter : public ChipCommandListener {
  public:
-  AreaFailurePrinter(CliContext& context, ChipCommand command)
-      : context_(context), command_(command) {}
+  AreaFailurePrinter(CliContext& context, ChipCommand command, const ChipOptions& options)
+      : context_(context), command_(command), options_(options) {}
   void AfterArea(const AreaOutcome& area) override {
     if (!area.ok) context_.Error(chip_texts::FailureText(command_, area, true));
+  }
+  bool GoOnWithOtherPart(const PartMismatch& mismatch) override {
+    if (options_.force) context_.Error(chip_texts::MismatchText(mismatch) + " (--force)");
+    return options_.force;
   }
 
  private:
   CliContext& context_;
   ChipCommand command_;
+  const ChipOptions& options_;
 };
+
+constexpr std::string_view kWrongPartAdvice =
+    "nothing was done: choose the chip's row with --device (or auto), or run it on this chip "
+    "anyway with --force";
 
 int ExitOf(const ChipOutcome& outcome) {
   switch (outcome.fault) {
@@ -185,8 +196,24 @@ int ExitOf(const ChipOutcome& outcome) {
       return ChipExit::kOutOfReach;
     case ChipFault::kNotSaved:
       return CliExit::kFileFailed;
+    case ChipFault::kWrongPart:
+      return ChipExit::kWrongPart;
   }
   return ChipExit::kAreaFailed;
+}
+
+// Why the outcome cannot be trusted, where it names a fault, and what to do about another part.
+void ReportFault(CliContext& context, const ChipOutcome& outcome) {
+  if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) {
+    context.Error(*fault);
+  }
+  if (outcome.fault == ChipFault::kWrongPart) context.Error(kWrongPartAdvice);
+}
+
+// A command refused before anything reached the chip: the reason and its status.
+int Refused(CliContext& context, const ChipOutcome& outcome) {
+  ReportFault(context, outcome);
+  return ExitOf(outcome);
 }
 
 // The chip's calibration values on the output, and the warning for a lost OSCCAL.
@@ -234,7 +261,7 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
         confirmed != CliExit::kOk)
       return confirmed;
   }
-  AreaFailurePrinter failures(context, command);
+  AreaFailurePrinter failures(context, command, options);
   session.ExpectCommand(command);
   const ChipOutcome outcome = session.Chip().Run(command, session.image, &failures);
   context.EndLiveLine();
@@ -243,9 +270,7 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
       !SaveRead(context, options.file, session.image)) {
     return CliExit::kFileFailed;
   }
-  if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) {
-    context.Error(*fault);
-  }
+  ReportFault(context, outcome);
   // A failed verify ends on its failures and status: the window's closing box after them
   // would read as a success here.
   if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome);
@@ -350,8 +375,12 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
     context.Error(row.devName + " has no OSCCAL word");
     return CliExit::kUsage;
   }
+  AreaFailurePrinter printer(context, ChipCommand::kWriteProgram, options);
+  if (const ChipOutcome checked = session.Chip().CheckSelectedPart(session.image, &printer);
+      !checked.ok) {
+    return Refused(context, checked);
+  }
   CProgrammer& programmer = session.Programmer();
-  if (row.devid != 0 && programmer.ReadDeviceId(row) != row.devid) return ReportNoAnswer(context);
   if (programmer.WriteOsccal(row, *osccal)) {
     if (std::string why; !programmer.port.FlushHardware(&why)) {
       ChipOutcome outcome;
@@ -423,6 +452,10 @@ void AddChipCommands(CliCommands& commands) {
                         "put a simulated chip of this part (e.g. 16F877A) on the port");
     command->add_option("--sim-file", options->simFile,
                         "keep the simulated chip's memory in this file between runs");
+    if (spec.withDevice) {
+      command->add_flag("--force", options->force,
+                        "go on with a chip whose device ID is another part's than --device");
+    }
     if (spec.run == Write) {
       command->add_option("--only", options->only, "write one area alone: program, data or config")
           ->check(CLI::IsMember({"program", "data", "config"}));

@@ -13,6 +13,9 @@ inline constexpr int kUnsteadyRead = 7;  // a read's two passes disagreed
 // write or verify compared nothing.
 inline constexpr int kProtected = 8;
 inline constexpr int kOutOfReach = 10;  // the device row names a part that needs 8-9 V on MCLR
+// The chip gave another part's device ID than the --device row's; nothing was done (--force
+// goes on).
+inline constexpr int kWrongPart = 11;
 }  // namespace ChipExit
 
 // The commands that work on the chip in the programmer, in the order the window runs them:
@@ -24,5 +27,6 @@ inline constexpr int kOutOfReach = 10;  // the device row names a part that need
 //   erase               erase the whole chip
 //   osccal VALUE        write a lost OSCCAL word back (12F629 family; VALUE a RETLW)
 // Options: --port NAME (default: the port of tesvo.ini), --device NAME or auto (default
-// auto), --sim PART and --sim-file FILE (a simulated chip in the socket of that port).
+// auto), --sim PART and --sim-file FILE (a simulated chip in the socket of that port),
+// --force (go on with a chip whose device ID is another part's).
 void AddChipCommands(CliCommands& commands);

@@ -31,7 +31,8 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
       "read disagreed; 8 the chip is code-protected: read saved its protected areas as zeros, "
       "write or verify compared nothing; 9 a write of a configuration word that protects the "
       "chip was not confirmed (--yes) and nothing was written; 10 the device row names a part "
-      "that needs 8-9 V on MCLR; 64 wrong usage.");
+      "that needs 8-9 V on MCLR; 11 the chip is another part than --device names and nothing was "
+      "done (--force goes on); 64 wrong usage.");
 
   std::string iniPath;
   bool quiet = false;

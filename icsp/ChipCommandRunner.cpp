@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "image/FamilyTraits.h"
 #include "image/OutOfReachParts.h"
@@ -142,11 +143,12 @@ ChipOutcome ChipCommandRunner::RunPlan(const Plan& plan, MemoryImage& image,
   // A blank chip and an empty socket read alike, so no command counts unless a chip gave
   // its device ID before it and the same ID after it. A row without an ID cannot be checked.
   const bool checked = image.Current().devid != 0;
-  const uint16_t before = checked ? programmer_.ReadDeviceId(image.Current()) : 0;
+  uint16_t before = checked ? programmer_.ReadDeviceId(image.Current()) : 0;
   if (checked && NobodyAnswered(before)) {
     outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kNoAnswer);
     return outcome;
   }
+  if (checked && !SelectedPartAnswered(image, before, listener, outcome)) return outcome;
   outcome.presenceUnchecked = !checked;
   std::optional<MemoryImage> read;
   bool everyPassProven = true;
@@ -219,6 +221,38 @@ ProtectedAreas ChipCommandRunner::ProtectionOnChip(const MemoryImage& image) {
 
 bool ChipCommandRunner::RunsItsProgram(const MemoryImage& image) const {
   return image.Family().vppFirst && programmer_.port.EntryUnanswered();
+}
+
+ChipOutcome ChipCommandRunner::CheckSelectedPart(const MemoryImage& image,
+                                                 ChipCommandListener* listener) {
+  ChipOutcome outcome;
+  if (image.Current().devid == 0) return outcome;
+  uint16_t chipId = programmer_.ReadDeviceId(image.Current());
+  if (NobodyAnswered(chipId)) {
+    outcome.Fail(RunsItsProgram(image) ? ChipFault::kNeedsVppFirst : ChipFault::kNoAnswer);
+    return outcome;
+  }
+  SelectedPartAnswered(image, chipId, listener, outcome);
+  return outcome;
+}
+
+bool ChipCommandRunner::SelectedPartAnswered(const MemoryImage& image, uint16_t& chipId,
+                                             ChipCommandListener* listener, ChipOutcome& outcome) {
+  const DeviceInfo& row = image.Current();
+  if (chipId == row.devid) return true;
+  // A disturbed read gives some other ID too: the selected part must be missed twice.
+  if (const uint16_t again = programmer_.ReadDeviceId(row); again == row.devid) {
+    chipId = again;
+    return true;
+  }
+  PartMismatch mismatch{.selected = row.devName, .chipDevid = chipId, .chipName = {}};
+  if (const std::optional<int32_t> index = MatchDeviceId(image.Devices(), chipId)) {
+    mismatch.chipName = image.Devices()[static_cast<size_t>(*index)].devName;
+  }
+  if (listener != nullptr && listener->GoOnWithOtherPart(mismatch)) return true;
+  outcome.mismatch = std::move(mismatch);
+  outcome.Fail(ChipFault::kWrongPart);
+  return false;
 }
 
 bool ChipCommandRunner::SameIdAfter(const DeviceInfo& device, uint16_t before) {

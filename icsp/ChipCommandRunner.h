@@ -32,6 +32,11 @@ class ChipCommandRunner {
   // cannot keep what it now holds (PortIo::Flush) fails. `listener` may be null.
   ChipOutcome Run(ChipCommand command, MemoryImage& image, ChipCommandListener* listener);
 
+  // The check `Run` starts with, for a command of the front end's own on one word: where the
+  // row has an ID, the chip must answer with it, or with another part's that the listener
+  // goes on with.
+  ChipOutcome CheckSelectedPart(const MemoryImage& image, ChipCommandListener* listener);
+
   // Device detection: the device ID read up to kDetectionAttempts times, stopping at the
   // first read that matches a row of `devices`.
   Detection Detect(const DeviceList& devices);
@@ -52,6 +57,10 @@ class ChipCommandRunner {
   std::optional<MemoryImage> ReadTwice(const Plan& plan, const MemoryImage& image,
                                        ChipCommandListener* listener, ChipOutcome& outcome);
   bool SameIdAfter(const DeviceInfo& device, uint16_t before);
+  // False, with the outcome failed, when the chip's ID `chipId` is not the selected row's and
+  // the listener does not go on; a second read that gives the row's ID replaces it.
+  bool SelectedPartAnswered(const MemoryImage& image, uint16_t& chipId,
+                            ChipCommandListener* listener, ChipOutcome& outcome);
   // What the configuration word on the chip protects now.
   static ProtectedAreas ProtectionOf(const MemoryImage& image, uint16_t configWord);
   ProtectedAreas ProtectionOnChip(const MemoryImage& image);

@@ -102,6 +102,19 @@ constexpr Completion kCompletions[] = {
 
 }  // namespace
 
+std::string MismatchText(const PartMismatch& mismatch) {
+  std::string chip;
+  if (mismatch.chipName) {
+    chip = *mismatch.chipName;
+  } else {
+    // The row's devid drops the five revision bits: the word shows them as zeros.
+    char word[16];
+    std::snprintf(word, sizeof word, "ID:%04XH", static_cast<unsigned>(mismatch.chipDevid) << 5);
+    chip = word;
+  }
+  return "選択したデバイス(" + mismatch.selected + ")とチップのID(" + chip + ")が一致しません";
+}
+
 std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withAddress) {
   const AreaTexts* texts = TextsOf(area.area);
   if (texts == nullptr) return {};
@@ -137,6 +150,9 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
     }
     case ChipFault::kPassUnanswered:
       return std::string(kNoAnswer) + std::string(kPassUnanswered) + std::string(kCheckSocket);
+    case ChipFault::kWrongPart:
+      if (!outcome.mismatch) return std::nullopt;
+      return MismatchText(*outcome.mismatch);
     case ChipFault::kUnsteadyRead: {
       std::string text(kUnsteadyRead);
       const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr;

@@ -11,6 +11,10 @@
 namespace chip_texts {
 inline constexpr std::string_view kDetectFailed = "      失敗!\n手動で設定してください";
 
+// "選択したデバイス(PIC12F683)とチップのID(PIC12F675)が一致しません": the chip named by the
+// row that has its ID, or by the ID word itself ("ID:0FC0H") where no row has it.
+std::string MismatchText(const PartMismatch& mismatch);
+
 // The message an area failure shows. `withAddress` adds the line with the first failing
 // index, where the area records one.
 std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withAddress);

@@ -29,6 +29,8 @@ struct AreaOutcome {
 // refused before anything reaches the chip. What the chip holds after the command could not be
 // put where it lasts (a simulated chip whose memory file cannot be written): the command's work
 // is lost. An erase left a location that does not read blank (the area and its first one).
+// A chip that gives another part's device ID than the selected row's would be run by the
+// wrong algorithm: nothing is done unless the front end says to go on.
 enum class ChipFault {
   kNone,
   kNoAnswer,
@@ -40,6 +42,14 @@ enum class ChipFault {
   kNotSaved,
   kPassUnanswered,
   kNotErased,
+  kWrongPart,
+};
+
+// The chip in the socket and the selected row are different parts.
+struct PartMismatch {
+  std::string selected;                 // the selected row's devName
+  uint16_t chipDevid = 0;               // the device ID the chip gave (bits 13 to 5)
+  std::optional<std::string> chipName;  // the first row with that ID, where one has it
 };
 
 // How a chip command ended: its first failing area and that area's first failing index, and
@@ -57,6 +67,8 @@ struct ChipOutcome {
   ProtectedAreas protection;
   // For kNotSaved: why the chip's memory could not be saved.
   std::string notSavedReason;
+  // kWrongPart: which part the chip is, and which the row.
+  std::optional<PartMismatch> mismatch;
 
   // Truncated, as the completion messages count them.
   long WholeSeconds() const { return static_cast<long>(seconds); }

@@ -83,6 +83,10 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
     writing_.reset();
   }
 
+  bool GoOnWithOtherPart(const PartMismatch& mismatch) override {
+    return window_.Confirm(chip_texts::MismatchText(mismatch) + std::string(t::kAskOtherPart));
+  }
+
  private:
   CMainDlg& window_;
   ChipCommand command_;
@@ -125,7 +129,10 @@ ChipOutcome CMainDlg::RunChipCommand(ChipCommand command) {
       RefreshViewsOf(area);
     }
   }
-  if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) Tell(*fault);
+  // Another part in the socket was named in the question the user declined.
+  if (outcome.fault != ChipFault::kWrongPart) {
+    if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) Tell(*fault);
+  }
   const bool calibrationRead =
       outcome.fault == ChipFault::kNone && calibration_texts::ReadsCalibration(command);
   if (calibrationRead) ShowCalibrationCaption();

@@ -25,6 +25,10 @@ inline constexpr std::string_view kProtectingWord =
     "このコンフィグワードはチップをプロテクトします:";
 inline constexpr std::string_view kAskWriteProtectingWord =
     "プロテクトしたチップは消去するまで読み出しも照合もできません。書込みますか?";
+// After the chip's and the row's parts, when they differ: the row's algorithm may harm the chip.
+inline constexpr std::string_view kAskOtherPart =
+    "\n選択したデバイスの方法で続けると、チップの内容や校正値を壊すおそれがあります。\n"
+    "続けますか?";
 
 inline constexpr std::string_view kWritingProgram = "書き込み中(プログラム)";
 inline constexpr std::string_view kWritingData = "書き込み中(データ)";
