@@ -1,5 +1,6 @@
 #include "cli/ProgressPrinter.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -41,7 +42,9 @@ void ProgressPrinter::OnProgress(ProgressArea area, int done, int total) {
   if (area == area_ && step == lastStep_) return;
   area_ = area;
   lastStep_ = step;
-  const double seconds = clock_.Seconds() - start_;
+  // Whole hundredths, cut rather than rounded: the simulated clock often stops on a half
+  // hundredth, where the 32-bit Windows build's extended precision would round the other way.
+  const double seconds = std::floor((clock_.Seconds() - start_) * 100 + 1e-6) / 100;
   if (live) {
     PrintLive(area, percent, seconds, done >= total);
   } else {
