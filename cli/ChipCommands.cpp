@@ -32,7 +32,8 @@ struct ChipOptions {
   std::string only;    // write: program, data or config; empty: everything
   std::string osccal;  // osccal: the RETLW word to write
   bool yes = false;    // write: a word that protects the chip needs no question
-  bool force = false;  // go on with a chip whose ID is another part's
+  bool force = false;  // go on with a chip whose ID is another part's, erase without calibration
+  std::string givenOsccal;  // write, erase: the OSCCAL to put back where the chip's is unknown
 };
 
 // The core's messages (driver and port failures) as error lines.
@@ -153,6 +154,19 @@ int Prepare(ChipSession& session) {
   return session.ChooseDevice();
 }
 
+std::optional<uint16_t> ParseWord(std::string_view text) {
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x') {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() || value > 0x3FFF)
+    return std::nullopt;
+  return static_cast<uint16_t>(value);
+}
+
 // Each failing area as an error line, with its first failing address, as it happens; another
 // part in the socket is gone on with only under --force, and said so.
 class AreaFailurePrinter : public ChipCommandListener {
@@ -166,12 +180,27 @@ class AreaFailurePrinter : public ChipCommandListener {
     if (options_.force) context_.Error(chip_texts::MismatchText(mismatch) + " (--force)");
     return options_.force;
   }
+  // --osccal stands in for an OSCCAL the chip does not give; the band-gap bits have no such
+  // stand-in, and without them, or without any value, only --force erases.
+  CalibrationAnswer CalibrationUnknown(const ChipCalibration& read) override {
+    const std::optional<uint16_t> given =
+        options_.givenOsccal.empty() ? std::nullopt : ParseWord(options_.givenOsccal);
+    if (given && read.bandGap) return {.erase = true, .osccal = given};
+    if (!options_.force) return {};
+    context_.Error(calibration_texts::DoubtText(read));
+    context_.Error("--force: the chip is erased without the calibration it did not give");
+    return {.erase = true, .osccal = given};
+  }
 
  private:
   CliContext& context_;
   ChipCommand command_;
   const ChipOptions& options_;
 };
+
+constexpr std::string_view kCalibrationAdvice =
+    "give the chip's OSCCAL with --osccal 0x34xx (a HEX file read from it before holds it at "
+    "the last program word), or erase it without with --force";
 
 constexpr std::string_view kWrongPartAdvice =
     "nothing was done: choose the chip's row with --device (or auto), or run it on this chip "
@@ -198,6 +227,10 @@ int ExitOf(const ChipOutcome& outcome) {
       return CliExit::kFileFailed;
     case ChipFault::kWrongPart:
       return ChipExit::kWrongPart;
+    case ChipFault::kCalibrationUnknown:
+      return ChipExit::kCalibrationUnknown;
+    case ChipFault::kCalibrationNotKept:
+      break;
   }
   return ChipExit::kAreaFailed;
 }
@@ -208,6 +241,7 @@ void ReportFault(CliContext& context, const ChipOutcome& outcome) {
     context.Error(*fault);
   }
   if (outcome.fault == ChipFault::kWrongPart) context.Error(kWrongPartAdvice);
+  if (outcome.fault == ChipFault::kCalibrationUnknown) context.Error(kCalibrationAdvice);
 }
 
 // A command refused before anything reached the chip: the reason and its status.
@@ -249,6 +283,13 @@ bool SaveRead(CliContext& context, const std::string& file, const MemoryImage& i
 // are reported as they fail, the completion message of a command that succeeded on the output. A
 // failed area's status goes over the HEX file's outside-device warning.
 int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand command) {
+  if (!options.givenOsccal.empty()) {
+    const std::optional<uint16_t> osccal = ParseWord(options.givenOsccal);
+    if (!osccal || !IsRetlw(*osccal)) {
+      context.Error("--osccal " + options.givenOsccal + " is not a RETLW (0x3400 to 0x34FF)");
+      return CliExit::kUsage;
+    }
+  }
   ChipSession session(context, options);
   if (const int status = Prepare(session); status != CliExit::kOk) return status;
   int loaded = CliExit::kOk;
@@ -340,19 +381,6 @@ int Identify(CliContext& context, const ChipOptions& options) {
   return CliExit::kOk;
 }
 
-std::optional<uint16_t> ParseWord(std::string_view text) {
-  int base = 10;
-  if (text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x') {
-    text.remove_prefix(2);
-    base = 16;
-  }
-  unsigned value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty() || value > 0x3FFF)
-    return std::nullopt;
-  return static_cast<uint16_t>(value);
-}
-
 std::string Word(uint16_t word) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%04X", word);
@@ -381,7 +409,7 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
     return Refused(context, checked);
   }
   CProgrammer& programmer = session.Programmer();
-  if (programmer.WriteOsccal(row, *osccal)) {
+  if (programmer.WriteOsccal(row, *osccal, options.force)) {
     if (std::string why; !programmer.port.FlushHardware(&why)) {
       ChipOutcome outcome;
       outcome.notSavedReason = why;
@@ -393,9 +421,12 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
     return CliExit::kOk;
   }
   const uint16_t now = programmer.Calibration().osccal.value_or(0x3FFF);
-  if (now != 0x3FFF && now != *osccal) {
+  if (now != 0x3FFF && now != *osccal && !options.force) {
     context.Error("the chip's OSCCAL reads " + Word(now) +
-                  "; only a lost (blank) OSCCAL is written, nothing was changed");
+                  "; only a lost (blank) OSCCAL is written, nothing was changed (--force erases "
+                  "the whole chip to write it, the band-gap bits kept)");
+  } else if (now != 0x3FFF && now != *osccal && !programmer.Calibration().bandGap) {
+    context.Error(calibration_texts::UnknownText(programmer.Calibration()));
   } else {
     context.Error("OSCCAL reads " + Word(now) + " after writing " + Word(*osccal));
   }
@@ -455,6 +486,11 @@ void AddChipCommands(CliCommands& commands) {
     if (spec.withDevice) {
       command->add_flag("--force", options->force,
                         "go on with a chip whose device ID is another part's than --device");
+    }
+    if (spec.run == Write || spec.run == Erase) {
+      command->add_option("--osccal", options->givenOsccal,
+                          "the OSCCAL to put back after the erase where the chip's cannot be read "
+                          "(12F629 family; a RETLW, e.g. 0x3480)");
     }
     if (spec.run == Write) {
       command->add_option("--only", options->only, "write one area alone: program, data or config")

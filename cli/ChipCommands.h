@@ -16,6 +16,10 @@ inline constexpr int kOutOfReach = 10;  // the device row names a part that need
 // The chip gave another part's device ID than the --device row's; nothing was done (--force
 // goes on).
 inline constexpr int kWrongPart = 11;
+// An erase (erase, write) would take OSCCAL and the band-gap bits, which the chip did not give
+// as a RETLW read the same twice; nothing was erased (--osccal gives the value, --force erases
+// without it).
+inline constexpr int kCalibrationUnknown = 12;
 }  // namespace ChipExit
 
 // The commands that work on the chip in the programmer, in the order the window runs them:
@@ -28,5 +32,7 @@ inline constexpr int kWrongPart = 11;
 //   osccal VALUE        write a lost OSCCAL word back (12F629 family; VALUE a RETLW)
 // Options: --port NAME (default: the port of tesvo.ini), --device NAME or auto (default
 // auto), --sim PART and --sim-file FILE (a simulated chip in the socket of that port),
-// --force (go on with a chip whose device ID is another part's).
+// --force (go on with a chip whose device ID is another part's, erase without the calibration
+// the chip did not give, osccal over a word that is there), --osccal VALUE (write, erase: the
+// OSCCAL to put back where the chip's cannot be read).
 void AddChipCommands(CliCommands& commands);

@@ -32,7 +32,8 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
       "write or verify compared nothing; 9 a write of a configuration word that protects the "
       "chip was not confirmed (--yes) and nothing was written; 10 the device row names a part "
       "that needs 8-9 V on MCLR; 11 the chip is another part than --device names and nothing was "
-      "done (--force goes on); 64 wrong usage.");
+      "done (--force goes on); 12 an erase would take a calibration the chip did not give and "
+      "nothing was erased (--osccal gives it, --force erases without it); 64 wrong usage.");
 
   std::string iniPath;
   bool quiet = false;

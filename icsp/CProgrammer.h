@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "app/Alert.h"
 #include "icsp/ChipCalibration.h"
@@ -46,9 +47,15 @@ class CProgrammer : public PrecisionTimer {
   // The user IDs and configuration word 0, and word 1 where the family has two.
   void ReadConfig(MemoryImage& image);
 
-  // Always true: a chip that did not erase shows only in the following verification, or in
-  // FirstUnerased.
+  // Reads the chip's calibration twice first (12F629 family: OSCCAL and the band-gap bits,
+  // which the erase takes) and erases only when it can be put back (both reads agree and
+  // OSCCAL is a RETLW); false, with nothing erased, otherwise. Then as below.
   bool EraseDevice(int32_t devType, int32_t waitTERA);
+  // Erases, puts back what `keep` holds of OSCCAL (a RETLW) and the band-gap bits, and reads
+  // them back: false when they do not read back so (the calibration then holds what the chip
+  // has). Otherwise true: a chip that did not erase shows only in the following verification,
+  // or in FirstUnerased.
+  bool EraseDevice(int32_t devType, int32_t waitTERA, const ChipCalibration& keep);
   // Reads back what the erase of the image's family covers (program memory, data EEPROM, the
   // user IDs and the configuration words in the bits they read back; the calibration the
   // family keeps left out) and gives the first location that is not blank, not ok; ok where
@@ -68,10 +75,12 @@ class CProgrammer : public PrecisionTimer {
   const ChipCalibration& Calibration() const { return calibration_; }
   // Writes `osccal` (a RETLW) into the OSCCAL word of a chip of the family that has one, for
   // a chip whose word an earlier erase lost. False, with nothing written, for another value
-  // or family, or when the word does not read back.
-  bool WriteOsccal(const DeviceInfo& device, uint16_t osccal);
-  // Reads the factory calibration of a chip of `device`'s family; nothing is read for a
-  // family without.
+  // or family, or when the word does not read back. A word that is there (a code-protected
+  // chip reads 0000) is written over only with `overwrite`, by erasing the whole chip with
+  // the band-gap bits kept; false, with nothing erased, when they do not read the same twice.
+  bool WriteOsccal(const DeviceInfo& device, uint16_t osccal, bool overwrite = false);
+  // Reads the factory calibration of a chip of `device`'s family twice, and keeps what both
+  // reads agree on; nothing is read for a family without.
   const ChipCalibration& ReadCalibrationOf(const DeviceInfo& device);
 
   int32_t firstFailProgram = -1;
@@ -99,9 +108,14 @@ class CProgrammer : public PrecisionTimer {
 
   // The entry order of the family for the operations that follow.
   void UseEntryOf(const FamilyTraits& family) { port.SetVppFirst(family.vppFirst); }
-  // Reads OSCCAL and the band-gap bits (12F629 family) or the calibration words.
+  // The calibration words of the families that keep them in configuration memory, once.
   void ReadCalibration(const FamilyTraits& family);
-  void RestoreOsccalAndBandGap(const FamilyTraits& family, int32_t waitMs);
+  void ReadCalibrationTwice(const FamilyTraits& family);
+  uint16_t ReadOsccalWord(const FamilyTraits& family);
+  uint16_t ReadBandGapBits();
+  std::vector<uint16_t> ReadCalibrationWords(const FamilyTraits& family);
+  bool RestoreOsccalAndBandGap(const FamilyTraits& family, int32_t waitMs,
+                               const ChipCalibration& keep);
   // The word the program pass writes and compares at `index`: OSCCAL is the chip's.
   uint16_t ProgramWordFor(const MemoryImage& image, int index, int32_t mode, bool* compare) const;
   // A configuration word as written: the band-gap bits are the chip's.

@@ -12,17 +12,29 @@ constexpr int kRevisionBits = 5;
 }  // namespace
 
 bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA) {
+  const FamilyTraits& family = FamilyTraitsOf(devType);
+  UseEntryOf(family);
+  ReadCalibrationTwice(family);
+  if (family.calibration == CalibrationKind::kOsccalAndBandGap && !calibration_.CanBePutBack())
+    return false;
+  const ChipCalibration keep = calibration_;
+  return EraseDevice(devType, waitTERA, keep);
+}
+
+bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA, const ChipCalibration& keep) {
   ProgressMeter meter(progress_, ProgressArea::Erase, 1);
   const FamilyTraits& family = FamilyTraitsOf(devType);
   UseEntryOf(family);
-  ReadCalibration(family);
+  // The calibration words of the other families lie past what the erase takes.
+  calibration_ = keep;
+  bool kept = true;
   switch (family.erase) {
     case EraseMethod::kBulkErase:
       BulkErase(waitTERA);
       // The erase takes OSCCAL and the band-gap bits with it; the erase time is also long
       // enough for the two programming cycles that put them back.
       if (family.calibration == CalibrationKind::kOsccalAndBandGap) {
-        RestoreOsccalAndBandGap(family, waitTERA);
+        kept = RestoreOsccalAndBandGap(family, waitTERA, keep);
       }
       break;
     case EraseMethod::kChipErase:
@@ -36,7 +48,7 @@ bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA) {
       break;
   }
   meter.Finish();
-  return true;
+  return kept;
 }
 
 void CProgrammer::BulkErase(int32_t waitTERA) {

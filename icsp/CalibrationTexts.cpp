@@ -1,6 +1,7 @@
 #include "icsp/CalibrationTexts.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace calibration_texts {
 namespace {
@@ -9,6 +10,11 @@ std::string Hex4(uint32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%04XH", static_cast<unsigned>(value));
   return text;
+}
+
+std::string ReadsText(std::string_view what, const CalibrationReads& reads) {
+  return std::string(what) + "の2回の読み込みが一致しません(" + Hex4(reads.first) + ", " +
+         Hex4(reads.second) + ")";
 }
 
 }  // namespace
@@ -49,6 +55,40 @@ std::optional<std::string> OsccalWarning(const FamilyTraits& family,
          Hex4(*calibration.osccal) +
          " がRETLW(34xxH)ではありません\n工場出荷時の校正値が失われています。"
          "以前に読み込んだ値をtesvo-cli osccalで書き戻してください";
+}
+
+std::string DoubtText(const ChipCalibration& read) {
+  std::string text;
+  auto line = [&text](const std::string& reason) {
+    if (!text.empty()) text += '\n';
+    text += reason;
+  };
+  if (read.osccalReads && !read.osccalReads->Agree()) {
+    line(ReadsText("OSCCAL", *read.osccalReads));
+  } else if (read.osccal && !IsRetlw(*read.osccal)) {
+    line("OSCCALの値 " + Hex4(*read.osccal) +
+         " がRETLW(34xxH)ではありません(コードプロテクトされたチップは0000H、"
+         "失われた値は3FFFHと読めます)");
+  }
+  if (read.bandGapReads && !read.bandGapReads->Agree()) {
+    line(ReadsText("バンドギャップ", *read.bandGapReads));
+  }
+  return text;
+}
+
+std::string UnknownText(const ChipCalibration& read) {
+  return DoubtText(read) + "\n消去すると工場出荷時の校正値が失われるため、消去しませんでした";
+}
+
+std::string NotKeptText(const ChipCalibration& keep) {
+  std::string values;
+  if (keep.osccal && IsRetlw(*keep.osccal)) values = "OSCCAL:" + Hex4(*keep.osccal);
+  if (keep.bandGap) {
+    if (!values.empty()) values += "  ";
+    values += "バンドギャップ:" + Hex4(*keep.bandGap);
+  }
+  return "消去後に書き戻した校正値が読み戻せませんでした(書き戻した値 " + values +
+         ")\nこの値を控えてください。OSCCALはtesvo-cli osccalで書き戻せます";
 }
 
 }  // namespace calibration_texts

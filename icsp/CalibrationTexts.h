@@ -28,4 +28,13 @@ std::optional<std::string> ValuesText(const FamilyTraits& family,
 std::optional<std::string> OsccalWarning(const FamilyTraits& family,
                                          const ChipCalibration& calibration);
 
+// Why the calibration read before an erase cannot be put back, one line for each value: its
+// two reads disagreed, or OSCCAL is no RETLW.
+std::string DoubtText(const ChipCalibration& read);
+// The same, and that nothing was erased.
+std::string UnknownText(const ChipCalibration& read);
+
+// The values an erase was to put back and that did not read back so, for the user to keep.
+std::string NotKeptText(const ChipCalibration& keep);
+
 }  // namespace calibration_texts

@@ -176,7 +176,7 @@ std::optional<MemoryImage> ChipCommandRunner::RunPasses(const Plan& plan, Memory
                                                         ChipCommandListener* listener,
                                                         ChipOutcome& outcome) {
   const double commandStart = clock_.Seconds();
-  if (plan.erase) programmer_.EraseDevice(image.Current().devType, image.Current().waitTERA);
+  if (plan.erase && !Erase(image, listener, outcome)) return std::nullopt;
   // A write compares every area it erased anyway; an erase alone must look for itself.
   if (plan.erase && !plan.HasAreas()) CheckErased(image, outcome);
   // A protected area reads as zeros whatever it holds, so nothing of it can be compared; a
@@ -253,6 +253,36 @@ bool ChipCommandRunner::SelectedPartAnswered(const MemoryImage& image, uint16_t&
   outcome.mismatch = std::move(mismatch);
   outcome.Fail(ChipFault::kWrongPart);
   return false;
+}
+
+bool ChipCommandRunner::Erase(const MemoryImage& image, ChipCommandListener* listener,
+                              ChipOutcome& outcome) {
+  const std::optional<ChipCalibration> keep = CalibrationToKeep(image, listener);
+  if (!keep) {
+    outcome.calibration = programmer_.Calibration();
+    outcome.Fail(ChipFault::kCalibrationUnknown);
+    return false;
+  }
+  if (programmer_.EraseDevice(image.Current().devType, image.Current().waitTERA, *keep)) {
+    return true;
+  }
+  outcome.calibration = *keep;
+  outcome.Fail(ChipFault::kCalibrationNotKept);
+  return false;
+}
+
+std::optional<ChipCalibration> ChipCommandRunner::CalibrationToKeep(const MemoryImage& image,
+                                                                    ChipCommandListener* listener) {
+  const ChipCalibration& read = programmer_.ReadCalibrationOf(image.Current());
+  if (image.Family().calibration != CalibrationKind::kOsccalAndBandGap || read.CanBePutBack()) {
+    return read;
+  }
+  const CalibrationAnswer answer =
+      listener != nullptr ? listener->CalibrationUnknown(read) : CalibrationAnswer{};
+  if (!answer.erase) return std::nullopt;
+  ChipCalibration keep = read;
+  if (answer.osccal && IsRetlw(*answer.osccal)) keep.osccal = answer.osccal;
+  return keep;
 }
 
 bool ChipCommandRunner::SameIdAfter(const DeviceInfo& device, uint16_t before) {

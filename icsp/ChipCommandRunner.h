@@ -57,6 +57,14 @@ class ChipCommandRunner {
   std::optional<MemoryImage> ReadTwice(const Plan& plan, const MemoryImage& image,
                                        ChipCommandListener* listener, ChipOutcome& outcome);
   bool SameIdAfter(const DeviceInfo& device, uint16_t before);
+  // The erase of `plan`, with the chip's calibration read twice first; false, with the
+  // outcome failed, when nothing was erased for want of the calibration or what was put back
+  // did not read back.
+  bool Erase(const MemoryImage& image, ChipCommandListener* listener, ChipOutcome& outcome);
+  // What the erase puts back: the calibration as read, or as the listener completes it;
+  // nothing when the erase is not to be done.
+  std::optional<ChipCalibration> CalibrationToKeep(const MemoryImage& image,
+                                                   ChipCommandListener* listener);
   // False, with the outcome failed, when the chip's ID `chipId` is not the selected row's and
   // the listener does not go on; a second read that gives the row's ID replaces it.
   bool SelectedPartAnswered(const MemoryImage& image, uint16_t& chipId,

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "icsp/CalibrationTexts.h"
+
 namespace chip_texts {
 namespace {
 
@@ -150,6 +152,12 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
     }
     case ChipFault::kPassUnanswered:
       return std::string(kNoAnswer) + std::string(kPassUnanswered) + std::string(kCheckSocket);
+    case ChipFault::kCalibrationUnknown:
+      if (!outcome.calibration) return std::nullopt;
+      return calibration_texts::UnknownText(*outcome.calibration);
+    case ChipFault::kCalibrationNotKept:
+      if (!outcome.calibration) return std::nullopt;
+      return calibration_texts::NotKeptText(*outcome.calibration);
     case ChipFault::kWrongPart:
       if (!outcome.mismatch) return std::nullopt;
       return MismatchText(*outcome.mismatch);

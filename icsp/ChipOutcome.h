@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "icsp/ChipCalibration.h"
 #include "image/FamilyTraits.h"
 
 // The memory areas a chip command works on, in the order it works on them.
@@ -31,6 +32,9 @@ struct AreaOutcome {
 // is lost. An erase left a location that does not read blank (the area and its first one).
 // A chip that gives another part's device ID than the selected row's would be run by the
 // wrong algorithm: nothing is done unless the front end says to go on.
+// An erase that would take calibration values it cannot put back (its two reads disagree, or
+// OSCCAL is no RETLW) is not done unless the front end gives the value or says to erase without
+// it; values put back that do not read back so fail the command.
 enum class ChipFault {
   kNone,
   kNoAnswer,
@@ -43,6 +47,8 @@ enum class ChipFault {
   kPassUnanswered,
   kNotErased,
   kWrongPart,
+  kCalibrationUnknown,
+  kCalibrationNotKept,
 };
 
 // The chip in the socket and the selected row are different parts.
@@ -69,6 +75,9 @@ struct ChipOutcome {
   std::string notSavedReason;
   // kWrongPart: which part the chip is, and which the row.
   std::optional<PartMismatch> mismatch;
+  // kCalibrationUnknown: what the two reads gave; kCalibrationNotKept: the values that were
+  // to be put back.
+  std::optional<ChipCalibration> calibration;
 
   // Truncated, as the completion messages count them.
   long WholeSeconds() const { return static_cast<long>(seconds); }

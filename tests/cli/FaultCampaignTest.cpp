@@ -111,6 +111,11 @@ struct CampaignRun {
   MemoryImage file;       // what the HEX file holds
   ChipMemory chip{0, 0};  // what the chip holds before the command
   bool chipHoldsFile = false;
+  // A wrong-part run: the row --device names, another part's than the chip in the socket.
+  const DeviceInfo* selected = nullptr;
+  // A calibration run (12F629 family): the OSCCAL the chip holds instead of its factory's, as
+  // an earlier programmer lost it (3FFF) or wrote a protected chip's read back (0000).
+  std::optional<uint16_t> lostOsccal;
 
   std::string Describe() const {
     std::ostringstream text;
@@ -118,6 +123,8 @@ struct CampaignRun {
          << (autoDevice ? " (auto)" : "") << ", fault " << NameOf(fault);
     for (const std::string& line : simulatorLines) text << " [" << line << "]";
     if (!waitKey.empty()) text << " [" << waitKey << "=" << waitValue << "]";
+    if (selected != nullptr) text << " [as " << selected->devName << "]";
+    if (lostOsccal) text << " [OSCCAL " << std::hex << *lostOsccal << std::dec << "]";
     return text.str();
   }
 };
@@ -196,6 +203,23 @@ class Campaign {
       run.chip.Set(ChipArea::kConfig, kConfigSpaceBase + static_cast<uint32_t>(i),
                    before.userId[static_cast<size_t>(i)]);
     }
+    // The chip keeps its factory OSCCAL, or, in a calibration run, has lost it.
+    const FamilyTraits& family = FamilyTraitsOf(run.row->devType);
+    const bool osccalFamily = family.calibration == CalibrationKind::kOsccalAndBandGap;
+    if (osccalFamily) {
+      const auto at = static_cast<uint32_t>(family.calibrationAddress);
+      run.chip.Set(ChipArea::kProgram, at, fresh->Memory().Get(ChipArea::kProgram, at));
+      if (random() % 4 == 0) {
+        run.lostOsccal = random() % 2 == 0 ? 0x3FFF : 0x0000;
+        run.chip.Set(ChipArea::kProgram, at, *run.lostOsccal);
+      }
+    }
+    if (hasId && random() % 8 == 0) {
+      do {
+        run.selected = &rows_[random() % rows_.size()];
+      } while (run.selected->devid == 0 || run.selected->devid == run.row->devid);
+      run.autoDevice = false;
+    }
 
     switch (run.fault) {
       case Fault::kNone:
@@ -204,7 +228,10 @@ class Campaign {
         run.simulatorLines = {"noChip=1", random() % 2 == 0 ? "undriven=high" : "undriven=low"};
         break;
       case Fault::kPowerLoss:
-        if (random() % 2 == 0) {
+        // On the 12F629 family, often within the calibration reads at the start of a write.
+        if (osccalFamily && random() % 2 == 0) {
+          run.simulatorLines = {"powerLossAtUs=" + std::to_string(random() % 60'000)};
+        } else if (random() % 2 == 0) {
           run.simulatorLines = {"powerLossAfterCycles=" + std::to_string(random() % 400)};
         } else {
           run.simulatorLines = {"powerLossAtUs=" + std::to_string(random() % 3'000'000)};
@@ -395,6 +422,53 @@ struct Tally {
   }
 };
 
+// Every cell of the chip, calibration included.
+bool SameCells(const ChipMemory& a, const ChipMemory& b) {
+  for (const ChipArea area : {ChipArea::kProgram, ChipArea::kData, ChipArea::kConfig}) {
+    const uint32_t base = area == ChipArea::kConfig ? kConfigSpaceBase : 0;
+    for (uint32_t i = 0; i < a.Size(area); ++i) {
+      if (a.Get(area, base + i) != b.Get(area, base + i)) return false;
+    }
+  }
+  return true;
+}
+
+// Another part in the socket is left as it is; the 12F629 family's calibration is kept by
+// every run that succeeds, is never erased without a value to put back, and where a failing
+// run loses it, its message names the values.
+void CheckPartAndCalibration(const CampaignRun& run, const ChipMemory& after, const CliRun& cli,
+                             Tally& tally) {
+  if (run.selected != nullptr) {
+    if (cli.status == 0) tally.Fail(run, "another part's chip was run as the row's", cli);
+    // The simulator sets a protected chip's protection bits and a stuck cell's value as the
+    // chip starts.
+    const bool startsOtherwise = run.fault == Fault::kProtected || run.fault == Fault::kStuckCell;
+    if (!startsOtherwise && !SameCells(run.chip, after)) {
+      tally.Fail(run, "a wrong-part run changed the chip", cli);
+    }
+  }
+  const FamilyTraits& family = FamilyTraitsOf(run.row->devType);
+  if (family.calibration != CalibrationKind::kOsccalAndBandGap) return;
+  const auto at = static_cast<uint32_t>(family.calibrationAddress);
+  const uint32_t configWord = static_cast<uint32_t>(run.row->configBase);
+  const uint16_t osccal = run.chip.Get(ChipArea::kProgram, at);
+  const uint16_t bandGap = run.chip.Get(ChipArea::kConfig, configWord) & kBandGapBits;
+  const bool kept = after.Get(ChipArea::kProgram, at) == osccal &&
+                    (after.Get(ChipArea::kConfig, configWord) & kBandGapBits) == bandGap;
+  if (kept) return;
+  if (cli.status == 0) {
+    tally.Fail(run, "success, but the chip's calibration changed", cli);
+  } else if (run.lostOsccal) {
+    tally.Fail(run, "erased a chip whose OSCCAL was no value to put back", cli);
+  } else {
+    char values[48];
+    std::snprintf(values, sizeof values, "OSCCAL:%04XH", static_cast<unsigned>(osccal));
+    if (cli.err.find(values) == std::string::npos) {
+      tally.Fail(run, "lost the calibration without naming it", cli);
+    }
+  }
+}
+
 // Runs one command and checks what it reported against the chip's memory file.
 void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
   fs::create_directories(folder);
@@ -431,9 +505,12 @@ void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
   if (run.command == Command::kWriteProgram) args.insert(args.end(), {"--only", "program"});
   if (run.command == Command::kWriteData) args.insert(args.end(), {"--only", "data"});
   if (run.command == Command::kWriteConfig) args.insert(args.end(), {"--only", "config"});
-  args.insert(args.end(),
-              {"--sim", run.row->devName, "--sim-file", memory.string(), "--port", run.port,
-               "--device", run.autoDevice ? "auto" : run.row->devName, "--ini", ini.string()});
+  args.insert(args.end(), {"--sim", run.row->devName, "--sim-file", memory.string(), "--port",
+                           run.port, "--device",
+                           run.selected != nullptr ? run.selected->devName
+                           : run.autoDevice        ? "auto"
+                                                   : run.row->devName,
+                           "--ini", ini.string()});
   const CliRun cli = RunCli(args, folder, 120);
 
   ChipMemory after = run.chip;
@@ -487,9 +564,12 @@ void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
     }
   }
 
+  CheckPartAndCalibration(run, after, cli, tally);
+
   // The faultless runs that can succeed must: otherwise the campaign proves nothing.
   const bool mustSucceed =
-      run.fault == Fault::kNone &&
+      run.fault == Fault::kNone && run.selected == nullptr &&
+      !(run.lostOsccal && (run.command == Command::kWrite || run.command == Command::kErase)) &&
       (run.command == Command::kWrite || run.command == Command::kRead ||
        run.command == Command::kErase || (run.command == Command::kVerify && run.chipHoldsFile));
   if (mustSucceed && cli.status != 0) tally.Fail(run, "a faultless run failed", cli);
@@ -521,6 +601,12 @@ std::vector<std::string> NotCovered(const std::vector<CampaignRun>& planned) {
     if (!covers([&](const CampaignRun& run) { return run.command == command; }))
       missing.push_back(std::string("command ") + NameOf(command));
   }
+  if (!covers([](const CampaignRun& run) { return run.selected != nullptr; }))
+    missing.push_back("a wrong-part run");
+  if (!covers([](const CampaignRun& run) {
+        return run.lostOsccal.has_value() && run.command == Command::kWrite;
+      }))
+    missing.push_back("a write on a chip that lost its OSCCAL");
   for (const Fault fault : kFaults) {
     for (const char* port : {"LPT1", "COM1"}) {
       if (!covers([&](const CampaignRun& run) { return run.fault == fault && run.port == port; }))

@@ -231,12 +231,16 @@ TEST(CProgrammer, EraseWaitsTheEraseTimeAsOftenAsItsMethodNeeds) {
   };
   constexpr int32_t kLongErase = 500;  // ms: far longer than every frame of the erase
   for (const Case c : {Case{0, 3}, Case{1, 3}, Case{2, 3}, Case{3, 2}, Case{4, 3}, Case{5, 1},
-                       Case{6, 1}, Case{7, 4}, Case{8, 2}, Case{10, 2}, Case{11, 1},
-                       Case{12, 1}, Case{14, 1}, Case{15, 3}, Case{-1, 3}}) {
+                       Case{6, 1}, Case{7, 4}, Case{8, 2}, Case{10, 2}, Case{11, 1}, Case{12, 1},
+                       Case{14, 1}, Case{15, 3}, Case{-1, 3}}) {
     for (const char* port : {"LPT1", "COM1"}) {
       SimRig rig("PIC16F877", port);
       const int64_t before = rig.clock.Now();
-      EXPECT_TRUE(rig.programmer->EraseDevice(c.devType, kLongErase));
+      // The 12F629 family's erase puts a sound calibration back, which a 16F877 lacks.
+      ChipCalibration keep;
+      keep.osccal = 0x3468;
+      keep.bandGap = 0x1000;
+      EXPECT_TRUE(rig.programmer->EraseDevice(c.devType, kLongErase, keep));
       const int64_t elapsedMs = (rig.clock.Now() - before) / 1'000'000;
       EXPECT_EQ(elapsedMs / kLongErase, c.waits) << "devType " << c.devType << " on " << port;
     }

@@ -134,11 +134,18 @@ TEST(Calibration, ALostOsccalIsSeenAndCanBeWrittenOnlyAsARetlwIntoTheBlankWord) 
   const DeviceInfo row = ShippedRow("PIC12F629");
   rig.Use(row);
   rig.chip->Memory().Set(ChipArea::kProgram, 0x3FF, 0x3FFF);
+  rig.chip->Memory().Set(ChipArea::kProgram, 0, 0x2800);
   CProgrammer& programmer = *rig.programmer;
-  EXPECT_TRUE(programmer.EraseDevice(row.devType, row.waitTERA));
+  EXPECT_FALSE(programmer.EraseDevice(row.devType, row.waitTERA)) << "no OSCCAL to put back";
+  EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kProgram, 0), 0x2800) << "nothing erased";
   ASSERT_TRUE(programmer.Calibration().osccal.has_value());
   EXPECT_FALSE(IsRetlw(*programmer.Calibration().osccal));
-  EXPECT_TRUE(WriteAll(programmer, rig.image)) << "a blank image on a chip without OSCCAL";
+  const ChipCalibration without = programmer.Calibration();
+  EXPECT_TRUE(programmer.EraseDevice(row.devType, row.waitTERA, without)) << "the band gap";
+  EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kProgram, 0), 0x3FFF);
+  EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kConfig, 0x2007) & kBandGapBits, kFactoryBandGap);
+  EXPECT_TRUE(programmer.WriteVerifyProgram(kWriteAfterErase, rig.image))
+      << "a blank image on a chip without OSCCAL";
 
   EXPECT_FALSE(programmer.WriteOsccal(row, 0x1234)) << "not a RETLW";
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kProgram, 0x3FF), 0x3FFF);

@@ -600,8 +600,9 @@ void LoseOsccal(const fs::path& memoryFile) {
   std::ofstream(memoryFile, std::ios::binary) << text;
 }
 
-// A chip whose OSCCAL was lost: warned about by read, erase and write, and given a value
-// back by osccal, which takes only a RETLW and never writes over a word that is there.
+// A chip whose OSCCAL was lost: warned about by read, erase and write (which erase only under
+// --force: there is no value to put back), and given a value back by osccal, which takes only
+// a RETLW and writes over a word that is there only under --force.
 TEST(ChipCommands, LostOsccalIsWarnedAndWrittenBack) {
   CliRig cli;
   const fs::path chip = cli.File("chip.bin");
@@ -610,8 +611,9 @@ TEST(ChipCommands, LostOsccalIsWarnedAndWrittenBack) {
   ASSERT_EQ(cli("erase" + sim).status, 0);
   LoseOsccal(chip);
 
-  for (const std::string& command :
-       {std::string("read") + out, std::string("erase"), "write '" + Fixture("12f675") + "'"}) {
+  EXPECT_EQ(cli("erase" + sim).status, 12);
+  for (const std::string& command : {std::string("read") + out, std::string("erase --force"),
+                                     "write '" + Fixture("12f675") + "' --force"}) {
     const CliRun run = cli(command + sim);
     EXPECT_EQ(run.status, 0) << command << run.err;
     EXPECT_NE(run.err.find("警告: OSCCAL(03FFH)の値 3FFFH がRETLW(34xxH)ではありません"),

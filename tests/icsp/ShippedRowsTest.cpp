@@ -116,6 +116,13 @@ TEST_P(ShortWait, OneMillisecondLessLeavesTheChipUnerasedOrUnwritten) {
   auto erasesAndWrites = [&](const DeviceInfo& device) {
     CProgrammer& programmer = *rig.programmer;
     rig.Use(device);
+    // The 12F629 family is erased only with an OSCCAL to put back, which a cut wait may have
+    // failed to put back the run before.
+    const FamilyTraits& family = FamilyTraitsOf(device.devType);
+    if (family.calibration == CalibrationKind::kOsccalAndBandGap) {
+      cells.Set(ChipArea::kProgram, static_cast<uint32_t>(family.calibrationAddress),
+                kFactoryOsccal);
+    }
     programmer.EraseDevice(device.devType, device.waitTERA);
     bool ok = programmer.WriteVerifyProgram(kVerifyOnly, rig.image);
     ok &= programmer.WriteVerifyData(kVerifyOnly, rig.image);

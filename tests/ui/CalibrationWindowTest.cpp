@@ -1,10 +1,14 @@
 // The window on the parts with factory calibration: the values in the caption after the
 // commands that read them, the warning for a lost OSCCAL, and the serial port's message for
 // a part that runs its own program.
+#include "backend/SimulatorBackend.h"
 #include "sim/SimulatorSettings.h"
 #include "sim/chip/ChipOptions.h"
+#include "sim/chip/PicChip.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/MainIds.h"
+#include "ui/main/OsccalEntryDlg.h"
+#include "ui/testing/TextFit.h"
 
 namespace {
 using namespace main_ids;
@@ -84,6 +88,8 @@ TEST_F(CalibrationWindow, LostOsccalIsWarnedAfterTheClosingMessage) {
   Start();
   for (const int button : {kRead, kErase}) {
     answerer.Ok();
+    // A blank OSCCAL is no value to put back: the erase asks for one first.
+    if (button == kErase) answerer.Reply({COsccalEntryDlg::kEraseWithoutId, {}, {}, {}});
     answerer.Ok();
     answerer.Ok();
     Click(button);
@@ -94,6 +100,49 @@ TEST_F(CalibrationWindow, LostOsccalIsWarnedAfterTheClosingMessage) {
     EXPECT_NE(Messages()[2].find("tesvo-cli osccal"), std::string::npos);
     answerer.Clear();
   }
+}
+
+// A code-protected chip reads OSCCAL as 0000: the erase asks for the value first. Cancel
+// erases nothing; a value given is put back; an entry that is no RETLW is refused.
+TEST_F(CalibrationWindow, AProtectedChipAsksForItsOsccalBeforeTheErase) {
+  MakeBackend("PIC12F675", [](SimulatorSettings& settings) { settings.chip.codeProtected = true; });
+  SetSetting("selectDevice", std::to_string(k12F675));
+  Start();
+  PicChip& chip = dynamic_cast<PicChip&>(*static_cast<SimulatorBackend&>(*backend).Chip());
+  chip.Memory().Set(ChipArea::kProgram, 5, 0x2805);
+
+  answerer.Ok();
+  answerer.Reply({kIdCancel,
+                  {},
+                  [](Dialog& dialog) {
+                    EXPECT_EQ(dialog.Item(COsccalEntryDlg::kEntryId)->Text(), "")
+                        << "0000 is no value to offer";
+                    EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
+                  },
+                  {}});
+  answerer.Ok();
+  Click(kErase);
+  ASSERT_EQ(answerer.Seen().size(), 3u);
+  EXPECT_EQ(answerer.Seen()[1].templateId, COsccalEntryDlg::kTemplateId);
+  EXPECT_NE(answerer.Seen()[1].text.find("OSCCALの値 0000H がRETLW(34xxH)ではありません"),
+            std::string::npos)
+      << answerer.Seen()[1].text;
+  EXPECT_EQ(Messages().back().rfind("OSCCALの値 0000H", 0), 0u) << Messages().back();
+  EXPECT_NE(Messages().back().find("消去しませんでした"), std::string::npos);
+  EXPECT_EQ(chip.Memory().Get(ChipArea::kProgram, 5), 0x2805) << "nothing erased";
+  answerer.Clear();
+
+  answerer.Ok();
+  answerer.Reply({kIdOk,
+                  {},
+                  [](Dialog& dialog) { dialog.Item(COsccalEntryDlg::kEntryId)->SetText("3480"); },
+                  {}});
+  answerer.Ok();
+  Click(kErase);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"消去しますがよろしいですか", "消去完了!"}));
+  EXPECT_EQ(chip.Memory().Get(ChipArea::kProgram, 0x3FF), 0x3480);
+  EXPECT_EQ(chip.Memory().Get(ChipArea::kProgram, 5), 0x3FFF);
+  EXPECT_EQ(chip.Memory().Get(ChipArea::kConfig, 0x2007) & 0x3000, 0x1000) << "band gap kept";
 }
 
 // On the serial port a part set to run its own program does not answer even to the second VPP

@@ -6,6 +6,7 @@
 #include "image/ConfigExplain.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
+#include "ui/main/OsccalEntryDlg.h"
 #include "ui/platform/Platform.h"
 
 namespace t = main_texts;
@@ -85,6 +86,13 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
 
   bool GoOnWithOtherPart(const PartMismatch& mismatch) override {
     return window_.Confirm(chip_texts::MismatchText(mismatch) + std::string(t::kAskOtherPart));
+  }
+
+  CalibrationAnswer CalibrationUnknown(const ChipCalibration& read) override {
+    COsccalEntryDlg entry(calibration_texts::DoubtText(read) + std::string(t::kAskOsccal),
+                          read.osccal);
+    entry.DoModal(&window_);
+    return entry.Answer();
   }
 
  private:

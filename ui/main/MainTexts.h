@@ -29,6 +29,11 @@ inline constexpr std::string_view kAskWriteProtectingWord =
 inline constexpr std::string_view kAskOtherPart =
     "\n選択したデバイスの方法で続けると、チップの内容や校正値を壊すおそれがあります。\n"
     "続けますか?";
+// Below why an erase cannot put the chip's calibration back as read, in the OSCCAL entry.
+inline constexpr std::string_view kAskOsccal =
+    "\n消去すると工場出荷時の校正値が失われます。チップのOSCCALの値(34xx、\n"
+    "以前に読み込んだHEXファイルの最終番地の値)を入力してください";
+inline constexpr std::string_view kOsccalRefused = "3400-34FFまでの数字を入力してください";
 
 inline constexpr std::string_view kWritingProgram = "書き込み中(プログラム)";
 inline constexpr std::string_view kWritingData = "書き込み中(データ)";
