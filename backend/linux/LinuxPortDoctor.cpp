@@ -11,6 +11,10 @@
 
 #include "backend/DirectPortIo.h"
 #include "backend/doctor/WriteEstimate.h"
+#include "backend/doctor/linux/Brltty.h"
+#include "backend/doctor/linux/HeldPort.h"
+#include "backend/doctor/linux/SerialLineLevels.h"
+#include "backend/doctor/linux/UnboundAdapters.h"
 #include "backend/linux/DevicePortIo.h"
 #include "port/PortHardware.h"
 
@@ -102,6 +106,7 @@ DoctorReport LinuxPortDoctor::Examine(const DoctorRequest& request) {
   DoctorReport report;
   const StandardPort* port = FindStandardPort(request.port);
   ListPorts(request, report);
+  ReportUnboundAdapters(FindUnboundAdapters(system_), FindBrltty(system_), report);
   CheckPpdev(request, report);
   if (port == nullptr) {
     report.Add(FindingLevel::kProblem,
@@ -205,9 +210,10 @@ bool LinuxPortDoctor::CheckDeviceFile(const DoctorRequest& request, DoctorReport
   }
   const std::optional<DoctorSystem::FileStatus> status = system_.Status(path);
   if (!status) {
-    std::string advice = port.kind == kParallelPort
-                             ? "load ppdev, or name the card's file in [ports]"
-                             : "plug the adapter in, or name the right file in [ports]";
+    const std::string advice =
+        port.kind == kParallelPort
+            ? "load ppdev, or name the card's file in [ports]"
+            : MissingAdapterAdvice(FindUnboundAdapters(system_), FindBrltty(system_));
     report.Add(FindingLevel::kProblem, head + ": no such device file; " + advice);
     return false;
   }
@@ -231,16 +237,12 @@ bool LinuxPortDoctor::CheckDeviceFile(const DoctorRequest& request, DoctorReport
 
   DevicePortIo io(ioctl_, request.deviceFiles);
   if (!io.Claim(port.name, port.base)) {
-    if (io.LastErrno() == EBUSY) {
-      report.Add(FindingLevel::kProblem,
-                 head + " is held by another program (" +
-                     (port.kind == kParallelPort ? "a print spooler such as cups, or lp"
-                                                 : "a modem manager, a terminal program or a "
-                                                   "getty") +
-                     "): end it, then try again");
-    } else {
-      report.Add(FindingLevel::kProblem, head + " cannot be opened: " + io.LastError());
-    }
+    report.Add(FindingLevel::kProblem, HeldPortText(system_, {.head = head,
+                                                              .path = path,
+                                                              .kind = port.kind,
+                                                              .usbSerial = IsUsbSerial(name),
+                                                              .error = io.LastErrno(),
+                                                              .errorText = io.LastError()}));
     return false;
   }
   io.Release();
@@ -255,6 +257,7 @@ bool LinuxPortDoctor::CheckDeviceFile(const DoctorRequest& request, DoctorReport
               Duration(FullWriteSeconds(*request.device, kUsbLineChangeSeconds));
     }
     report.Add(FindingLevel::kWarning, text);
+    report.Add(FindingLevel::kWarning, SerialLineLevelsWarning(head));
   }
   return true;
 }

@@ -8,7 +8,8 @@
 
 #include "backend/linux/DoctorSystem.h"
 
-// A made-up machine for the port doctor: device files, text files and links by full path.
+// A made-up machine for the port doctor: device files, text files and links by full path; a
+// folder lists whatever lies in it.
 class FakeDoctorSystem : public DoctorSystem {
  public:
   std::map<std::string, FileStatus> devices;
@@ -22,12 +23,19 @@ class FakeDoctorSystem : public DoctorSystem {
   int grantErrno = 0;
   std::vector<std::pair<unsigned long, unsigned long>> grants;
 
+  // Every name directly in `folder` that some device, text, folder or link lies in or under.
   std::vector<std::string> List(const std::string& folder) const override {
-    std::vector<std::string> names;
-    for (const auto& [path, status] : devices) {
-      if (path.starts_with(folder + "/")) names.push_back(path.substr(folder.size() + 1));
-    }
-    return names;
+    std::set<std::string> names;
+    const auto add = [&](const std::string& path) {
+      if (!path.starts_with(folder + "/")) return;
+      const std::string rest = path.substr(folder.size() + 1);
+      names.insert(rest.substr(0, rest.find('/')));
+    };
+    for (const auto& entry : devices) add(entry.first);
+    for (const auto& entry : texts) add(entry.first);
+    for (const auto& entry : links) add(entry.first);
+    for (const std::string& path : folders) add(path);
+    return {names.begin(), names.end()};
   }
   std::optional<std::string> ReadText(const std::string& path) const override {
     const auto found = texts.find(path);

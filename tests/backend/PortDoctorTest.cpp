@@ -87,7 +87,57 @@ struct DoctorCase {
   std::string finding;              // a part of the finding that tells what is found
   std::string level;                // the level of that finding
   std::vector<std::string> opened;  // the only files the doctor may try to open
+  std::string absent = "";          // a text no finding may hold
 };
+
+// What the kernel and brltty's packages put on a machine where brltty took a USB serial
+// adapter from its driver.
+void PlugAdapter(Machine& m, const std::string& usbPort, const char* vendor, const char* product,
+                 const std::string& driver) {
+  const std::string device = "/sys/bus/usb/devices/" + usbPort;
+  m.system.texts[device + "/idVendor"] = std::string(vendor) + "\n";
+  m.system.texts[device + "/idProduct"] = std::string(product) + "\n";
+  m.system.folders.insert(device + ":1.0");
+  if (!driver.empty()) m.system.links[device + ":1.0/driver"] = "/sys/bus/usb/drivers/" + driver;
+}
+
+void InstallBrltty(Machine& m) {
+  m.system.texts["/usr/lib/udev/rules.d/85-brltty.rules"] =
+      "ENV{PRODUCT}==\"1a86/7523/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\", "
+      "GOTO=\"brltty_usb_run\"\n";
+  m.system.texts["/usr/lib/systemd/system/brltty-udev.service"] = "[Unit]\n";
+  m.system.texts["/usr/lib/systemd/system/brltty.service"] = "[Unit]\n";
+}
+
+void MaskBrltty(Machine& m) {
+  m.system.links["/etc/udev/rules.d/85-brltty.rules"] = "/dev/null";
+  m.system.links["/etc/systemd/system/brltty-udev.service"] = "/dev/null";
+  m.system.links["/etc/systemd/system/brltty.service"] = "/dev/null";
+}
+
+// COM1 on the USB serial adapter, its file gone.
+void SelectVanishedAdapter(Machine& m) {
+  m.system.devices.erase("/dev/ttyUSB0");
+  m.request.port = "COM1";
+  m.request.deviceFiles.Override("COM1", "/dev/ttyUSB0");
+}
+
+// COM1 on the USB serial adapter, which some other process has open.
+void SelectHeldAdapter(Machine& m) {
+  m.request.port = "COM1";
+  m.request.deviceFiles.Override("COM1", "/dev/ttyUSB0");
+  m.ioctl.openErrno["/dev/ttyUSB0"] = EBUSY;
+}
+
+void RunProcess(Machine& m, const std::string& pid, const std::string& name,
+                const std::string& openFile) {
+  m.system.texts["/proc/" + pid + "/comm"] = name + "\n";
+  if (!openFile.empty()) m.system.links["/proc/" + pid + "/fd/5"] = openFile;
+}
+
+constexpr const char* kFreeFromBrltty =
+    "sudo systemctl mask --now brltty-udev.service brltty.service (or remove the package: sudo "
+    "apt remove brltty), then unplug the adapter and plug it in again";
 
 const DoctorCase kCases[] = {
     {"all fine on the parallel port",
@@ -252,6 +302,136 @@ const DoctorCase kCases[] = {
      "; portBackend=device needs none of it",
      "note",
      {"/dev/parport0"}},
+    {"brltty took the CH340 adapter from its driver",
+     [](Machine& m) {
+       InstallBrltty(m);
+       PlugAdapter(m, "1-2", "1a86", "7523", "usbfs");
+       SelectVanishedAdapter(m);
+     },
+     false,
+     std::string("COM1 = /dev/ttyUSB0: no such device file; brltty took the adapter (above): ") +
+         kFreeFromBrltty,
+     "problem",
+     {}},
+    {"brltty's service in force while no adapter is plugged in",
+     [](Machine& m) {
+       InstallBrltty(m);
+       MaskBrltty(m);
+       m.system.links.erase("/etc/systemd/system/brltty-udev.service");
+       SelectVanishedAdapter(m);
+     },
+     false,
+     "plug the adapter in, or name the right file in [ports]; if its file vanishes as soon as "
+     "the adapter is plugged in, brltty (brltty-udev.service) takes it: sudo systemctl mask",
+     "problem",
+     {}},
+    {"a masked brltty is no trap",
+     [](Machine& m) {
+       InstallBrltty(m);
+       MaskBrltty(m);
+       SelectVanishedAdapter(m);
+     },
+     false,
+     "COM1 = /dev/ttyUSB0: no such device file; plug the adapter in, or name the right file",
+     "problem",
+     {},
+     "brltty"},
+    {"an adapter without its driver and no brltty",
+     [](Machine& m) {
+       PlugAdapter(m, "3-1", "10c4", "ea60", "");
+       PlugAdapter(m, "1-4", "1a86", "7523", "ch341");
+     },
+     true,
+     "the USB serial adapter CP210x (10c4:ea60) on USB port 3-1 is plugged in but has no serial "
+     "port file: no driver is bound to it: sudo modprobe cp210x, then unplug the adapter",
+     "warning",
+     {"/dev/parport0"},
+     "1a86:7523"},
+    {"brltty has the adapter's tty open",
+     [](Machine& m) {
+       SelectHeldAdapter(m);
+       RunProcess(m, "1", "systemd", "");
+       RunProcess(m, "812", "brltty", "/dev/ttyUSB0");
+     },
+     false,
+     std::string("COM1 = /dev/ttyUSB0 is held by brltty (process 812), the braille display "
+                 "daemon: ") +
+         kFreeFromBrltty,
+     "problem",
+     {"/dev/ttyUSB0"}},
+    {"the program holding the tty is named",
+     [](Machine& m) {
+       SelectHeldAdapter(m);
+       RunProcess(m, "640", "ModemManager", "/dev/ttyUSB0");
+       RunProcess(m, "812", "bash", "/dev/pts/0");
+     },
+     false,
+     "COM1 = /dev/ttyUSB0 is held by ModemManager (process 640): end it, then try again",
+     "problem",
+     {"/dev/ttyUSB0"},
+     "brltty"},
+    {"brltty running where its open files are hidden",
+     [](Machine& m) {
+       SelectHeldAdapter(m);
+       RunProcess(m, "812", "brltty", "");
+     },
+     false,
+     "is held by another program (a modem manager, a terminal program or a getty): end it, then "
+     "try again; brltty is running (process 812) and takes USB serial adapters: sudo systemctl",
+     "problem",
+     {"/dev/ttyUSB0"}},
+    {"lp holds the parallel port: ENXIO",
+     [](Machine& m) {
+       m.ioctl.failErrno["PPCLAIM"] = ENXIO;
+       m.system.texts["/proc/modules"] += "lp 20480 0 - Live 0x0\n";
+       m.system.texts["/etc/modules"] = "# lp\n";
+       m.system.texts["/etc/modules-load.d/cups-filters.conf"] =
+           "# Parallel printer driver modules loading for cups\nlp\nppdev\nparport_pc\n";
+       m.system.texts["/etc/modules-load.d/other.txt"] = "lp\n";
+     },
+     false,
+     "LPT1 = /dev/parport0 is held by the printer module lp: sudo modprobe -r lp (and take lp "
+     "out of /etc/modules-load.d/cups-filters.conf, which loads it at every start)",
+     "problem",
+     {"/dev/parport0"}},
+    {"lp holds the parallel port: EBUSY",
+     [](Machine& m) {
+       m.ioctl.failErrno["PPCLAIM"] = EBUSY;
+       m.system.folders.insert("/sys/module/lp");
+     },
+     false,
+     "LPT1 = /dev/parport0 is held by the printer module lp: sudo modprobe -r lp",
+     "problem",
+     {"/dev/parport0"},
+     "which load"},
+    {"ENXIO without lp gives the system's reason",
+     [](Machine& m) { m.ioctl.failErrno["PPCLAIM"] = ENXIO; },
+     false,
+     "LPT1 = /dev/parport0 cannot be opened: /dev/parport0: PPCLAIM failed: No such device or "
+     "address",
+     "problem",
+     {"/dev/parport0"},
+     "lp"},
+    {"a USB serial adapter's line levels",
+     [](Machine& m) {
+       m.request.port = "COM1";
+       m.request.deviceFiles.Override("COM1", "/dev/ttyUSB0");
+     },
+     true,
+     "COM1 = /dev/ttyUSB0: a serial programmer powered from the port (JDM style) needs RS-232 "
+     "levels",
+     "warning",
+     {"/dev/ttyUSB0"}},
+    {"a card's serial port has no line-level warning",
+     [](Machine& m) {
+       m.system.texts["/sys/class/tty/ttyS1/type"] = "4\n";
+       m.request.port = "COM2";
+     },
+     true,
+     "COM2 = /dev/ttyS1 opens for Tesvo alone",
+     "ok",
+     {"/dev/ttyS1"},
+     "RS-232 levels"},
     {"the simulator needs no hardware",
      [](Machine& m) {
        m.request.backend = "simulator";
@@ -276,6 +456,9 @@ TEST_P(PortDoctorCases, FindsWhatStandsInTheWayAndOpensOnlyTheSelectedFile) {
       << "no " << c.level << " with \"" << c.finding << "\" in\n"
       << all;
   EXPECT_EQ(machine.ioctl.openAttempts, c.opened) << all;
+  if (!c.absent.empty()) {
+    EXPECT_EQ(all.find(c.absent), std::string::npos) << all;
+  }
   EXPECT_TRUE(machine.ioctl.openFds.empty()) << "the port was not released";
   EXPECT_NE(report.verdict.find(c.usable ? "can be used" : "cannot be used"), std::string::npos)
       << all;
@@ -313,4 +496,20 @@ TEST(PortDoctor, AMachineWithoutPortFilesSaysSo) {
             "note: no parallel or serial port device file in /dev");
 }
 
+TEST(PortDoctor, NamesTheAdapterBrlttyTookAndEveryTraceOfBrltty) {
+  Machine machine;
+  InstallBrltty(machine);
+  machine.system.links["/etc/systemd/system/brltty.service"] = "/dev/null";
+  RunProcess(machine, "812", "brltty", "");
+  PlugAdapter(machine, "1-2", "1a86", "7523", "usbfs");
+  const DoctorReport report = machine.Examine();
+  EXPECT_EQ(FindingWith(report, "USB serial adapter CH340"),
+            std::string("warning: the USB serial adapter CH340 (1a86:7523) on USB port 1-2 is "
+                        "plugged in but has no serial port file: brltty (its udev rule "
+                        "85-brltty.rules, brltty-udev.service, running as process 812) took it "
+                        "for a braille display; ") +
+                kFreeFromBrltty);
+  // The parallel port in use does not depend on the adapter.
+  EXPECT_TRUE(report.usable) << AllFindings(report);
+}
 }  // namespace
