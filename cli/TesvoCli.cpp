@@ -8,6 +8,7 @@
 
 #include "app/SettingsPath.h"
 #include "app/UnreadableSettings.h"
+#include "app/Version.h"
 #include "cli/ChipCommands.h"
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
@@ -22,6 +23,8 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
                 const CliConsole& console) {
   CLI::App app{"tesvo-cli: Tesvo's device list, HEX files and chip commands", "tesvo-cli"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "tesvo-cli " + std::string(kTesvoVersion),
+                       "print the version and end");
   app.fallthrough();
   app.footer(
       "Exit status: 0 success; 1 the HEX file loaded but words fell outside the device; 2 a file "

@@ -1,9 +1,10 @@
 # cmake -DSOURCE=<project folder> -DGUI=<tesvo.exe> -DCLI=<tesvo-cli.exe> -DDRIVER=<iogate.sys>
 #   -DOUT=<zip> -DSTRIP=<the cross toolchain's strip> -P WindowsPackage.cmake
-# The Windows package: one folder "tesvo" with tesvo.exe, tesvo-cli.exe, iogate.sys, tesvo.ini
-# and Help.txt, in one zip file. Its tesvo.ini reaches the port through the port instructions
-# (portBackend=direct), the hardware the program is for. The texts get CR LF line ends, which
-# every Windows editor shows, and Help.txt a UTF-8 byte-order mark, by which Notepad knows it.
+# The Windows package: one folder "tesvo" with tesvo.exe, tesvo-cli.exe, iogate.sys, tesvo.ini,
+# Help.txt and README.txt (the README the version box points to), in one zip file. Its
+# tesvo.ini reaches the port through the port instructions (portBackend=direct), the hardware
+# the program is for. The texts get CR LF line ends, which every Windows editor shows, and
+# Help.txt and README.txt a UTF-8 byte-order mark, by which Notepad knows them.
 get_filename_component(stage ${OUT} DIRECTORY)
 set(stage ${stage}/package/tesvo)
 file(REMOVE_RECURSE ${stage})
@@ -34,14 +35,19 @@ string(REGEX REPLACE "\nportBackend=[^\r\n]*" "\nportBackend=direct" ini "${ini}
 crlf("${ini}" ini)
 file(WRITE ${stage}/tesvo.ini "${ini}")
 
-file(READ ${SOURCE}/Help.txt help)
-crlf("${help}" help)
-string(ASCII 239 187 191 bom)
-string(SUBSTRING "${help}" 0 3 head)
-if(NOT "${head}" STREQUAL "${bom}")
-  string(PREPEND help "${bom}")
-endif()
-file(WRITE ${stage}/Help.txt "${help}")
+# A UTF-8 text for Notepad: CR LF line ends and the byte-order mark.
+function(windows_text source target)
+  file(READ ${source} text)
+  crlf("${text}" text)
+  string(ASCII 239 187 191 bom)
+  string(SUBSTRING "${text}" 0 3 head)
+  if(NOT "${head}" STREQUAL "${bom}")
+    string(PREPEND text "${bom}")
+  endif()
+  file(WRITE ${target} "${text}")
+endfunction()
+windows_text(${SOURCE}/Help.txt ${stage}/Help.txt)
+windows_text(${SOURCE}/README.md ${stage}/README.txt)
 
 file(REMOVE ${OUT})
 execute_process(

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Version.h"
 #include "tests/app/ScratchFolder.h"
 #include "tests/cli/RunCli.h"
 #include "tests/file/NonRegularFiles.h"
@@ -48,6 +49,13 @@ TEST_F(CliTest, DevicesListsEveryRowOfTheShippedFileFromAnyFolder) {
   ASSERT_EQ(lines.size(), 53u);
   EXPECT_EQ(lines[0], " 0  PIC16F84     devid=0    progSize=1024  dataSize=64   devType=1");
   EXPECT_EQ(lines[17], "17  PIC16F877A   devid=113  progSize=8192  dataSize=256  devType=6");
+}
+
+TEST_F(CliTest, VersionIsTheProgramsOne) {
+  const CliRun run = Run({"--version"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "tesvo-cli " + std::string(kTesvoVersion) + "\n");
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(CliTest, DevicesReadsTheFileNamedByIni) {

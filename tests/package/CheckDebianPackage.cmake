@@ -1,7 +1,8 @@
 # Builds the package with cpack into WORK, installs it with dpkg into a scratch root (its own
 # dpkg database, no maintainer scripts run) and checks what the menu entry needs: the program
 # where Exec and Path point, Help.txt and tesvo.ini in that folder, the icon in the icon
-# theme, the library dependencies in the control file, and a tesvo-cli that runs.
+# theme, the library dependencies in the control file, the README, the version, and a tesvo-cli
+# that runs.
 # Inputs: BUILD_DIR, WORK, DPKG, DPKG_DEB.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -66,6 +67,14 @@ foreach(size 32x32 64x64)
   check("no ${size} icon named ${Icon}"
         EXISTS "${root}/usr/share/icons/hicolor/${size}/apps/${Icon}.png")
 endforeach()
+
+# One version: the package's is the one tesvo-cli (and the window's version box) gives.
+run("${DPKG_DEB}" --field "${package}" Version)
+string(STRIP "${output}" version)
+run("${root}/usr/bin/tesvo-cli" --version)
+check("tesvo-cli --version: ${output}, the package: ${version}"
+      output STREQUAL "tesvo-cli ${version}\n")
+check("no README in /usr/share/doc/tesvo" EXISTS "${root}/usr/share/doc/tesvo/README.md")
 
 # The unpacked tesvo-cli reads the shipped file and lists its device rows.
 run("${root}/usr/bin/tesvo-cli" --ini "${root}/usr/bin/tesvo.ini" devices)

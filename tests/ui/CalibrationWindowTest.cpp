@@ -37,11 +37,11 @@ TEST_F(CalibrationWindow, CaptionShowsTheValuesAfterReadEraseAndWrite) {
   struct Case {
     const char* part;
     int row;
-    const char* caption;
+    const char* values;  // what follows the name in the caption
   };
   const Case cases[] = {
-      {"PIC12F675", k12F675, "Tesvo for Windows  OSCCAL:3468H  バンドギャップ:1000H"},
-      {"PIC16F887", k16F887, "Tesvo for Windows  キャリブレーションワード 2009H:2B5DH"},
+      {"PIC12F675", k12F675, "  OSCCAL:3468H  バンドギャップ:1000H"},
+      {"PIC16F887", k16F887, "  キャリブレーションワード 2009H:2B5DH"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.part);
@@ -55,15 +55,15 @@ TEST_F(CalibrationWindow, CaptionShowsTheValuesAfterReadEraseAndWrite) {
       Click(button);
       EXPECT_EQ(Messages().size(), 2u) << button;
       ASSERT_FALSE(CaptionsAtMessages().empty());
-      EXPECT_EQ(CaptionsAtMessages().back(), c.caption) << button;
-      EXPECT_EQ(dlg->WindowText(), c.caption) << button;
+      EXPECT_EQ(CaptionsAtMessages().back(), kCaption + c.values) << button;
+      EXPECT_EQ(dlg->WindowText(), kCaption + c.values) << button;
       answerer.Clear();
     }
     ComboBox* combo = dlg->ComboItem(kDeviceCombo);
     ASSERT_NE(combo, nullptr);
     combo->SetCurSel(0);
     dlg->OnDeviceSelChange();
-    EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+    EXPECT_EQ(dlg->WindowText(), kCaption);
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(CalibrationWindow, ChipRunningItsProgramNeedsTheParallelPort) {
           << Messages()[1];
       EXPECT_NE(Messages()[1].find("パラレルポートのプログラマを使ってください"),
                 std::string::npos);
-      EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+      EXPECT_EQ(dlg->WindowText(), kCaption);
     } else {
       EXPECT_EQ(Messages()[1], "読み込み完了");
     }

@@ -62,7 +62,7 @@ TEST_F(Commands, CancelAtEveryConfirmationDoesNothing) {
     EXPECT_FALSE(answerer.Seen().back().unexpected) << c.name;
     EXPECT_EQ(dlg->Image().program[0], 0x1234) << c.name << ": nothing taken back or read";
     EXPECT_EQ(dlg->ProgramViewText(), shown) << c.name;
-    EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+    EXPECT_EQ(dlg->WindowText(), kCaption);
     answerer.Clear();
   }
 }
@@ -80,7 +80,7 @@ TEST_F(Commands, WriteAllThenVerifyThenReadBackGivesTheImage) {
   Click(kWrite);
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_TRUE(IsCompletion(Messages()[1], "書き込み完了!  ", true)) << Messages()[1];
-  EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+  EXPECT_EQ(dlg->WindowText(), kCaption);
   answerer.Clear();
 
   answerer.Ok();
@@ -120,9 +120,9 @@ TEST_F(Commands, FailingProgramAreaNamesItsFirstAddressAndTheOtherAreasStillWrit
   EXPECT_EQ(Messages(), (std::vector<std::string>{"書込みますがよろしいですか?",
                                                   "プログラム領域書き込み失敗!\nアドレス:01a3H"}));
   ASSERT_EQ(CaptionsAtMessages().size(), 2u);
-  EXPECT_EQ(CaptionsAtMessages()[0], "Tesvo for Windows");
+  EXPECT_EQ(CaptionsAtMessages()[0], kCaption);
   EXPECT_EQ(CaptionsAtMessages()[1], "書き込み中(プログラム)");
-  EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+  EXPECT_EQ(dlg->WindowText(), kCaption);
   answerer.Clear();
 
   answerer.Ok();

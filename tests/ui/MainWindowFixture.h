@@ -15,6 +15,13 @@
 #include "ui/main/CMainDlg.h"
 #include "ui/testing/ModalAnswerer.h"
 
+// The main window's caption: on Windows the program's Windows name, elsewhere plain Tesvo.
+#ifdef _WIN32
+inline const std::string kCaption = "Tesvo for Windows";
+#else
+inline const std::string kCaption = "Tesvo";
+#endif
+
 // <suite>.<test> of the running test, as a file name.
 std::string ScreenshotPrefix();
 

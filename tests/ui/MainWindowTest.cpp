@@ -1,6 +1,9 @@
 #include <filesystem>
 
+#include "app/Version.h"
+#include "tests/app/ScratchFolder.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "ui/main/HelpFile.h"
 #include "ui/main/MainIds.h"
 #include "ui/main/MainTemplates.h"
 #include "ui/platform/Platform.h"
@@ -18,7 +21,7 @@ TEST_F(MainWindow, ShowsEveryControlOfTheTemplateWithItsText) {
   Start();
   SaveScreenshotIfAsked(*dlg, "main-window");
   EXPECT_EQ(CutTexts(*dlg), std::vector<std::string>{});
-  EXPECT_EQ(dlg->WindowText(), "Tesvo for Windows");
+  EXPECT_EQ(dlg->WindowText(), kCaption);
   struct Case {
     int id;
     const char* text;
@@ -100,7 +103,11 @@ TEST_F(MainWindow, VersionCommandShowsTheVersionBox) {
   ASSERT_EQ(answerer.Seen().size(), 1u);
   EXPECT_EQ(answerer.Seen()[0].templateId, kVersionDialog);
   EXPECT_EQ(answerer.Seen()[0].title, "Tesvoのﾊﾞｰｼﾞｮﾝ情報");
-  EXPECT_NE(answerer.Seen()[0].text.find("Tesvo for Windows Version 1.20"), std::string::npos);
+  // The project's one version, as tesvo-cli --version and the packages give it.
+  EXPECT_NE(answerer.Seen()[0].text.find(kCaption + " Version " + std::string(kTesvoVersion)),
+            std::string::npos)
+      << answerer.Seen()[0].text;
+  EXPECT_NE(answerer.Seen()[0].text.find("添付の README"), std::string::npos);
   EXPECT_FALSE(answerer.Seen()[0].unexpected);
   EXPECT_EQ(cut, std::vector<std::string>{});
 }
@@ -124,6 +131,31 @@ TEST_F(MainWindow, HelpOpensHelpTxtOfTheCurrentFolder) {
   EXPECT_EQ(std::filesystem::path(opened[0]), std::filesystem::current_path() / "Help.txt")
       << opened[0];
   EXPECT_TRUE(Messages().empty());
+}
+
+// Started from another folder (a shortcut, a shell elsewhere), HELP finds the Help.txt
+// installed beside the program.
+TEST(HelpFile, TheCurrentFoldersFirstThenTheOneBesideTheProgram) {
+  struct Case {
+    const char* what;
+    bool inCurrent, besideProgram;
+    const char* opened;  // the folder of the Help.txt opened
+  };
+  const Case cases[] = {
+      {.what = "both", .inCurrent = true, .besideProgram = true, .opened = "current"},
+      {.what = "beside only", .inCurrent = false, .besideProgram = true, .opened = "program"},
+      {.what = "current only", .inCurrent = true, .besideProgram = false, .opened = "current"},
+      {.what = "neither", .inCurrent = false, .besideProgram = false, .opened = "current"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    std::filesystem::create_directories(dir / "current");
+    std::filesystem::create_directories(dir / "program");
+    if (c.inCurrent) ScratchFolder::Write(dir / "current" / "Help.txt", "help");
+    if (c.besideProgram) ScratchFolder::Write(dir / "program" / "Help.txt", "help");
+    EXPECT_EQ(HelpFileToOpen(dir / "current", dir / "program"), dir / c.opened / "Help.txt");
+  }
 }
 
 TEST_F(MainWindow, EnterAndEscapeLeaveTheWindowOpen) {

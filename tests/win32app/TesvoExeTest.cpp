@@ -131,6 +131,21 @@ TEST(TesvoExe, CarriesItsIconVersionMenuTextAndManifest) {
   EXPECT_FALSE(VersionString(kProgram, L"FileDescription").empty());
 }
 
+// The README the version box points to, as a text Notepad shows: the byte-order mark and
+// CR LF line ends throughout.
+TEST(TesvoExe, ComesWithItsReadmeAsAWindowsText) {
+  const std::string readme = ReadFile(kPackage / L"README.txt");
+  ASSERT_GT(readme.size(), 3u) << "no README.txt beside tesvo.exe";
+  EXPECT_EQ(readme.substr(0, 10), "\xEF\xBB\xBF# Tesvo");
+  size_t lineEnds = 0;
+  for (size_t at = readme.find('\n'); at != std::string::npos; at = readme.find('\n', at + 1)) {
+    ++lineEnds;
+    ASSERT_TRUE(at > 0 && readme[at - 1] == '\r')
+        << "a bare LF after: " << readme.substr(at > 40 ? at - 40 : 0, 40);
+  }
+  EXPECT_GT(lineEnds, 10u);
+}
+
 struct WindowSearch {
   DWORD process;
   HWND main = nullptr;

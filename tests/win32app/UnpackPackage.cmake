@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ZIP}
 if(failed)
   message(FATAL_ERROR "${ZIP} cannot be listed")
 endif()
-foreach(file tesvo.exe tesvo-cli.exe iogate.sys tesvo.ini Help.txt)
+foreach(file tesvo.exe tesvo-cli.exe iogate.sys tesvo.ini Help.txt README.txt)
   string(FIND "${listing}" "tesvo/${file}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${ZIP} lacks tesvo/${file}; it lists:\n${listing}")

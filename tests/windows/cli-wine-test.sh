@@ -91,6 +91,16 @@ run_family() {
   if [ "$failed" -eq "$before" ]; then echo "ok   $name: $(tr '\n' ' ' <"$windows/statuses.txt")"; fi
 }
 
+# Both builds give the one version of the project.
+linux_version=$(linux_cli "$work" --version 2>&1)
+windows_version=$(windows_cli "$work" --version 2>&1 | tr -d '\r')
+if [ "$windows_version" != "$linux_version" ] || [[ "$windows_version" != "tesvo-cli "* ]]; then
+  echo "FAIL tesvo-cli.exe --version: '$windows_version', tesvo-cli --version: '$linux_version'"
+  failed=1
+else
+  echo "ok   --version: $windows_version"
+fi
+
 # The first device of each family, with its data EEPROM's word address.
 families=$(cd "$work/linux" && ./tesvo-cli devices | awk '
   { name = $2; type = ""; for (i = 3; i <= NF; i++) if ($i ~ /^devType=/) type = substr($i, 9)

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/DeviceDatabase.h"
 #include "app/ProgramSettings.h"
+#include "app/SettingsPath.h"
+#include "file/Utf8Path.h"
 #include "ui/main/CVersionInfoDlg.h"
+#include "ui/main/HelpFile.h"
 #include "ui/main/MainIds.h"
 #include "ui/main/MainTemplates.h"
 #include "ui/main/MainTexts.h"
@@ -120,7 +124,9 @@ void CMainDlg::OnSysCommand(int command) {
 }
 
 void CMainDlg::OnHelp() {
-  ui::ShellOpen(std::string(main_texts::kHelpFile));
+  std::error_code ec;
+  const std::filesystem::path current = std::filesystem::current_path(ec);
+  ui::ShellOpen(Utf8OfPath(HelpFileToOpen(current, RunningProgramPath().parent_path())));
 }
 
 bool CMainDlg::PortReady() {

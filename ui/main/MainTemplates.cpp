@@ -1,7 +1,9 @@
 #include "ui/main/MainTemplates.h"
 
+#include "app/Version.h"
 #include "image/DumpViews.h"
 #include "ui/main/MainIds.h"
+#include "ui/main/MainTexts.h"
 
 namespace {
 using namespace main_ids;
@@ -14,7 +16,7 @@ constexpr uint32_t kDumpView = S::Multiline | S::VScroll | S::Border;
 DialogTemplate MakeMainTemplate() {
   DialogTemplate t;
   t.id = kMainDialog;
-  t.title = "Tesvo for Windows";
+  t.title = std::string(main_texts::kTitle);
   t.fontName = "ＭＳ ゴシック";
   t.pointSize = 11;
   t.width = 413;
@@ -66,10 +68,11 @@ DialogTemplate MakeVersionTemplate() {
   t.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
   t.controls = {
       {kNoId, K::Icon, "", 11, 10, 20, 20, S::None},
-      {kNoId, K::Label, "Tesvo for Windows Version 1.20", 40, 12, 168, 8, S::CenterText},
+      {kNoId, K::Label, std::string(main_texts::kTitle) + " Version " + std::string(kTesvoVersion),
+       40, 12, 168, 8, S::CenterText},
       {kNoId, K::Label,
        "PIC16 フラッシュマイコンを ICSP で読み書きするプログラマです。\n"
-       "使用・配布の条件はソースに添付の README に従います。\n"
+       "使用・配布の条件は添付の README に従います。\n"
        "不具合の報告先は Help.txt の「困ったときは」にあります。",
        14, 32, 196, 34, S::None},
       {kIdOk, K::DefPushButton, "OK", 84, 74, 50, 14, S::None},

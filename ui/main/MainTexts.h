@@ -7,7 +7,12 @@
 // The main window's own messages and captions; the chip commands' messages are those of
 // icsp/ChipCommandTexts.h, shared with tesvo-cli.
 namespace main_texts {
+// Windows users know the program by its Windows name; elsewhere it is plain Tesvo.
+#ifdef _WIN32
 inline constexpr std::string_view kTitle = "Tesvo for Windows";
+#else
+inline constexpr std::string_view kTitle = "Tesvo";
+#endif
 inline constexpr std::string_view kOutOfMemory = "メモリ不足エラーです。";
 inline constexpr std::string_view kVersionMenuItem = "Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)...";
 inline constexpr std::string_view kHelpFile = "Help.txt";
