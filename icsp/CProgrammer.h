@@ -42,6 +42,14 @@ class CProgrammer : public PrecisionTimer {
   bool WriteVerifyData(int32_t mode, const MemoryImage& image);
   bool WriteVerifyConfig(int32_t mode, const MemoryImage& image);
 
+  // The lowest index of program memory (data EEPROM) where the chip holds another value than
+  // the image, as a verify compares them, in a pass of its own: a location that reads otherwise
+  // is read again and differs only where the bitwise majority of its reads does, so that a
+  // misread of a noisy line names no sound location. -1 when none differs, or when the pass is
+  // one of those PortAccess::ProveEveryPass finds unproven (the chip's supply failed inside it).
+  int32_t FirstProgramDifference(const MemoryImage& image);
+  int32_t FirstDataDifference(const MemoryImage& image);
+
   void ReadProgram(MemoryImage& image);
   void ReadData(MemoryImage& image);
   // The user IDs and configuration word 0, and word 1 where the family has two.
@@ -126,6 +134,9 @@ class CProgrammer : public PrecisionTimer {
   int32_t FirstUnerasedWord(const MemoryImage& image);
   int32_t FirstUnerasedByte(const MemoryImage& image);
   int32_t FirstUnerasedConfig(const MemoryImage& image);
+  // Whether the location at the address reads otherwise than `expected`, by the bitwise
+  // majority of several reads of it.
+  bool HoldsOtherwise(uint16_t (CProgrammer::*read)(), uint16_t expected);
   void BulkErase(int32_t waitTERA);
   void ChipErase(int32_t waitTERA);
   void BulkEraseProgram(int32_t waitTERA);

@@ -337,7 +337,22 @@ AreaOutcome ChipCommandRunner::RunArea(const Plan& plan, MemoryArea area, Memory
   // pass powers it again, and the rest of the pass "verifies" wherever the file is blank: the
   // area counts only when a second pass of its own reads it as the image too.
   if (result.ok) result = CompareArea(kVerifyOnly, area, image);
+  // The read-back that failed may have been a misread of a noisy line, or of a chip whose
+  // supply failed inside the pass: the address named is where the chip holds otherwise.
+  if (!result.ok) result.firstFail = FirstDifference(area, image);
   return result;
+}
+
+int32_t ChipCommandRunner::FirstDifference(MemoryArea area, const MemoryImage& image) {
+  switch (area) {
+    case MemoryArea::kProgram:
+      return programmer_.FirstProgramDifference(image);
+    case MemoryArea::kData:
+      return programmer_.FirstDataDifference(image);
+    case MemoryArea::kConfig:
+      break;
+  }
+  return -1;
 }
 
 AreaOutcome ChipCommandRunner::CompareArea(int32_t mode, MemoryArea area, MemoryImage& image) {

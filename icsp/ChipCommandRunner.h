@@ -80,6 +80,9 @@ class ChipCommandRunner {
   AreaOutcome RunArea(const Plan& plan, MemoryArea area, MemoryImage& image);
   // One pass of the area in `mode`: written and read back, or only read back and compared.
   AreaOutcome CompareArea(int32_t mode, MemoryArea area, MemoryImage& image);
+  // Where the chip holds `area` otherwise than the image; -1 for the configuration area, which
+  // names no address, and where no location was found.
+  int32_t FirstDifference(MemoryArea area, const MemoryImage& image);
   void ReadArea(MemoryArea area, MemoryImage& image);
 
   CProgrammer& programmer_;

@@ -355,6 +355,24 @@ std::optional<std::string> FirstDifference(const CampaignRun& run, const ChipMem
   return std::nullopt;
 }
 
+// The first program word (or data byte) that the chip holds otherwise than the file; the
+// chip's own OSCCAL word is no cell of the file.
+std::optional<uint32_t> FirstDifferingCell(const CampaignRun& run, const ChipMemory& chip,
+                                           bool data) {
+  const FamilyTraits& family = FamilyTraitsOf(run.row->devType);
+  const int osccal =
+      family.calibration == CalibrationKind::kOsccalAndBandGap ? family.calibrationAddress : -1;
+  const int count = data ? run.file.DataBytes() : run.file.ProgramWords();
+  for (int i = 0; i < count; ++i) {
+    const auto at = static_cast<uint32_t>(i);
+    const uint16_t expected =
+        data ? run.file.data[static_cast<size_t>(i)] : run.file.program[static_cast<size_t>(i)];
+    if (!data && i == osccal) continue;
+    if (chip.Get(data ? ChipArea::kData : ChipArea::kProgram, at) != expected) return at;
+  }
+  return std::nullopt;
+}
+
 // The failing addresses tesvo-cli named: "<area>…失敗…\nアドレス:01a3H".
 struct NamedAddress {
   bool data = false;
@@ -551,14 +569,19 @@ void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
       if (after.Get(area, named->index) == ChipMemory::BlankValue(area))
         tally.Fail(run, "the erase named a cell that is blank", cli);
     }
+  }
+
+  // The address a failure names is the first cell of its area that the chip holds otherwise
+  // than the file, whatever a noisy line or a supply lost inside a pass made the read-backs
+  // say. A protected chip reads zeros over every cell, so nothing it names can be checked.
+  if (cli.status == 5 && run.fault != Fault::kProtected) {
     for (const NamedAddress& named : NamedAddresses(cli.err)) {
-      const ChipArea area = named.data ? ChipArea::kData : ChipArea::kProgram;
-      const uint16_t expected =
-          named.data ? run.file.data[named.index] : run.file.program[named.index];
-      if (after.Get(area, named.index) == expected) {
+      const std::optional<uint32_t> first = FirstDifferingCell(run, after, named.data);
+      if (!first || *first != named.index) {
         tally.Fail(run,
                    std::string("named ") + (named.data ? "data " : "program ") +
-                       std::to_string(named.index) + ", which holds the file's value",
+                       std::to_string(named.index) + ", where the first cell the chip holds " +
+                       "otherwise is " + (first ? std::to_string(*first) : "none"),
                    cli);
       }
     }

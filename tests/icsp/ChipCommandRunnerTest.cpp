@@ -237,6 +237,55 @@ constexpr ChipCommand kEveryCommand[] = {ChipCommand::kWriteAll,  ChipCommand::k
                                          ChipCommand::kWriteData, ChipCommand::kWriteConfig,
                                          ChipCommand::kVerify,    ChipCommand::kRead,
                                          ChipCommand::kErase};
+// The address a failure names is where the chip holds something else than the file, however
+// the read-backs before it went: a noisy line misreads sound cells, and a chip whose supply
+// fails inside a pass reads as nobody driving the line for the rest of that pass.
+TEST(ChipCommandRunner, AFailureNamesTheFirstCellTheChipHoldsOtherwise) {
+  struct Case {
+    const char* part;
+    const char* port;
+    double flipRate;
+    std::optional<int64_t> powerLossAtNs = std::nullopt;
+  };
+  const Case cases[] = {
+      {.part = "PIC16F877A", .port = "LPT1", .flipRate = 0.003},
+      {.part = "PIC16F628A", .port = "COM1", .flipRate = 0.003},
+      {.part = "PIC16F628A", .port = "LPT1", .flipRate = 0, .powerLossAtNs = 400'000'000},
+      {.part = "PIC16F877A", .port = "LPT1", .flipRate = 0, .powerLossAtNs = 400'000'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.part) + " " + c.port);
+    LineFaults faults;
+    faults.flipRate = c.flipRate;
+    faults.seed = 11;
+    SimChipOptions options = StuckCells();
+    options.powerLossAtNs = c.powerLossAtNs;
+    SimRig sim(c.part, c.port, faults, options);
+    sim.Use(ShippedRow(c.part));
+    FillPattern(sim.image, 5);
+    ChipCommandRunner runner(*sim.programmer, sim.clock);
+    NotingListener listener;
+    runner.Run(ChipCommand::kWriteAll, sim.image, &listener);
+    const ChipMemory& chip = sim.chip->Memory();
+    int32_t program = -1;
+    for (int i = sim.image.ProgramWords() - 1; i >= 0; --i) {
+      if (chip.Get(ChipArea::kProgram, static_cast<uint32_t>(i)) != sim.image.program[i]) {
+        program = i;
+      }
+    }
+    int32_t data = -1;
+    for (int i = sim.image.DataBytes() - 1; i >= 0; --i) {
+      if (chip.Get(ChipArea::kData, static_cast<uint32_t>(i)) != sim.image.data[i]) data = i;
+    }
+    ASSERT_GE(program, 0);
+    ASSERT_EQ(listener.after.size(), 3u);
+    EXPECT_FALSE(listener.after[0].ok);
+    EXPECT_EQ(listener.after[0].firstFail, program);
+    EXPECT_FALSE(listener.after[1].ok);
+    EXPECT_EQ(listener.after[1].firstFail, data);
+  }
+}
+
 }  // namespace
 
 // A blank file verifies against an empty socket's undriven line, and a read of it looks like a
