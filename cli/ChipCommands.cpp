@@ -485,7 +485,9 @@ void AddChipCommands(CliCommands& commands) {
                         "keep the simulated chip's memory in this file between runs");
     if (spec.withDevice) {
       command->add_flag("--force", options->force,
-                        "go on with a chip whose device ID is another part's than --device");
+                        "go on with a chip whose device ID is another part's than --device; "
+                        "erase without the calibration the chip did not give (write, erase); "
+                        "write over an OSCCAL word that is there by erasing the chip (osccal)");
     }
     if (spec.run == Write || spec.run == Erase) {
       command->add_option("--osccal", options->givenOsccal,
