@@ -15,4 +15,6 @@ class PortBackend {
 
   virtual PortIo& Io() = 0;
   virtual TimeSource& Time() = 0;
+  // True where no hardware is reached: the results of a run are the simulator's.
+  virtual bool Simulated() const { return false; }
 };

@@ -25,6 +25,7 @@ class SimulatorBackend final : public PortBackend {
 
   PortIo& Io() override { return *port_; }
   TimeSource& Time() override { return *time_; }
+  bool Simulated() const override { return true; }
   SimPortIo& Port() { return *port_; }
   // Null for an empty socket.
   SimChip* Chip() { return chip_.get(); }

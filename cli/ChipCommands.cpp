@@ -75,6 +75,7 @@ class ChipSession {
       return error.failure == PortBackendFailure::kSettings ? CliExit::kFileFailed
                                                             : ChipExit::kPortFailed;
     }
+    context_.SetSimulated(backend_->Simulated());
     programmer_ = std::make_unique<CProgrammer>(backend_->Io(), backend_->Time(), alert_);
     if (!programmer_->port.Ready()) return ChipExit::kPortFailed;
     if (!programmer_->port.SelectPortByName(portName)) return ChipExit::kPortFailed;
@@ -316,7 +317,7 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   // would read as a success here.
   if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome);
       closing && outcome.ok) {
-    context.Out() << *closing << '\n';
+    context.ResultLine(*closing);
   }
   if (outcome.fault == ChipFault::kNone && calibration_texts::ReadsCalibration(command)) {
     const ChipCalibration& calibration = session.Programmer().Calibration();
@@ -363,7 +364,7 @@ int Identify(CliContext& context, const ChipOptions& options) {
   const DeviceList& devices = context.Devices();
   if (devices.empty()) return CliExit::kFileFailed;
   const Detection detection = session.Chip().Detect(devices);
-  context.Out() << ChipSession::DevidText(detection.devid) << '\n';
+  context.ResultLine(ChipSession::DevidText(detection.devid));
   if (detection.Unanswered()) return ReportNoAnswer(context);
   if (!detection.index) {
     context.Error(ChipSession::DevidText(detection.devid) + " matches no device row");
@@ -417,7 +418,7 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
       context.Error(*chip_texts::FaultText(outcome));
       return ExitOf(outcome);
     }
-    context.Out() << "OSCCAL " << Word(*osccal) << " written\n";
+    context.ResultLine("OSCCAL " + Word(*osccal) + " written");
     return CliExit::kOk;
   }
   const uint16_t now = programmer.Calibration().osccal.value_or(0x3FFF);

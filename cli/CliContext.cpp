@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/DeviceDatabase.h"
+#include "backend/SimulatorMark.h"
 #include "file/Utf8Path.h"
 
 namespace {
@@ -51,6 +52,12 @@ void CliContext::EndLiveLine() {
   if (!liveLineOpen_) return;
   liveLineOpen_ = false;
   err_ << '\n' << std::flush;
+}
+
+void CliContext::ResultLine(std::string_view text) {
+  out_ << text;
+  if (simulated_) out_ << ' ' << kSimulatorMark;
+  out_ << '\n';
 }
 
 void CliContext::Prompt(std::string_view question) {

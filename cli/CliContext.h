@@ -40,6 +40,12 @@ class CliContext {
   void SetQuiet(bool quiet) { quiet_ = quiet; }
   bool Quiet() const { return quiet_; }
 
+  // The port backend of the run is the simulator: every result line carries its mark.
+  void SetSimulated(bool simulated) { simulated_ = simulated; }
+  bool Simulated() const { return simulated_; }
+  // A command's result on the output, as one line, with the simulator's mark where it ran.
+  void ResultLine(std::string_view text);
+
   // A question on the error stream, the answer read from In().
   void Prompt(std::string_view question);
 
@@ -71,6 +77,7 @@ class CliContext {
   bool errIsTerminal_ = false;
   bool liveLineOpen_ = false;
   bool quiet_ = false;
+  bool simulated_ = false;
   std::istream* in_ = nullptr;
   bool inIsTerminal_ = false;
   std::istream noInput_{nullptr};

@@ -54,7 +54,7 @@ function(tesvo_windows_package)
       -DSTRIP=${CMAKE_STRIP} -P ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
     DEPENDS tesvo tesvo-cli iogate ${PROJECT_SOURCE_DIR}/tesvo.ini ${PROJECT_SOURCE_DIR}/Help.txt
       ${PROJECT_SOURCE_DIR}/README.md
-      ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
+      ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake ${PROJECT_SOURCE_DIR}/cmake/ShippedSettings.cmake
     COMMENT "Packing ${zip}"
     VERBATIM)
   add_custom_target(tesvo_windows_package ALL DEPENDS ${zip})

@@ -33,6 +33,7 @@ TEST_F(BackendFactoryTest, ANewUserGetsTheSimulatorWithTheSelectedPartOnTheSetPo
   auto backend = MakeSimulator(std::string("[setting]\nport=COM2\nselectDevice=1\n") + kDevices);
   ASSERT_NE(backend, nullptr) << error.text;
   EXPECT_EQ(&backend->Io(), &backend->Port());
+  EXPECT_TRUE(backend->Simulated());
   ASSERT_NE(backend->Clock(), nullptr);
   EXPECT_EQ(&backend->Time(), backend->Clock());
   EXPECT_EQ(backend->Port().ProgrammerPort()->name, "COM2");
@@ -82,6 +83,7 @@ TEST_F(BackendFactoryTest, OtherBackendsUseTheRealClockAndNoSimulator) {
     EXPECT_EQ(dynamic_cast<DirectBackend*>(backend.get()) != nullptr, c.direct);
     EXPECT_EQ(backend->Io().NeedsPortGrant(), c.needsGrant);
     EXPECT_EQ(dynamic_cast<SimulatorBackend*>(backend.get()), nullptr);
+    EXPECT_FALSE(backend->Simulated()) << "results of real ports carry no simulator mark";
     EXPECT_EQ(dynamic_cast<VirtualClock*>(&backend->Time()), nullptr);
     EXPECT_FALSE(backend->Io().Claimed());  // nothing is opened before the port layer asks
   }

@@ -137,7 +137,7 @@ TEST(CalibrationCommands, OsccalWritesOverAWordThatIsThereOnlyWithForce) {
 
   run = folder.Run("plain.ini", {"osccal", "0x3468", "--force"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "OSCCAL 0x3468 written\n");
+  EXPECT_EQ(run.out, "OSCCAL 0x3468 written [シミュレータ]\n");
   run = folder.Run("plain.ini", {"id"});
   EXPECT_NE(run.out.find("OSCCAL:3468H  バンドギャップ:1000H"), std::string::npos) << run.out;
   EXPECT_EQ(folder.Run("plain.ini", {"verify", hex}).status, 5) << "the chip was erased";

@@ -133,11 +133,11 @@ TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
 
   run = cli("verify " + hex + sim + device);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "べりファイ完了\n");
+  EXPECT_EQ(run.out, "べりファイ完了 [シミュレータ]\n");
 
   run = cli("read '" + cli.File("back.hex").string() + "'" + sim + device);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "読み込み完了\n");
+  EXPECT_EQ(run.out, "読み込み完了 [シミュレータ]\n");
   const MemoryImage written = Loaded(Fixture(part.fixture), part.devName, part.devType);
   const MemoryImage back = Loaded(cli.File("back.hex").string(), part.devName, part.devType);
   EXPECT_EQ(back.program, written.program);
@@ -147,7 +147,7 @@ TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
 
   run = cli("erase" + sim + device);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "消去完了!\n");
+  EXPECT_EQ(run.out, "消去完了! [シミュレータ]\n");
   run = cli("verify " + hex + sim + device);
   EXPECT_EQ(run.status, 5);
   EXPECT_NE(run.err.find("プログラム領域べりファイ失敗\nアドレス:0000H"), std::string::npos)
@@ -174,7 +174,7 @@ TEST(ChipCommands, IdNamesTheMatchingRow) {
   CliRig cli;
   const CliRun run = cli("id --sim 16F877A");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "devid 113 (0x071)\nPIC16F877A\n");
+  EXPECT_EQ(run.out, "devid 113 (0x071) [シミュレータ]\nPIC16F877A\n");
 }
 
 // Single-area writes in mode 1 on an erased chip, then the whole chip verifies.
@@ -187,10 +187,10 @@ TEST(ChipCommands, SingleAreaWritesOnAnErasedChip) {
   EXPECT_EQ(run.out.rfind("プログラム領域書き込み完了!  ", 0), 0u) << run.out;
   run = cli("write " + hex + " --only data" + sim);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "データ領域書き込み完了!\n");
+  EXPECT_EQ(run.out, "データ領域書き込み完了! [シミュレータ]\n");
   run = cli("write " + hex + " --only config" + sim);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "コンフィグ領域書き込み完了!\n");
+  EXPECT_EQ(run.out, "コンフィグ領域書き込み完了! [シミュレータ]\n");
   run = cli("verify " + hex + sim);
   EXPECT_EQ(run.status, 0) << run.err;
   run = cli("write " + hex + " --only eeprom" + sim);
@@ -288,7 +288,7 @@ TEST(ChipCommands, ReadOfAProtectedChipIsSavedAndNamed) {
   const fs::path out = cli.File("out.hex");
   const CliRun run = cli("read '" + out.string() + "' --sim 16F877A");
   EXPECT_EQ(run.status, 8) << run.err;
-  EXPECT_EQ(run.out, "読み込み完了\n");
+  EXPECT_EQ(run.out, "読み込み完了 [シミュレータ]\n");
   EXPECT_NE(run.err.find("コードプロテクトがオンです(プログラム領域は0で読み込まれました)\n"
                          "データプロテクトがオンです(データ領域は0で読み込まれました)"),
             std::string::npos)
@@ -429,8 +429,9 @@ TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
   EXPECT_GT(std::count(terminal.screen.begin(), terminal.screen.end(), '\r'), 50)
       << "the program line is rewritten as it goes";
   std::vector<std::string> progress;
+  // Progress lines are the ones with a percentage; the result line has none.
   for (const std::string& line : VisibleLines(terminal.screen))
-    if (line.find('[') != std::string::npos) progress.push_back(line);
+    if (line.find('%') != std::string::npos) progress.push_back(line);
   // One line for each pass over an area, left at 100%.
   ASSERT_GE(progress.size(), 4u) << terminal.screen;
   std::set<std::string> areas;
@@ -449,7 +450,7 @@ TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
       RunOnTerminal(cli, {"verify", hex, "--sim", "16F877A", "--sim-file", chip});
   EXPECT_EQ(verify.status, 0) << verify.screen;
   for (const std::string& line : VisibleLines(verify.screen)) {
-    if (line.find('[') != std::string::npos) {
+    if (line.find('%') != std::string::npos) {
       EXPECT_EQ(line.find(" of ~"), std::string::npos) << "verify waits for nothing: " << line;
     }
   }
@@ -463,7 +464,7 @@ TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
 
   const TerminalRun quiet = RunOnTerminal(cli, {"write", hex, "--sim", "16F877A", "--quiet"});
   EXPECT_EQ(quiet.status, 0) << quiet.screen;
-  EXPECT_EQ(quiet.screen.find('['), std::string::npos) << quiet.screen;
+  EXPECT_EQ(quiet.screen.find('%'), std::string::npos) << quiet.screen;
   EXPECT_EQ(quiet.screen.find("tesvo-cli:"), std::string::npos) << quiet.screen;
   EXPECT_NE(quiet.screen.find("書き込み完了"), std::string::npos) << quiet.screen;
 }
@@ -553,7 +554,7 @@ TEST_P(CalibratedChipCommands, CalibrationIsPrintedAndKept) {
   EXPECT_EQ(run.status, 0) << run.err;
   run = cli("read '" + cli.File("back.hex").string() + "'" + sim);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "読み込み完了\n" + values);
+  EXPECT_EQ(run.out, "読み込み完了 [シミュレータ]\n" + values);
   EXPECT_EQ(run.err.find("警告"), std::string::npos) << run.err;
 
   const MemoryImage written = LoadedForShippedRow(Fixture(part.fixture), part.devName);
@@ -628,7 +629,7 @@ TEST(ChipCommands, LostOsccalIsWarnedAndWrittenBack) {
 
   run = cli("osccal 0x3480" + sim);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "OSCCAL 0x3480 written\n");
+  EXPECT_EQ(run.out, "OSCCAL 0x3480 written [シミュレータ]\n");
   run = cli("id" + sim);
   EXPECT_NE(run.out.find("OSCCAL:3480H"), std::string::npos) << run.out;
   EXPECT_EQ(run.err, "");

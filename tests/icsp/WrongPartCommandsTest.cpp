@@ -104,7 +104,7 @@ TEST(WrongPartCommands, OsccalIsRefusedAndForceGoesOn) {
       run.err.find("選択したデバイス(PIC12F629)とチップのID(PIC12F675)が一致しません (--force)"),
       std::string::npos)
       << run.err;
-  EXPECT_EQ(run.out.rfind("読み込み完了\n", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("読み込み完了 [シミュレータ]\n", 0), 0u) << run.out;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 # Builds the package with cpack into WORK, installs it with dpkg into a scratch root (its own
 # dpkg database, no maintainer scripts run) and checks what the menu entry needs: the program
 # where Exec and Path point, Help.txt and tesvo.ini in that folder, the icon in the icon
-# theme, the library dependencies in the control file, the README, the version, and a tesvo-cli
-# that runs.
+# theme, the library dependencies in the control file, the README, the version, the real
+# backend in tesvo.ini, and a tesvo-cli that runs.
 # Inputs: BUILD_DIR, WORK, DPKG, DPKG_DEB.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -75,6 +75,11 @@ run("${root}/usr/bin/tesvo-cli" --version)
 check("tesvo-cli --version: ${output}, the package: ${version}"
       output STREQUAL "tesvo-cli ${version}\n")
 check("no README in /usr/share/doc/tesvo" EXISTS "${root}/usr/share/doc/tesvo/README.md")
+# The package is for programming real chips: its tesvo.ini reaches the ports through the
+# device files, never the simulator the project's own file runs on.
+file(STRINGS "${root}${Path}/tesvo.ini" backends REGEX "^portBackend=")
+check("the package's tesvo.ini says ${backends}, not portBackend=device"
+      backends STREQUAL "portBackend=device")
 
 # The unpacked tesvo-cli reads the shipped file and lists its device rows.
 run("${root}/usr/bin/tesvo-cli" --ini "${root}/usr/bin/tesvo.ini" devices)

@@ -19,6 +19,7 @@
 #include "tests/file/NonRegularFiles.h"
 #endif
 #include "ui/main/CMainApp.h"
+#include "ui/main/MainTexts.h"
 #include "ui/testing/ModalAnswerer.h"
 #include "ui/testing/PollTimer.h"
 
@@ -36,11 +37,16 @@ class ApplicationRun : public testing::Test {
     if (!elsewhere.empty()) std::filesystem::current_path(elsewhere);
     if (!beside.empty()) std::filesystem::remove(beside);
   }
-  // Runs the application; the main window is closed once it has started.
+  // Runs the application; the main window is closed once it has started, its caption then
+  // kept in `caption`.
   int RunAndClose(CMainApp& app) {
-    PollTimer closer(200, [&app, &closer] {
+    caption.clear();
+    PollTimer closer(200, [this, &app, &closer] {
       closer.Stop();
-      if (app.MainWindow()) app.MainWindow()->PostClose();
+      if (app.MainWindow()) {
+        caption = app.MainWindow()->WindowText();
+        app.MainWindow()->PostClose();
+      }
     });
     char name[] = "tesvo";
     char* argv[] = {name, nullptr};
@@ -49,6 +55,7 @@ class ApplicationRun : public testing::Test {
 
   std::filesystem::path beside;
   std::filesystem::path elsewhere;
+  std::string caption;
   ScratchFolder work;
 };
 
@@ -140,6 +147,8 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
       EXPECT_EQ(RunAndClose(app), 0);
     }
     EXPECT_EQ(opens, (std::vector<std::string>{"read", "read", "temporary"}));
+    // The project's file runs on the simulator, and the caption says so.
+    EXPECT_EQ(caption, std::string(main_texts::kTitle) + " [シミュレータ]");
     EXPECT_TRUE(answerer.Seen().empty());
     EXPECT_EQ(IniFile(beside).GetString("setting", "port", ""), "LPT2");
     EXPECT_EQ(IniFile(beside).GetInt("setting", "selectDevice", -1), 0);

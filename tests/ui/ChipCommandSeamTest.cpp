@@ -155,6 +155,6 @@ TEST_F(ChipCommandSeam, AProtectedChipIsNamedByBothAndItsReadIsKept) {
       RunCli({"read", out, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder());
   EXPECT_EQ(cli.status, 8);
   EXPECT_EQ(WithoutProgress(cli.err), "tesvo-cli: " + named + "\n");
-  EXPECT_EQ(cli.out, "読み込み完了\n");
+  EXPECT_EQ(cli.out, "読み込み完了 [シミュレータ]\n");
   EXPECT_TRUE(std::filesystem::exists(out)) << "saved all the same";
 }

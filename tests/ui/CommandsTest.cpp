@@ -106,6 +106,25 @@ TEST_F(Commands, WriteAllThenVerifyThenReadBackGivesTheImage) {
   EXPECT_EQ(TextOf(kUserIdView), "2000H : 007F 0005 007F 007F  ........");
 }
 
+// On the simulator every caption carries its mark: at the start, while an area writes and
+// after the command.
+TEST_F(Commands, EveryCaptionOfASimulatedRunCarriesTheMark) {
+  captionMark = "[シミュレータ]";
+  MakeBackend("PIC16F877A", [](SimulatorSettings& s) {
+    std::string error;
+    ASSERT_TRUE(ApplySimChipOption(s.chip, "stuckCell", "program:0x1A3=0x0000", &error)) << error;
+  });
+  Start();
+  EXPECT_EQ(dlg->WindowText(), kCaption + " [シミュレータ]");
+  OkNotingCaption();
+  OkNotingCaption();
+  Click(kWrite);
+  ASSERT_EQ(CaptionsAtMessages().size(), 2u);
+  EXPECT_EQ(CaptionsAtMessages()[0], kCaption + " [シミュレータ]");
+  EXPECT_EQ(CaptionsAtMessages()[1], "書き込み中(プログラム) [シミュレータ]");
+  EXPECT_EQ(dlg->WindowText(), kCaption + " [シミュレータ]");
+}
+
 TEST_F(Commands, FailingProgramAreaNamesItsFirstAddressAndTheOtherAreasStillWrite) {
   MakeBackend("PIC16F877A", [](SimulatorSettings& s) {
     std::string error;

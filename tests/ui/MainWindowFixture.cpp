@@ -42,7 +42,7 @@ void MainWindowFixture::MakeBackend(const std::string& part,
 void MainWindowFixture::Start() {
   dlg.reset();  // one window at a time on the port
   if (!backend) MakeBackend();
-  dlg = std::make_unique<CMainDlg>(*ini, backend->Io(), backend->Time());
+  dlg = std::make_unique<CMainDlg>(*ini, backend->Io(), backend->Time(), captionMark);
   ASSERT_TRUE(dlg->Create(nullptr));
 }
 

@@ -59,6 +59,8 @@ class MainWindowFixture : public testing::Test {
   std::unique_ptr<IniFile> ini;
   std::unique_ptr<PortBackend> backend;
   std::unique_ptr<CMainDlg> dlg;
+  // What Start gives the window to put after its captions (the simulator's mark).
+  std::string captionMark;
 
  private:
   ScratchFolder dir_;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/SimulatorMark.h"
 #include "tests/app/ScratchFolder.h"
 #include "ui/main/MainTexts.h"
 #include "ui/win32/Win32Text.h"
@@ -161,7 +162,8 @@ BOOL CALLBACK FindProgramWindows(HWND window, LPARAM search) {
   GetWindowTextW(window, text, static_cast<int>(std::size(text)));
   wchar_t kind[64] = {};
   GetClassNameW(window, kind, static_cast<int>(std::size(kind)));
-  if (Narrow(text) == main_texts::kTitle) {
+  // The program runs on the simulator here, and its caption says so.
+  if (Narrow(text) == std::string(main_texts::kTitle) + " " + std::string(kSimulatorMark)) {
     found->main = window;
   } else if (std::wstring(kind) == L"#32770") {
     found->messageBox = window;
@@ -237,8 +239,8 @@ TEST(TesvoExe, StartsOnTheSimulatorShowsItsWindowAndSavesTheSettingsOnClosing) {
     EnumWindows(FindProgramWindows, reinterpret_cast<LPARAM>(&search));
   }
   ASSERT_EQ(search.messageBox, nullptr) << "it said: " << MessageOf(search.messageBox);
-  ASSERT_NE(search.main, nullptr) << "no window \"" << main_texts::kTitle << "\" within "
-                                  << kHangMs / 1000 << " s";
+  ASSERT_NE(search.main, nullptr) << "no window \"" << main_texts::kTitle << " " << kSimulatorMark
+                                  << "\" within " << kHangMs / 1000 << " s";
 
   PostMessageW(search.main, WM_CLOSE, 0, 0);
   const std::optional<DWORD> status = program.Wait(kHangMs);

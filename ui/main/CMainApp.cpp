@@ -5,11 +5,13 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/IniFile.h"
 #include "app/SettingsPath.h"
 #include "app/UnreadableSettings.h"
 #include "backend/OpenPortBackend.h"
+#include "backend/SimulatorMark.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
 #include "ui/platform/Platform.h"
@@ -45,7 +47,8 @@ bool CMainApp::InitInstance() try {
     return false;
   }
 
-  CMainDlg window(settings, backend->Io(), backend->Time());
+  CMainDlg window(settings, backend->Io(), backend->Time(),
+                  backend->Simulated() ? kSimulatorMark : std::string_view());
   SetMainWindow(&window);
   if (beforeShowingWindow_) beforeShowingWindow_();
   window.DoModal();

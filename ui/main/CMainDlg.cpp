@@ -18,9 +18,10 @@
 
 using namespace main_ids;
 
-CMainDlg::CMainDlg(IniFile& settings, PortIo& io, TimeSource& clock)
+CMainDlg::CMainDlg(IniFile& settings, PortIo& io, TimeSource& clock, std::string_view captionMark)
     : Dialog(MainDialogTemplate()),
       settings_(settings),
+      captionMark_(captionMark),
       programmer_(io, clock, alert_),
       chipCommands_(programmer_, clock) {
   BindText(kDataView, &dataText_);
@@ -55,6 +56,7 @@ void CMainDlg::RegisterHandlers() {
 
 bool CMainDlg::OnInitDialog() {
   Dialog::OnInitDialog();
+  ShowPlainCaption();
   AppendSystemMenuItem(kVersionCommand, std::string(main_texts::kVersionMenuItem));
   SetAppIcon();
   for (const auto& [id, text] : MainTooltips()) AddTooltip(id, std::string(text));

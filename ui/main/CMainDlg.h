@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/IniFile.h"
 #include "icsp/CProgrammer.h"
@@ -22,7 +23,9 @@
 class CMainDlg : public Dialog {
  public:
   // `settings` is tesvo.ini; `io` and `clock` are the port backend the programmer drives.
-  CMainDlg(IniFile& settings, PortIo& io, TimeSource& clock);
+  // `captionMark`, when not empty, follows every caption the window shows (the simulator's
+  // mark, so that no result of it is taken for a real chip's).
+  CMainDlg(IniFile& settings, PortIo& io, TimeSource& clock, std::string_view captionMark = {});
   ~CMainDlg() override;
 
   // Start-up (reads the setting section and the devices); true when a device was loaded.
@@ -95,9 +98,12 @@ class CMainDlg : public Dialog {
   // families that have them); the plain title once another device is chosen.
   void ShowCalibrationCaption();
   void ShowPlainCaption();
+  // `text` as the caption says it, with the caption mark.
+  std::string Caption(std::string_view text) const;
   class CommandFeedback;
 
   IniFile& settings_;
+  std::string captionMark_;
 
   std::string dataText_;
   std::string programText_;

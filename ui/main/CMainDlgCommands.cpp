@@ -1,5 +1,7 @@
 // The seven programming commands of the main window.
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "icsp/CalibrationTexts.h"
 #include "icsp/ChipCommandTexts.h"
@@ -41,22 +43,25 @@ bool ConfirmProtectingWord(const MemoryImage& image) {
   return ui::ShowMessageBox(text, ui::MessageButtons::OkCancel) == kIdOk;
 }
 
-// The writing caption and the wait cursor for the length of one area write.
+// The writing caption and the wait cursor for the length of one area write; `after` is the
+// caption that follows.
 class WritingIndicator {
  public:
-  WritingIndicator(Dialog& window, std::string_view caption) : window_(window) {
+  WritingIndicator(Dialog& window, const std::string& caption, std::string after)
+      : window_(window), after_(std::move(after)) {
     ui::BeginWaitCursor();
-    window_.SetWindowText(std::string(caption));
+    window_.SetWindowText(caption);
   }
   ~WritingIndicator() {
     ui::EndWaitCursor();
-    window_.SetWindowText(std::string(t::kTitle));
+    window_.SetWindowText(after_);
   }
   WritingIndicator(const WritingIndicator&) = delete;
   WritingIndicator& operator=(const WritingIndicator&) = delete;
 
  private:
   Dialog& window_;
+  std::string after_;
 };
 }  // namespace
 
@@ -71,7 +76,7 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
 
   bool BeforeArea(MemoryArea area) override {
     if (!WritesChip(command_)) return true;
-    writing_.emplace(window_, WritingCaption(area));
+    writing_.emplace(window_, window_.Caption(WritingCaption(area)), window_.Caption(t::kTitle));
     if (window_.TakeView(area)) return true;
     window_.ShowViewUnreadable();
     writing_.reset();
@@ -164,11 +169,17 @@ ChipOutcome CMainDlg::RunChipCommand(ChipCommand command) {
 void CMainDlg::ShowCalibrationCaption() {
   const std::optional<std::string> values =
       calibration_texts::ValuesText(image_.Family(), programmer_.Calibration());
-  SetWindowText(values ? std::string(t::kTitle) + "  " + *values : std::string(t::kTitle));
+  SetWindowText(Caption(values ? std::string(t::kTitle) + "  " + *values : std::string(t::kTitle)));
 }
 
 void CMainDlg::ShowPlainCaption() {
-  SetWindowText(std::string(t::kTitle));
+  SetWindowText(Caption(t::kTitle));
+}
+
+std::string CMainDlg::Caption(std::string_view text) const {
+  std::string caption(text);
+  if (!captionMark_.empty()) caption += " " + captionMark_;
+  return caption;
 }
 
 void CMainDlg::OnRead() {
