@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "port/PortIo.h"
 #include "port/TimeSource.h"
 
@@ -17,4 +19,7 @@ class PortBackend {
   virtual TimeSource& Time() = 0;
   // True where no hardware is reached: the results of a run are the simulator's.
   virtual bool Simulated() const { return false; }
+  // Why the last claim of a port failed, where the backend can say more than that it did;
+  // empty otherwise.
+  virtual std::string ClaimFailure() const { return {}; }
 };

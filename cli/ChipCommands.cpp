@@ -78,7 +78,10 @@ class ChipSession {
     context_.SetSimulated(backend_->Simulated());
     programmer_ = std::make_unique<CProgrammer>(backend_->Io(), backend_->Time(), alert_);
     if (!programmer_->port.Ready()) return ChipExit::kPortFailed;
-    if (!programmer_->port.SelectPortByName(portName)) return ChipExit::kPortFailed;
+    if (!programmer_->port.SelectPortByName(portName)) {
+      if (const std::string why = backend_->ClaimFailure(); !why.empty()) context_.Error(why);
+      return ChipExit::kPortFailed;
+    }
     programmer_->port.SetClkCycleTime(settings.clkCycleTime);
     runner_.emplace(*programmer_, backend_->Time());
     clock_.emplace(backend_->Time());

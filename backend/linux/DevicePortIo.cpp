@@ -1,5 +1,7 @@
 #include "backend/linux/DevicePortIo.h"
 
+#include "backend/linux/SystemConsole.h"
+
 #include <fcntl.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
@@ -27,8 +29,8 @@ int ModemBits(uint8_t mcr) {
 
 }  // namespace
 
-DevicePortIo::DevicePortIo(IoctlLayer& layer, DeviceFiles files)
-    : layer_(layer), files_(std::move(files)) {}
+DevicePortIo::DevicePortIo(IoctlLayer& layer, const DoctorSystem& system, DeviceFiles files)
+    : layer_(layer), system_(system), files_(std::move(files)) {}
 
 DevicePortIo::~DevicePortIo() {
   Release();
@@ -45,6 +47,14 @@ bool DevicePortIo::Claim(std::string_view portName, uint16_t base) {
     return false;
   }
   const std::optional<std::string> path = files_.PathFor(portName);
+  if (IsSystemConsolePath(system_, *path)) {
+    error_ = std::string(portName) + " = " + *path +
+             " is a system console: Tesvo does not open it; name the programmer's port in "
+             "[ports] of tesvo.ini, e.g. " +
+             std::string(portName) + "=/dev/ttyUSB0";
+    errno_ = EPERM;
+    return false;
+  }
   path_ = *path;
   port_ = port;
   const bool opened = port->kind == kParallelPort ? OpenParallel() : OpenSerial();

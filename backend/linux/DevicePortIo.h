@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "backend/DeviceFiles.h"
+#include "backend/linux/DoctorSystem.h"
 #include "backend/linux/IoctlLayer.h"
 #include "port/PortHardware.h"
 #include "port/PortIo.h"
@@ -26,9 +27,12 @@
 // Any other register, an address outside the claimed port, and every access with nothing
 // claimed read 0xFF and ignore writes. A failed call reads 0xFF too and leaves its reason in
 // LastError.
+//
+// A port whose file is a system console (SystemConsole.h) is refused before it is opened,
+// whatever tesvo.ini maps to it: `system` answers what the file is.
 class DevicePortIo : public PortIo {
  public:
-  DevicePortIo(IoctlLayer& layer, DeviceFiles files);
+  DevicePortIo(IoctlLayer& layer, const DoctorSystem& system, DeviceFiles files);
   ~DevicePortIo() override;
   DevicePortIo(const DevicePortIo&) = delete;
   DevicePortIo& operator=(const DevicePortIo&) = delete;
@@ -63,6 +67,7 @@ class DevicePortIo : public PortIo {
   void Fail(std::string_view what, int negativeErrno);
 
   IoctlLayer& layer_;
+  const DoctorSystem& system_;
   DeviceFiles files_;
   const StandardPort* port_ = nullptr;
   int fd_ = -1;

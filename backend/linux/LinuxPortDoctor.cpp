@@ -16,6 +16,7 @@
 #include "backend/doctor/linux/SerialLineLevels.h"
 #include "backend/doctor/linux/UnboundAdapters.h"
 #include "backend/linux/DevicePortIo.h"
+#include "backend/linux/SystemConsole.h"
 #include "port/PortHardware.h"
 
 namespace {
@@ -61,13 +62,6 @@ bool PortFileBefore(const std::string& a, const std::string& b) {
 std::string BaseName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -235,7 +229,7 @@ bool LinuxPortDoctor::CheckDeviceFile(const DoctorRequest& request, DoctorReport
   }
   report.Add(FindingLevel::kOk, "this user may open " + path);
 
-  DevicePortIo io(ioctl_, request.deviceFiles);
+  DevicePortIo io(ioctl_, system_, request.deviceFiles);
   if (!io.Claim(port.name, port.base)) {
     report.Add(FindingLevel::kProblem, HeldPortText(system_, {.head = head,
                                                               .path = path,
@@ -319,21 +313,7 @@ void LinuxPortDoctor::CheckGrant(const DoctorRequest& request, DoctorReport& rep
 }
 
 bool LinuxPortDoctor::IsConsole(const std::string& name) const {
-  if (name == "console" || name == "tty" || (name.starts_with("tty") && AllDigits(name.substr(3))))
-    return true;
-  if (const std::optional<std::string> active = system_.ReadText("/sys/class/tty/console/active")) {
-    for (const std::string& word : Words(*active)) {
-      if (word == name) return true;
-    }
-  }
-  if (const std::optional<std::string> line = system_.ReadText("/proc/cmdline")) {
-    for (const std::string& word : Words(*line)) {
-      if (!word.starts_with("console=")) continue;
-      const std::string device = word.substr(std::strlen("console="));
-      if (device.substr(0, device.find(',')) == name) return true;
-    }
-  }
-  return false;
+  return IsSystemConsoleName(system_, name);
 }
 
 bool LinuxPortDoctor::IsUsbSerial(const std::string& name) const {

@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/IniFile.h"
 #include "backend/DeviceFiles.h"
 #include "backend/linux/DevicePortIo.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/backend/FakeDoctorSystem.h"
 #include "tests/backend/FakeIoctlLayer.h"
 
 namespace {
@@ -19,7 +21,8 @@ using Names = std::vector<std::string>;
 class DevicePortIoTest : public testing::Test {
  protected:
   FakeIoctlLayer layer;
-  DevicePortIo io{layer, DeviceFiles()};
+  FakeDoctorSystem system;
+  DevicePortIo io{layer, system, DeviceFiles()};
 };
 
 TEST_F(DevicePortIoTest, ParallelClaimIsExclusive) {
@@ -78,13 +81,60 @@ TEST_F(DevicePortIoTest, FailedClaimsLeaveNothingOpenAndSayWhy) {
     } else {
       fake.failErrno[c.failing] = c.error;
     }
-    DevicePortIo device(fake, DeviceFiles());
+    const FakeDoctorSystem system;
+    DevicePortIo device(fake, system, DeviceFiles());
     EXPECT_FALSE(device.Claim(c.port, c.base));
     EXPECT_FALSE(device.Claimed());
     EXPECT_TRUE(fake.openFds.empty());
     EXPECT_FALSE(fake.parportClaimed);
     EXPECT_NE(device.LastError().find(c.reason), std::string::npos) << device.LastError();
   }
+}
+
+// A system console is never opened, however tesvo.ini reaches it: the claim fails before the
+// open, with the doctor's words, and the next port still opens.
+TEST_F(DevicePortIoTest, RefusesASystemConsoleWithoutOpeningIt) {
+  struct Case {
+    const char* what;
+    const char* port;
+    const char* path;
+    std::function<void(FakeDoctorSystem&)> machine;
+  };
+  const Case cases[] = {
+      {"the kernel's active console", "COM1", "/dev/ttyS0",
+       [](FakeDoctorSystem& m) { m.texts["/sys/class/tty/console/active"] = "tty0 ttyS0\n"; }},
+      {"a console named on the kernel's command line", "COM2", "/dev/ttyUSB0",
+       [](FakeDoctorSystem& m) { m.texts["/proc/cmdline"] = "quiet console=ttyUSB0,115200n8\n"; }},
+      {"a link to the active console", "COM3", "/dev/serial0",
+       [](FakeDoctorSystem& m) {
+         m.texts["/sys/class/tty/console/active"] = "ttyAMA0\n";
+         m.links["/dev/serial0"] = "/dev/ttyAMA0";
+       }},
+      {"a virtual terminal", "COM4", "/dev/tty1", [](FakeDoctorSystem&) {}},
+      {"the console device", "LPT1", "/dev/console", [](FakeDoctorSystem&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeIoctlLayer fake;
+    FakeDoctorSystem machine;
+    c.machine(machine);
+    DeviceFiles files;
+    files.Override(c.port, c.path);
+    DevicePortIo device(fake, machine, files);
+    const StandardPort& port = *FindStandardPort(c.port);
+    EXPECT_FALSE(device.Claim(port.name, port.base));
+    EXPECT_FALSE(device.Claimed());
+    EXPECT_TRUE(fake.openAttempts.empty()) << fake.openAttempts.front();
+    EXPECT_EQ(device.LastError(), std::string(c.port) + " = " + c.path +
+                                      " is a system console: Tesvo does not open it; name the "
+                                      "programmer's port in [ports] of tesvo.ini, e.g. " +
+                                      c.port + "=/dev/ttyUSB0");
+  }
+  // ttyS1 is no console on the machine whose console is ttyS0.
+  system.texts["/sys/class/tty/console/active"] = "tty0 ttyS0\n";
+  EXPECT_FALSE(io.Claim("COM1", 0x3F8));
+  EXPECT_TRUE(io.Claim("COM2", 0x2F8));
+  EXPECT_EQ(layer.openAttempts, std::vector<std::string>{"/dev/ttyS1"});
 }
 
 TEST_F(DevicePortIoTest, RefusesNamesAndBasesOutsideThePortTable) {
@@ -215,9 +265,10 @@ TEST_F(DeviceFilesTest, DefaultsAndOverridesFromTheSettingsFile) {
 
 TEST_F(DeviceFilesTest, TheClaimOpensTheOverriddenFile) {
   FakeIoctlLayer layer;
+  const FakeDoctorSystem system;
   DeviceFiles files;
   files.Override("COM1", "/dev/ttyUSB0");
-  DevicePortIo io(layer, files);
+  DevicePortIo io(layer, system, files);
   ASSERT_TRUE(io.Claim("COM1", 0x3F8));
   EXPECT_EQ(layer.openedPath, "/dev/ttyUSB0");
 }

@@ -10,6 +10,7 @@
 #include "port/PortHardware.h"
 #include "port/VirtualClock.h"
 #include "sim/SimPortIo.h"
+#include "tests/backend/FakeDoctorSystem.h"
 #include "tests/backend/FakeIoctlLayer.h"
 #include "tests/sim/TestChip.h"
 
@@ -38,7 +39,8 @@ class DeviceRig : public Rig {
 
  private:
   FakeIoctlLayer layer_;
-  DevicePortIo io_{layer_, DeviceFiles()};
+  FakeDoctorSystem system_;
+  DevicePortIo io_{layer_, system_, DeviceFiles()};
 };
 
 class SimulatorRig : public Rig {
