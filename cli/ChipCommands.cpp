@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +11,12 @@
 #include "app/Alert.h"
 #include "app/ProgramSettings.h"
 #include "backend/OpenPortBackend.h"
+#include "backend/PortStop.h"
+#include "backend/RestingPortIo.h"
 #include "cli/ConfigCommand.h"
 #include "cli/HexLoading.h"
 #include "cli/ProgressPrinter.h"
+#include "cli/StopSignals.h"
 #include "file/Utf8Path.h"
 #include "icsp/CProgrammer.h"
 #include "icsp/CalibrationTexts.h"
@@ -60,9 +64,16 @@ class ChipSession {
  public:
   ChipSession(CliContext& context, const ChipOptions& options)
       : context_(context), options_(options), alert_(context) {}
+  // On the way out nothing may throw: a stop request now only keeps the lines at rest.
+  ~ChipSession() {
+    if (port_) port_->Disarm();
+  }
+  ChipSession(const ChipSession&) = delete;
+  ChipSession& operator=(const ChipSession&) = delete;
 
   // Opens the port; ChipExit/CliExit status on failure, kOk when ready.
   int Open() {
+    signals_.emplace();
     const ProgramSettings settings = ReadProgramSettings(context_.Ini());
     const std::string portName = options_.port.empty() ? settings.port : options_.port;
     PortBackendOverrides overrides{.simulator = {.port = portName}};
@@ -76,7 +87,8 @@ class ChipSession {
                                                             : ChipExit::kPortFailed;
     }
     context_.SetSimulated(backend_->Simulated());
-    programmer_ = std::make_unique<CProgrammer>(backend_->Io(), backend_->Time(), alert_);
+    port_ = std::make_unique<RestingPortIo>(backend_->Io());
+    programmer_ = std::make_unique<CProgrammer>(*port_, backend_->Time(), alert_);
     if (!programmer_->port.Ready()) return ChipExit::kPortFailed;
     if (!programmer_->port.SelectPortByName(portName)) {
       if (const std::string why = backend_->ClaimFailure(); !why.empty()) context_.Error(why);
@@ -85,9 +97,10 @@ class ChipSession {
     programmer_->port.SetClkCycleTime(settings.clkCycleTime);
     runner_.emplace(*programmer_, backend_->Time());
     clock_.emplace(backend_->Time());
+    programmer_->SetProgressListener(&context_.Position());
     if (!context_.Quiet()) {
       progress_.emplace(context_, *clock_);
-      programmer_->SetProgressListener(&*progress_);
+      context_.Position().Forward(&*progress_);
     }
     return CliExit::kOk;
   }
@@ -129,6 +142,7 @@ class ChipSession {
 
   // The progress display learns the command once the device is chosen.
   void ExpectCommand(ChipCommand command) {
+    context_.Position().Expect(image.ProgramWords(), image.DataBytes());
     if (progress_) progress_->Expect(image.Current(), command);
   }
   CProgrammer& Programmer() { return *programmer_; }
@@ -144,7 +158,9 @@ class ChipSession {
   CliContext& context_;
   const ChipOptions& options_;
   CliAlert alert_;
+  std::optional<StopSignals> signals_;  // first, so that it goes last
   std::unique_ptr<PortBackend> backend_;
+  std::unique_ptr<RestingPortIo> port_;
   std::unique_ptr<CProgrammer> programmer_;  // after the backend, so that it goes first
   std::optional<ChipCommandRunner> runner_;
   std::optional<ProgrammingClock> clock_;
@@ -437,6 +453,35 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
   return ChipExit::kAreaFailed;
 }
 
+// Runs a chip command; a signal that asked it to stop gives 128 + the signal and says where
+// the command stopped, an exception that ended it (the lines were put at rest on the way
+// out) kFailed.
+template <typename Command>
+int RunStoppable(CliContext& context, std::string_view name, Command command) {
+  ClearPortStop();
+  context.Position() = CommandPosition();
+  int status = CliExit::kOk;
+  try {
+    status = command();
+  } catch (const PortStopped& stop) {
+    context.EndLiveLine();
+    context.Error("stopped by " + SignalName(stop.Signal()) + " " +
+                  context.Position().Unfinished() + ": the " + std::string(name) +
+                  " is unfinished; VPP and VDD are off");
+    return ExitStatusOfSignal(stop.Signal());
+  } catch (const std::exception& error) {
+    context.EndLiveLine();
+    context.Error(std::string(name) + " ended by an error: " + error.what() +
+                  "; VPP and VDD are off");
+    return CliExit::kFailed;
+  }
+  if (const int signal = PortStopSignal(); signal != 0) {
+    context.Error("stopped by " + SignalName(signal) + "; VPP and VDD are off");
+    return ExitStatusOfSignal(signal);
+  }
+  return status;
+}
+
 using Runner = int (*)(CliContext&, const ChipOptions&);
 
 struct CommandSpec {
@@ -470,9 +515,10 @@ void AddChipCommands(CliCommands& commands) {
   for (const CommandSpec& spec : kChipCommands) {
     auto options = std::make_shared<ChipOptions>();
     const Runner run = spec.run;
-    CLI::App* command =
-        commands.Add(spec.name, spec.description,
-                     [options, run](CliContext& context) { return run(context, *options); });
+    CLI::App* command = commands.Add(
+        spec.name, spec.description, [options, run, name = spec.name](CliContext& context) {
+          return RunStoppable(context, name, [&] { return run(context, *options); });
+        });
     if (spec.fileHelp != nullptr)
       command->add_option("file", options->file, spec.fileHelp)->required();
     if (spec.run == WriteOsccalValue)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/IniFile.h"
+#include "cli/CommandPosition.h"
 #include "image/DeviceInfo.h"
 #include "image/MemoryImage.h"
 
@@ -16,6 +17,7 @@ namespace CliExit {
 inline constexpr int kOk = 0;
 inline constexpr int kOutsideDevice = 1;  // the HEX file loaded, but words fell outside the device
 inline constexpr int kFileFailed = 2;     // a file did not load or could not be written
+inline constexpr int kFailed = 70;        // an unforeseen error (an exception) ended the command
 inline constexpr int kUsage = 64;         // wrong usage, an unknown device name included
 }  // namespace CliExit
 
@@ -45,6 +47,9 @@ class CliContext {
   bool Simulated() const { return simulated_; }
   // A command's result on the output, as one line, with the simulator's mark where it ran.
   void ResultLine(std::string_view text);
+
+  // Where the running chip command has got; a new command starts from a fresh one.
+  CommandPosition& Position() { return position_; }
 
   // A question on the error stream, the answer read from In().
   void Prompt(std::string_view question);
@@ -78,6 +83,7 @@ class CliContext {
   bool liveLineOpen_ = false;
   bool quiet_ = false;
   bool simulated_ = false;
+  CommandPosition position_;
   std::istream* in_ = nullptr;
   bool inIsTerminal_ = false;
   std::istream noInput_{nullptr};

@@ -36,7 +36,9 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
       "chip was not confirmed (--yes) and nothing was written; 10 the device row names a part "
       "that needs 8-9 V on MCLR; 11 the chip is another part than --device names and nothing was "
       "done (--force goes on); 12 an erase would take a calibration the chip did not give and "
-      "nothing was erased (--osccal gives it, --force erases without it); 64 wrong usage.");
+      "nothing was erased (--osccal gives it, --force erases without it); 64 wrong usage; 70 an "
+      "unforeseen error ended a chip command; 129, 130, 143 SIGHUP, SIGINT or SIGTERM stopped a "
+      "chip command (the lines at rest).");
 
   std::string iniPath;
   bool quiet = false;

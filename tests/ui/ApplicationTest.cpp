@@ -133,6 +133,8 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     ASSERT_TRUE(ini.WriteString("setting", "port", "LPT2"));
     // Outside the list: device 0 is current, and closing saves its index.
     ASSERT_TRUE(ini.WriteString("setting", "selectDevice", "99"));
+    const std::filesystem::path trace = work / "port.trace";
+    ASSERT_TRUE(ini.WriteString("simulator", "traceFile", trace.string()));
     ModalAnswerer answerer;
     CMainApp app;
     // The start reads the file once for every setting; the close is one replacement, made on
@@ -149,6 +151,11 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     EXPECT_EQ(opens, (std::vector<std::string>{"read", "read", "temporary"}));
     // The project's file runs on the simulator, and the caption says so.
     EXPECT_EQ(caption, std::string(main_texts::kTitle) + " [シミュレータ]");
+    // The window's end leaves LPT2 in its rest pattern: VPP and VDD off.
+    const std::string traced = ScratchFolder::Read(trace);
+    ASSERT_GE(traced.size(), 2u);
+    const std::string lastLine = traced.substr(traced.rfind('\n', traced.size() - 2) + 1);
+    EXPECT_NE(lastLine.find(" W 3BC 34"), std::string::npos) << lastLine;
     EXPECT_TRUE(answerer.Seen().empty());
     EXPECT_EQ(IniFile(beside).GetString("setting", "port", ""), "LPT2");
     EXPECT_EQ(IniFile(beside).GetInt("setting", "selectDevice", -1), 0);

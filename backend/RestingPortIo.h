@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "port/PortHardware.h"
+#include "port/PortIo.h"
+
+// The port of a backend as the programs use it: every way of letting go of a claimed port
+// (a release, a new claim, the end of this object on any exit path, an exception's included)
+// first puts the lines in their rest pattern: on a parallel port 0x34 (VDD off, MCLR held at
+// ground, no VPP), on a serial port the break bit clear (no VPP) with DTR and RTS low.
+//
+// While armed it also acts on a stop request (PortStop.h): the next register write puts the
+// lines at rest instead and throws PortStopped; every write after that is dropped, so that
+// nothing on the way out can raise VPP or VDD again.
+class RestingPortIo : public PortIo {
+ public:
+  explicit RestingPortIo(PortIo& port) : port_(port) {}
+  ~RestingPortIo() override;
+  RestingPortIo(const RestingPortIo&) = delete;
+  RestingPortIo& operator=(const RestingPortIo&) = delete;
+
+  bool Claim(std::string_view portName, uint16_t base) override;
+  void Release() override;
+  bool Claimed() const override { return port_.Claimed(); }
+  bool NeedsPortGrant() const override { return port_.NeedsPortGrant(); }
+  uint8_t In(uint16_t address) override { return port_.In(address); }
+  void Out(uint16_t address, uint8_t value) override;
+  bool Flush(std::string* error) override { return port_.Flush(error); }
+
+  // Stop requests no longer throw (the program is on its way out, in destructors that must
+  // not throw); a request still puts the lines at rest and drops later writes.
+  void Disarm() { armed_ = false; }
+  // A stop request was acted on.
+  bool Stopped() const { return stopped_; }
+
+ private:
+  void PutLinesAtRest();
+
+  PortIo& port_;
+  const StandardPort* claimed_ = nullptr;
+  bool armed_ = true;
+  bool stopped_ = false;
+};
