@@ -20,9 +20,8 @@ std::string WhereReadingStopped(const std::filesystem::path& path, const HexFile
 int LoadHexFile(CliContext& context, const std::filesystem::path& path, MemoryImage& image) {
   HexFile hex;
   const int result = hex.ReadHexFile(path, image);
-  if (hex.WideWords() > 0)
-    context.Error("warning: " + Utf8OfPath(path) + ": " +
-                  hex_texts::WideWordsText(hex.WideWords()));
+  for (const std::string& note : hex_texts::LoadNotes(hex))
+    context.Error("warning: " + Utf8OfPath(path) + ": " + note);
   if (result == HexResult::kOk) return CliExit::kOk;
   if (result == HexResult::kOutsideDevice) {
     context.Error("warning: " + WhereReadingStopped(path, hex) + "; words outside " +

@@ -56,6 +56,8 @@ struct StoredWords {
   std::bitset<MemoryImage::kProgramCapacity> program;
   std::bitset<MemoryImage::kUserIdCount> userId;
   std::bitset<MemoryImage::kConfigCapacity> config;
+  // High bytes of data words that held a value: unused, so lost unless the user is told.
+  int droppedDataBytes = 0;
 };
 
 void PutHalf(uint16_t& word, bool high, uint8_t byte) {
@@ -89,7 +91,11 @@ bool Store(MemoryImage& image, int64_t byteAddress, int type, uint8_t byte, Stor
       stored.config.set(1);
       return true;
     case Area::kData:
-      if (!high) image.data[static_cast<size_t>(w - device.dataBase)] = byte;
+      if (!high) {
+        image.data[static_cast<size_t>(w - device.dataBase)] = byte;
+      } else if (byte != 0x00 && byte != 0xFF) {
+        ++stored.droppedDataBytes;
+      }
       return true;
     case Area::kOutside:
       break;
@@ -178,6 +184,7 @@ int HexFile::ReadHex(std::istream& in, MemoryImage& image) {
     image = scratch;
   } else {
     wideWords_ = 0;
+    droppedDataBytes_ = 0;
   }
   return result;
 }
@@ -212,6 +219,7 @@ int HexFile::ReadRecords(std::streambuf& in, MemoryImage& image) {
   stopColumn_ = 0;
   stopReason_.clear();
   wideWords_ = 0;
+  droppedDataBytes_ = 0;
   StoredWords stored;
   bool outside = false;
   int lineEnd = kEnd;  // what the previous record's line end took
@@ -271,6 +279,7 @@ int HexFile::ReadRecords(std::streambuf& in, MemoryImage& image) {
     }
     if (type == kTypeEnd) {
       wideWords_ = LimitTo14Bits(image, stored);
+      droppedDataBytes_ = stored.droppedDataBytes;
       return outside ? HexResult::kOutsideDevice : HexResult::kOk;
     }
   }

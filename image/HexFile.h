@@ -70,6 +70,10 @@ class HexFile {
   // How many program, user-ID and configuration words of the last read held more than 14 bits
   // and were stored as their 14 bits; 0 after a read that failed.
   int WideWords() const { return wideWords_; }
+  // How many high bytes of data EEPROM words in the last read held a value other than 00 or
+  // FF: a data cell takes only its word's low byte, so these were not loaded (a byte written
+  // at an odd address, say); 0 after a read that failed.
+  int DroppedDataBytes() const { return droppedDataBytes_; }
 
   int32_t Sum() const { return sum_; }
   int32_t Error() const { return error_; }
@@ -94,6 +98,7 @@ class HexFile {
   int32_t error_ = 0;
 
   int wideWords_ = 0;
+  int droppedDataBytes_ = 0;
   // The digits taken since the current record's mark, to tell a foreign layout when it fails.
   std::string recordDigits_;
   int faultChar_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "image/HexFile.h"
+#include "image/HexFileTexts.h"
 #include "tests/image/TestDevices.h"
 
 namespace {
@@ -339,6 +340,29 @@ TEST(HexReader, GpasmsOneByteRecordsOfTheLastEepromByte) {
       << hex.StopReason();
   EXPECT_EQ(image.data[0x3F], 0x12);
   EXPECT_EQ(image.data[0x40], 0x00);
+  EXPECT_EQ(hex.DroppedDataBytes(), 1) << "the C3 is not loaded, and the user is told";
+  EXPECT_EQ(hex_texts::LoadNotes(hex),
+            std::vector<std::string>{hex_texts::DroppedDataBytesText(1)});
+}
+
+TEST(HexReader, OnlyHighDataBytesWithAValueAreCountedAsDropped) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int dropped;
+  };
+  const Case cases[] = {
+      {"byte-and-00 pairs", ":044200004100420037\n:00000001FF\n", 0},
+      {"a fill of FF", ":04420000FFFFFFFFBE\n:00000001FF\n", 0},
+      {"values on both high halves", ":044200004112421312\n:00000001FF\n", 2},
+      {"a failed read counts nothing", ":044200004112421313\n:00000001FF\n", 0},
+  };
+  for (const Case& c : cases) {
+    MemoryImage image = ImageFor(Pic16F877A());
+    HexFile hex;
+    Read(hex, c.text, image);
+    EXPECT_EQ(hex.DroppedDataBytes(), c.dropped) << c.what;
+  }
 }
 
 TEST(HexReader, RecordsThatAreNotIntelHexAreNamedWithTheirLine) {

@@ -96,6 +96,19 @@ TEST_F(HexCommands, WordsAbove14BitsLoadAs14BitsAndAreCountedAfterTheRefresh) {
   EXPECT_EQ(TextOf(kConfigDisplay), "3FFFH");
 }
 
+TEST_F(HexCommands, DataBytesOnAWordsHighHalfAreNamedAfterTheLoad) {
+  Start();
+  // gpasm's one-byte record of "de 0xC3" at an odd byte address: the C3 falls on the unused
+  // high half of data word 0x3F.
+  answerer.ChooseFile(
+      Write(Folder() / "gpasm.hex", ":01427F00C37B\r\n:01428000003D\r\n:00000001FF\r\n").string());
+  answerer.Ok();
+  Click(kHexOpen);
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"データEEPROMは各語の下位バイトだけを使うため、"
+                                     "値のある上位バイトを読み込みませんでした（1バイト）"});
+}
+
 TEST_F(HexCommands, CancelledDialogsChangeNothing) {
   Start();
   dlg->RichEditItem(kProgramView)->SetSelection({8, 9});

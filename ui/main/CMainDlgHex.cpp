@@ -23,7 +23,7 @@ void CMainDlg::OnHexOpen() {
   }
   RefreshAllViews();
   if (result == HexResult::kOutsideDevice) ui::ShowMessageBox(std::string(t::kSizeTooLarge));
-  if (hexFile_.WideWords() > 0) ui::ShowMessageBox(hex_texts::WideWordsText(hexFile_.WideWords()));
+  for (const std::string& note : hex_texts::LoadNotes(hexFile_)) ui::ShowMessageBox(note);
 }
 
 void CMainDlg::OnHexSave() {
