@@ -15,7 +15,6 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,6 +128,28 @@ std::optional<unsigned> LastWrite(const TracedRun& run, unsigned address) {
   return std::nullopt;
 }
 
+// Whether `err` ends on the line that names the signal and what the write left unfinished:
+// the area, with the address where the area has one.
+bool SaysWhereItStopped(const std::string& err, const std::string& signal) {
+  const std::string head = "tesvo-cli: stopped by " + signal + " ";
+  const std::string tail = ": the write is unfinished; VPP and VDD are off\n";
+  const size_t at = err.rfind(head);
+  if (at == std::string::npos || !err.ends_with(tail)) return false;
+  const std::string where =
+      err.substr(at + head.size(), err.size() - tail.size() - at - head.size());
+  for (const char* whole :
+       {"before any area was reached", "in the erase", "in the configuration and user ID"}) {
+    if (where == whole) return true;
+  }
+  for (const std::string area : {"in program memory at address ", "in data EEPROM at address "}) {
+    if (!where.starts_with(area) || where.size() != area.size() + 5 || where.back() != 'H')
+      continue;
+    const std::string digits = where.substr(area.size(), 4);
+    return digits.find_first_not_of("0123456789abcdef") == std::string::npos;
+  }
+  return false;
+}
+
 struct PortCase {
   const char* name;
   unsigned base;
@@ -170,10 +191,6 @@ TEST_P(StopSignal, AtEveryPointOfAWriteTheLinesComeToRest) {
     const char* name;
   };
   const Stop stops[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
-  const std::regex said(
-      "stopped by SIG(INT|TERM|HUP) (before any area was reached|in the erase|in program memory "
-      "at address [0-9a-f]{4}H|in data EEPROM at address [0-9a-f]{4}H|in the configuration and "
-      "user ID): the write is unfinished; VPP and VDD are off\n");
   const double points[] = {0.0, 0.002, 0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.9, 0.97, 1.0};
   int k = 0;
   for (const double point : points) {
@@ -185,8 +202,7 @@ TEST_P(StopSignal, AtEveryPointOfAWriteTheLinesComeToRest) {
     EXPECT_LT(run.accesses, whole.accesses) << "stopped before the end";
     EXPECT_NE(run.err.find(std::string("tesvo-cli: stopped by ") + stop.name), std::string::npos)
         << run.err;
-    std::smatch match;
-    EXPECT_TRUE(std::regex_search(run.err, match, said)) << run.err;
+    EXPECT_TRUE(SaysWhereItStopped(run.err, stop.name)) << run.err;
     ASSERT_FALSE(run.last.empty());
     EXPECT_EQ(run.last.back().kind, 'W') << "the trace ends on the rest pattern";
     if (port.parallel) {
