@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -137,6 +138,10 @@ class CProgrammer : public PrecisionTimer {
   // Whether the location at the address reads otherwise than `expected`, by the bitwise
   // majority of several reads of it.
   bool HoldsOtherwise(uint16_t (CProgrammer::*read)(), uint16_t expected);
+  // One pass over the area that `load` starts (LoadProg, LoadData) from its first location:
+  // the lowest index below `count` for which `found`, which reads the location at the address
+  // itself, holds; -1 for none.
+  int32_t FirstWhere(Load load, int count, const std::function<bool(int)>& found);
   void BulkErase(int32_t waitTERA);
   void ChipErase(int32_t waitTERA);
   void BulkEraseProgram(int32_t waitTERA);

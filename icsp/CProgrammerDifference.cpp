@@ -33,19 +33,26 @@ bool CProgrammer::HoldsOtherwise(uint16_t (CProgrammer::*read)(), uint16_t expec
   return BitwiseMajority(reads) != expected;
 }
 
-int32_t CProgrammer::FirstProgramDifference(const MemoryImage& image) {
-  UseEntryOf(image.Family());
-  const int unproven = port.UnprovenPasses();
+int32_t CProgrammer::FirstWhere(Load load, int count, const std::function<bool(int)>& found) {
   int32_t first = -1;
   port.EnterProgramMode();
-  LoadProg(0x3FFF);
-  for (int i = 0; i < image.ProgramWords() && first < 0; ++i) {
-    bool compare = true;
-    const uint16_t expected = ProgramWordFor(image, i, kVerifyOnly, &compare);
-    if (compare && HoldsOtherwise(&CProgrammer::ReadProg, expected)) first = i;
+  (this->*load)(0x3FFF);
+  for (int i = 0; i < count && first < 0; ++i) {
+    if (found(i)) first = i;
     Inc();
   }
   port.ExitProgramMode();
+  return first;
+}
+
+int32_t CProgrammer::FirstProgramDifference(const MemoryImage& image) {
+  UseEntryOf(image.Family());
+  const int unproven = port.UnprovenPasses();
+  const int32_t first = FirstWhere(&CProgrammer::LoadProg, image.ProgramWords(), [&](int i) {
+    bool compare = true;
+    const uint16_t expected = ProgramWordFor(image, i, kVerifyOnly, &compare);
+    return compare && HoldsOtherwise(&CProgrammer::ReadProg, expected);
+  });
   // A chip whose supply failed inside the pass read as nobody driving the line from then on.
   return port.UnprovenPasses() == unproven ? first : -1;
 }
@@ -54,14 +61,9 @@ int32_t CProgrammer::FirstDataDifference(const MemoryImage& image) {
   if (image.DataBytes() == 0) return -1;
   UseEntryOf(image.Family());
   const int unproven = port.UnprovenPasses();
-  int32_t first = -1;
-  port.EnterProgramMode();
-  LoadData(0x3FFF);
-  for (int i = 0; i < image.DataBytes() && first < 0; ++i) {
-    if (HoldsOtherwise(&CProgrammer::ReadDataByte, image.data[static_cast<size_t>(i)])) first = i;
-    Inc();
-  }
-  port.ExitProgramMode();
+  const int32_t first = FirstWhere(&CProgrammer::LoadData, image.DataBytes(), [&](int i) {
+    return HoldsOtherwise(&CProgrammer::ReadDataByte, image.data[static_cast<size_t>(i)]);
+  });
   // A chip whose supply failed inside the pass read as nobody driving the line from then on.
   return port.UnprovenPasses() == unproven ? first : -1;
 }

@@ -37,28 +37,14 @@ int32_t CProgrammer::FirstUnerasedWord(const MemoryImage& image) {
   const FamilyTraits& family = image.Family();
   const int32_t kept =
       family.calibration == CalibrationKind::kOsccalAndBandGap ? family.calibrationAddress : -1;
-  int32_t first = -1;
-  port.EnterProgramMode();
-  LoadProg(0x3FFF);
-  for (int i = 0; i < image.ProgramWords() && first < 0; ++i) {
-    if (ReadProg() != 0x3FFF && i != kept) first = i;
-    Inc();
-  }
-  port.ExitProgramMode();
-  return first;
+  return FirstWhere(&CProgrammer::LoadProg, image.ProgramWords(),
+                    [&](int i) { return ReadProg() != 0x3FFF && i != kept; });
 }
 
 int32_t CProgrammer::FirstUnerasedByte(const MemoryImage& image) {
   if (image.DataBytes() == 0) return -1;
-  int32_t first = -1;
-  port.EnterProgramMode();
-  LoadData(0x3FFF);
-  for (int i = 0; i < image.DataBytes() && first < 0; ++i) {
-    if (ReadDataByte() != 0xFF) first = i;
-    Inc();
-  }
-  port.ExitProgramMode();
-  return first;
+  return FirstWhere(&CProgrammer::LoadData, image.DataBytes(),
+                    [&](int) { return ReadDataByte() != 0xFF; });
 }
 
 // The user IDs and configuration words in the bits they read back: the others are not there,
