@@ -58,6 +58,14 @@ int ReportNoAnswer(CliContext& context) {
   return ChipExit::kNoAnswer;
 }
 
+// A port that could not be opened: the file and the system's reason as the backend gives
+// them, and the command that looks into what stands in the way.
+std::string PortFailureText(std::string_view portName, const std::string& why) {
+  std::string text = why.empty() ? std::string(portName) + " could not be opened" : why;
+  return text + "; tesvo-cli doctor --port " + std::string(portName) +
+         " tells what stands in the way";
+}
+
 // The port backend, the programmer on the chosen port and the image of the chosen device,
 // for one command.
 class ChipSession {
@@ -91,7 +99,7 @@ class ChipSession {
     programmer_ = std::make_unique<CProgrammer>(*port_, backend_->Time(), alert_);
     if (!programmer_->port.Ready()) return ChipExit::kPortFailed;
     if (!programmer_->port.SelectPortByName(portName)) {
-      if (const std::string why = backend_->ClaimFailure(); !why.empty()) context_.Error(why);
+      context_.Error(PortFailureText(portName, backend_->ClaimFailure()));
       return ChipExit::kPortFailed;
     }
     programmer_->port.SetClkCycleTime(settings.clkCycleTime);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/SettingsPath.h"
 #include "app/UnreadableSettings.h"
@@ -17,7 +18,30 @@
 #include "cli/DevicesCommand.h"
 #include "cli/DoctorCommand.h"
 #include "cli/DumpCommand.h"
+#include "cli/NearestCommand.h"
 #include "file/Utf8Path.h"
+
+namespace {
+
+// When the parse stopped because a word stood where the subcommand goes, what to tell the
+// user: the word, and the command it most likely meant.
+std::optional<std::string> UnknownCommand(const CLI::App& app) {
+  if (!app.get_subcommands().empty()) return std::nullopt;
+  const std::vector<std::string> left = app.remaining();
+  if (left.empty() || left.front().empty() || left.front().front() == '-') return std::nullopt;
+  std::vector<std::string> names;
+  for (const CLI::App* command : app.get_subcommands({})) names.push_back(command->get_name());
+  const std::string& typed = left.front();
+  std::string text = "unknown command '" + typed + "'";
+  if (const std::optional<std::string> meant = NearestCommand(typed, names)) {
+    text += "; did you mean '" + *meant + "'?";
+  } else {
+    text += "; tesvo-cli --help lists the commands";
+  }
+  return text;
+}
+
+}  // namespace
 
 int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                 const CliConsole& console) {
@@ -59,6 +83,10 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
+    if (const std::optional<std::string> unknown = UnknownCommand(app)) {
+      err << "tesvo-cli: " << *unknown << '\n';
+      return CliExit::kUsage;
+    }
     const int status = app.exit(e, out, err);
     return status == 0 ? CliExit::kOk : CliExit::kUsage;
   }
