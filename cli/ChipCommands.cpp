@@ -282,7 +282,7 @@ int Refused(CliContext& context, const ChipOutcome& outcome) {
 void ShowCalibration(CliContext& context, const FamilyTraits& family,
                      const ChipCalibration& calibration) {
   if (const std::optional<std::string> values = calibration_texts::ValuesText(family, calibration))
-    context.Out() << *values << '\n';
+    context.Report() << *values << '\n';
   if (const std::optional<std::string> warning =
           calibration_texts::OsccalWarning(family, calibration)) {
     context.Error(*warning);
@@ -297,15 +297,6 @@ bool LoadsFile(ChipCommand command) {
   return command != ChipCommand::kRead && command != ChipCommand::kErase;
 }
 
-// Saves what a read brought in; false, with the reason reported, when it could not.
-bool SaveRead(CliContext& context, const std::string& file, const MemoryImage& image) {
-  HexFile hex;
-  std::string reason;
-  if (hex.WriteHexFile(PathFromUtf8(file), image, &reason)) return true;
-  context.Error(file + ": " + reason + "; nothing was saved");
-  return false;
-}
-
 // One chip command on the chip of the session: the HEX file loaded first where the command
 // takes one, a read saved after (a code-protected chip's too, with its own status). Failing areas
 // are reported as they fail, the completion message of a command that succeeded on the output. A
@@ -318,11 +309,12 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
       return CliExit::kUsage;
     }
   }
+  if (command == ChipCommand::kRead && options.file == kStandardStream) context.PutDataOnOutput();
   ChipSession session(context, options);
   if (const int status = Prepare(session); status != CliExit::kOk) return status;
   int loaded = CliExit::kOk;
   if (LoadsFile(command)) {
-    loaded = LoadHexFile(context, PathFromUtf8(options.file), session.image);
+    loaded = LoadHexFile(context, options.file, session.image);
     if (loaded == CliExit::kFileFailed) return loaded;
   }
   if (WritesConfig(command)) {
@@ -336,7 +328,7 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   context.EndLiveLine();
   // Only what the chip gave without fault is saved as its contents.
   if (command == ChipCommand::kRead && outcome.ok &&
-      !SaveRead(context, options.file, session.image)) {
+      !SaveHexFile(context, options.file, session.image, "nothing was saved")) {
     return CliExit::kFileFailed;
   }
   ReportFault(context, outcome);

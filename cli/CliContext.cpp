@@ -4,6 +4,7 @@
 
 #include "app/DeviceDatabase.h"
 #include "backend/SimulatorMark.h"
+#include "file/FileSizeLimit.h"
 #include "file/Utf8Path.h"
 
 namespace {
@@ -55,9 +56,38 @@ void CliContext::EndLiveLine() {
 }
 
 void CliContext::ResultLine(std::string_view text) {
-  out_ << text;
-  if (simulated_) out_ << ' ' << kSimulatorMark;
-  out_ << '\n';
+  std::ostream& report = Report();
+  report << text;
+  if (simulated_) report << ' ' << kSimulatorMark;
+  report << '\n';
+}
+
+void CliContext::PutDataOnOutput() {
+  if (!dataOnOutput_ && binaryOutput_ != nullptr) {
+    out_.flush();
+    binaryOutput_();
+  }
+  dataOnOutput_ = true;
+}
+
+std::optional<std::string> CliContext::TakeStandardInput(std::string* reason) {
+  inputTaken_ = true;
+  std::string bytes;
+  if (in_ == nullptr) return bytes;
+  char chunk[4096];
+  std::istream& in = In();
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxReadBytes) {
+      *reason = "holds more than " + std::to_string(kMaxReadBytes) + " bytes";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    *reason = "could not be read";
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 void CliContext::Prompt(std::string_view question) {

@@ -5,6 +5,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "app/IniFile.h"
@@ -28,7 +29,19 @@ class CliContext {
   CliContext(std::filesystem::path iniPath, std::ostream& out, std::ostream& err);
 
   const IniFile& Ini() const { return ini_; }
+  // The standard output, for what a command makes: a listing, a dump, a HEX file ("-").
   std::ostream& Out() { return out_; }
+  // Where a command's result lines go: the standard output, unless that carries a HEX file
+  // (then the error stream, so that the file stays whole).
+  std::ostream& Report() { return dataOnOutput_ ? err_ : out_; }
+  // The standard output carries the HEX file a command makes ("-" as its name).
+  void PutDataOnOutput();
+  void SetBinaryOutput(void (*binaryOutput)()) { binaryOutput_ = binaryOutput; }
+  bool DataOnOutput() const { return dataOnOutput_; }
+
+  // The whole standard input, for "-" as the HEX file to load, or nullopt with the reason.
+  // Once taken it answers no question: a protecting write then needs --yes.
+  std::optional<std::string> TakeStandardInput(std::string* reason);
   void Error(std::string_view message);
   // The error stream is a terminal: progress rewrites one line there.
   void SetErrorTerminal(bool isTerminal) { errIsTerminal_ = isTerminal; }
@@ -60,7 +73,7 @@ class CliContext {
     inIsTerminal_ = isTerminal;
   }
   std::istream& In() { return in_ != nullptr ? *in_ : noInput_; }
-  bool InputIsTerminal() const { return in_ != nullptr && inIsTerminal_; }
+  bool InputIsTerminal() const { return in_ != nullptr && inIsTerminal_ && !inputTaken_; }
 
   // The device rows of the settings file, read on first use. Empty, with the reason already
   // reported, when the file holds none.
@@ -86,6 +99,9 @@ class CliContext {
   CommandPosition position_;
   std::istream* in_ = nullptr;
   bool inIsTerminal_ = false;
+  bool inputTaken_ = false;
+  bool dataOnOutput_ = false;
+  void (*binaryOutput_)() = nullptr;
   std::istream noInput_{nullptr};
   std::optional<DeviceList> devices_;
   int missingDeviceExit_ = CliExit::kUsage;

@@ -28,16 +28,13 @@ int Convert(CliContext& context, const ConvertOptions& options) {
   const std::optional<int32_t> device = context.FindDevice(options.device);
   if (!device) return context.ExitCodeOfMissingDevice();
   MemoryImage image = context.BlankImageFor(*device);
-  const int status = LoadHexFile(context, PathFromUtf8(options.inPath), image);
+  if (options.outPath == kStandardStream) context.PutDataOnOutput();
+  const int status = LoadHexFile(context, options.inPath, image);
   if (status == CliExit::kFileFailed) return status;
 
   TakeBackViews(image);
-  HexFile hex;
-  std::string reason;
-  if (!hex.WriteHexFile(PathFromUtf8(options.outPath), image, &reason)) {
-    context.Error(options.outPath + ": " + reason + "; the file is as it was");
+  if (!SaveHexFile(context, options.outPath, image, "the file is as it was"))
     return CliExit::kFileFailed;
-  }
   return status;
 }
 

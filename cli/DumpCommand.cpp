@@ -38,7 +38,7 @@ int Dump(CliContext& context, const DumpOptions& options) {
   const std::optional<int32_t> device = context.FindDevice(options.device);
   if (!device) return context.ExitCodeOfMissingDevice();
   MemoryImage image = context.BlankImageFor(*device);
-  const int status = LoadHexFile(context, PathFromUtf8(options.hexPath), image);
+  const int status = LoadHexFile(context, options.hexPath, image);
   if (status == CliExit::kFileFailed) return status;
 
   std::ostream& out = context.Out();

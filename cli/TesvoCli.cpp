@@ -112,6 +112,7 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
   if (console.in != nullptr) context.SetInput(*console.in, console.inIsTerminal);
   context.SetErrorTerminal(console.errIsTerminal);
+  context.SetBinaryOutput(console.binaryOutput);
   context.SetQuiet(quiet);
   return commands.RunChosen(context);
 }

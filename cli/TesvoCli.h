@@ -9,6 +9,9 @@ struct CliConsole {
   std::istream* in = nullptr;
   bool inIsTerminal = false;
   bool errIsTerminal = false;  // progress rewrites one line in place
+  // Called before a HEX file goes to the standard output: the stream must pass its CR LF as
+  // they are (a Windows text-mode stream would make them CR CR LF).
+  void (*binaryOutput)() = nullptr;
 };
 
 // The whole of tesvo-cli: parses the command line, runs the chosen command with its output on

@@ -13,9 +13,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const fs::path kHex = TESVO_CLI_HEX;
+
 class CliConventionsTest : public testing::Test {
  protected:
   CliRun Run(const std::vector<std::string>& args) { return RunCli(args, folder.Path()); }
+  CliRun RunOn(const fs::path& input, const std::vector<std::string>& args) {
+    return RunCli(args, folder.Path(), 0, input);
+  }
+  std::vector<std::string> Sim(std::vector<std::string> args) const {
+    args.insert(args.end(), {"--sim", "16F877A", "--sim-file", (folder / "chip.txt").string(),
+                             "--device", "16F877A", "--quiet"});
+    return args;
+  }
   fs::path Write(const std::string& name, const std::string& text) {
     ScratchFolder::Write(folder / name, text);
     return folder / name;
@@ -67,6 +77,62 @@ TEST_F(CliConventionsTest, APortThatCannotBeOpenedNamesTheFileTheReasonAndTheDoc
               std::string::npos)
         << run.err;
     EXPECT_FALSE(fs::exists(missing));
+  }
+}
+
+// "-" is the standard input where a command loads a HEX file and the standard output where it
+// saves one; the output then carries the file alone, and no file called "-" appears.
+TEST_F(CliConventionsTest, ADashIsTheStandardInputOrOutput) {
+  const fs::path hex = kHex / "filled877a.hex";
+
+  const CliRun dumped = Run({"dump", hex.string(), "--device", "16F877A"});
+  ASSERT_EQ(dumped.status, 0) << dumped.err;
+  const CliRun dumpIn = RunOn(hex, {"dump", "-", "--device", "16F877A"});
+  EXPECT_EQ(dumpIn.status, 0) << dumpIn.err;
+  EXPECT_EQ(dumpIn.out, dumped.out);
+
+  ASSERT_EQ(Run({"convert", hex.string(), "saved.hex", "--device", "16F877A"}).status, 0);
+  const std::string saved = ScratchFolder::Read(folder / "saved.hex");
+  const CliRun convertIn = RunOn(hex, {"convert", "-", "in.hex", "--device", "16F877A"});
+  EXPECT_EQ(convertIn.status, 0) << convertIn.err;
+  EXPECT_EQ(ScratchFolder::Read(folder / "in.hex"), saved);
+  const CliRun convertOut = Run({"convert", hex.string(), "-", "--device", "16F877A"});
+  EXPECT_EQ(convertOut.status, 0) << convertOut.err;
+  EXPECT_EQ(convertOut.out, saved);
+
+  const CliRun write = RunOn(hex, Sim({"write", "-"}));
+  EXPECT_EQ(write.status, 0) << write.err;
+  EXPECT_NE(write.out.find("書き込み完了!"), std::string::npos) << write.out;
+  EXPECT_EQ(Run(Sim({"verify", hex.string()})).status, 0);
+
+  ASSERT_EQ(Run(Sim({"read", "read.hex"})).status, 0);
+  const CliRun read = Run(Sim({"read", "-"}));
+  EXPECT_EQ(read.status, 0) << read.err;
+  EXPECT_EQ(read.out, ScratchFolder::Read(folder / "read.hex"));
+  EXPECT_NE(read.err.find("読み込み完了"), std::string::npos) << "the result line moves aside";
+
+  EXPECT_FALSE(fs::exists(folder / "-"));
+}
+
+TEST_F(CliConventionsTest, AStandardInputThatIsNoHexFileIsNamedAsSuch) {
+  const fs::path empty = Write("empty", "");
+  const fs::path text = Write("text", "hello\n");
+  const struct {
+    fs::path input;
+    const char* why;
+  } cases[] = {
+      {empty, "the standard input: line 1: "},
+      {text, "the standard input: line 1, column 1: the line begins with 'h'"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"dump", "-", "--device", "16F84A"}, Sim({"write", "-"})}) {
+      const CliRun run = RunOn(c.input, args);
+      EXPECT_EQ(run.status, 2) << args[0] << ": " << run.err;
+      EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("; nothing was loaded"), std::string::npos) << run.err;
+      EXPECT_EQ(run.out, "");
+    }
   }
 }
 

@@ -10,7 +10,8 @@
 #include <vector>
 
 // Runs the built tesvo-cli with `args` in `folder` and collects its exit status and output.
-// With a time limit, a run that has not ended by then is stopped and its status is 124.
+// With a time limit, a run that has not ended by then is stopped and its status is 124. The
+// standard input is `input`, /dev/null unless given.
 struct CliRun {
   int status = -1;
   std::string out;
@@ -29,14 +30,15 @@ inline std::string ReadAll(const std::filesystem::path& file) {
 }
 
 inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder,
-                     int timeLimitSeconds = 0) {
+                     int timeLimitSeconds = 0, const std::filesystem::path& input = "/dev/null") {
   const std::filesystem::path out = folder / "cli-stdout.txt";
   const std::filesystem::path err = folder / "cli-stderr.txt";
   std::string command = "cd " + ShellQuoted(folder.string()) + " && ";
   if (timeLimitSeconds > 0) command += "timeout -k 1 " + std::to_string(timeLimitSeconds) + " ";
   command += ShellQuoted(TESVO_CLI);
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
-  command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string()) + " </dev/null";
+  command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string()) + " <" +
+             ShellQuoted(input.string());
   const int raw = std::system(command.c_str());
   CliRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
