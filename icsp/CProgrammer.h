@@ -99,16 +99,44 @@ class CProgrammer : public PrecisionTimer {
 
  private:
   using Load = void (CProgrammer::*)(uint16_t);
+  using Read = uint16_t (CProgrammer::*)();
 
-  bool ProgramLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area);
-  bool DataLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area);
-  bool ConfigLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area);
+  // How a pass walks program memory or data EEPROM: `load` of 0x3FFF puts the address on the
+  // first location, and loads each location written; `read` reads one back.
+  struct AreaWalk {
+    Load load;
+    Read read;
+  };
+  static const AreaWalk kProgramWalk;
+  static const AreaWalk kDataWalk;
+  // What a pass writes into and compares with each location of an area, from its first.
+  struct AreaCells {
+    std::vector<uint16_t> words;
+    int32_t uncompared = -1;  // a location that holds the chip's own value, not the image's
+  };
+  // The cycle that programs each location before a verify pass reads it back; none for a
+  // pass that only verifies.
+  struct WritingEach {
+    const ProgrammingCycle* cycle = nullptr;
+    const DeviceInfo* device = nullptr;
+  };
+
+  // Writes the area as its layout says in `mode` and verifies it, recording the lowest
+  // failing index in `firstFail`.
+  bool WriteVerifyArea(int32_t mode, const AreaWriting& area, const AreaWalk& walk,
+                       const AreaCells& cells, const DeviceInfo& device, ProgressArea progress,
+                       int32_t& firstFail);
+  // Reads every location back and compares it; verification never stops early.
+  bool VerifyPass(const AreaWalk& walk, const AreaCells& cells, int32_t& firstFail,
+                  ProgressMeter& meter, const WritingEach& writing);
   // The write pass of a latched area: `cells` holds whole blocks only.
   void WriteLatchedPass(const AreaWriting& area, const ProgrammingCycle& cycle,
                         const DeviceInfo& device, std::span<const uint16_t> cells, Load load,
                         ProgressMeter& meter);
-  bool VerifyProgramPass(const MemoryImage& image, ProgressMeter& meter);
-  bool VerifyDataPass(const MemoryImage& image, ProgressMeter& meter);
+  void ReadPass(const AreaWalk& walk, std::span<uint16_t> into, ProgressMeter& meter);
+  // Program memory as the program pass writes and compares it in `mode`.
+  AreaCells ProgramCells(const MemoryImage& image, int32_t mode) const;
+  bool ConfigLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area);
   bool VerifyUserIds(const MemoryImage& image);
   // Compares user-ID word `k` under the family's read-back mask.
   void CheckUserId(uint16_t read, const MemoryImage& image, size_t k, bool& result);

@@ -5,55 +5,28 @@
 
 bool CProgrammer::WriteVerifyProgram(int32_t mode, const MemoryImage& image) {
   UseEntryOf(image.Family());
-  const AreaWriting& area = image.Family().program;
-  if (area.layout == AreaLayout::kLatched) return ProgramLatched(mode, image, area);
+  return WriteVerifyArea(mode, image.Family().program, kProgramWalk, ProgramCells(image, mode),
+                         image.Current(), ProgressArea::Program, firstFailProgram);
+}
 
-  firstFailProgram = -1;
-  bool result = true;
-  const ProgrammingCycle& cycle = CycleFor(area, mode);
+CProgrammer::AreaCells CProgrammer::ProgramCells(const MemoryImage& image, int32_t mode) const {
+  AreaCells cells{.words = std::vector<uint16_t>(static_cast<size_t>(image.ProgramWords()))};
+  for (size_t i = 0; i < cells.words.size(); ++i) {
+    bool compare = true;
+    cells.words[i] = ProgramWordFor(image, static_cast<int>(i), mode, &compare);
+    if (!compare) cells.uncompared = static_cast<int32_t>(i);
+  }
+  return cells;
+}
+
+void CProgrammer::ReadProgram(MemoryImage& image) {
+  UseEntryOf(image.Family());
   const int words = image.ProgramWords();
   ProgressMeter meter(progress_, ProgressArea::Program, words);
-  port.EnterProgramMode();
-  LoadProg(0x3FFF);
-  for (int i = 0; i < words; ++i) {
-    bool compare = true;
-    const uint16_t word = ProgramWordFor(image, i, mode, &compare);
-    if (Writing(mode)) {
-      LoadProg(word);
-      Run(cycle, image.Current());
-    }
-    const uint16_t read = ReadProg();
-    if (compare) Check(read, word, i, result, &firstFailProgram);
-    Inc();
-    meter.Step();
+  ReadPass(kProgramWalk, std::span(image.program).first(static_cast<size_t>(words)), meter);
+  const FamilyTraits& family = image.Family();
+  if (family.calibration == CalibrationKind::kOsccalAndBandGap &&
+      family.calibrationAddress < words) {
+    calibration_.osccal = image.program[static_cast<size_t>(family.calibrationAddress)];
   }
-  port.ExitProgramMode();
-  return result;
-}
-
-bool CProgrammer::VerifyProgramPass(const MemoryImage& image, ProgressMeter& meter) {
-  bool result = true;
-  port.EnterProgramMode();
-  LoadProg(0x3FFF);
-  const int words = image.ProgramWords();
-  for (int i = 0; i < words; ++i) {
-    Check(ReadProg(), image.program[static_cast<size_t>(i)], i, result, &firstFailProgram);
-    Inc();
-    meter.Step();
-  }
-  port.ExitProgramMode();
-  return result;
-}
-
-bool CProgrammer::ProgramLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area) {
-  firstFailProgram = -1;
-  const int words = image.ProgramWords();
-  const int written = Writing(mode) ? area.WholeBlocks(words) : 0;
-  ProgressMeter meter(progress_, ProgressArea::Program, written + words);
-  if (Writing(mode)) {
-    WriteLatchedPass(area, CycleFor(area, mode), image.Current(),
-                     std::span(image.program).first(static_cast<size_t>(written)),
-                     &CProgrammer::LoadProg, meter);
-  }
-  return VerifyProgramPass(image, meter);
 }
