@@ -39,13 +39,7 @@ CMainDlg::~CMainDlg() = default;
 void CMainDlg::RegisterHandlers() {
   OnClicked(kHexOpen, [this] { OnHexOpen(); });
   OnClicked(kHexSave, [this] { OnHexSave(); });
-  OnClicked(kRead, [this] { OnRead(); });
-  OnClicked(kWrite, [this] { OnWrite(); });
-  OnClicked(kVerify, [this] { OnVerify(); });
-  OnClicked(kProgWrite, [this] { OnProgWrite(); });
-  OnClicked(kDataWrite, [this] { OnDataWrite(); });
-  OnClicked(kConfWrite, [this] { OnConfWrite(); });
-  OnClicked(kErase, [this] { OnErase(); });
+  RegisterChipCommands();
   OnClicked(kAdjust, [this] { OnAdjust(); });
   OnClicked(kHelp, [this] { OnHelp(); });
   OnClicked(kPortSetting, [this] { OnPortSetting(); });

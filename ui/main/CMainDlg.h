@@ -50,16 +50,13 @@ class CMainDlg : public Dialog {
 
   void FillDeviceCombo();
 
+  // The buttons that run a chip command, each with what it asks first.
+  struct ChipCommandButton;
+  void OnChipCommandButton(const ChipCommandButton& button);
+
   // Command handlers (button clicks).
   void OnHexOpen();
   void OnHexSave();
-  void OnRead();
-  void OnWrite();
-  void OnVerify();
-  void OnProgWrite();
-  void OnDataWrite();
-  void OnConfWrite();
-  void OnErase();
   void OnAdjust();
   void OnHelp();
   void OnPortSetting();
@@ -87,6 +84,7 @@ class CMainDlg : public Dialog {
 
  private:
   void RegisterHandlers();
+  void RegisterChipCommands();
   bool PortReady();
   bool Confirm(std::string_view question);
   void ShowViewUnreadable();

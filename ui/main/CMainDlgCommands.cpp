@@ -1,4 +1,5 @@
-// The seven programming commands of the main window.
+// The programming commands of the main window.
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "icsp/ChipCommandTexts.h"
 #include "image/ConfigExplain.h"
 #include "ui/main/CMainDlg.h"
+#include "ui/main/MainIds.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/OsccalEntryDlg.h"
 #include "ui/platform/Platform.h"
@@ -182,38 +184,47 @@ std::string CMainDlg::Caption(std::string_view text) const {
   return caption;
 }
 
-void CMainDlg::OnRead() {
-  if (!PortReady() || !Confirm(t::kAskRead)) return;
-  RunChipCommand(ChipCommand::kRead);
+// The buttons that run a chip command, by the question each asks before it runs.
+struct CMainDlg::ChipCommandButton {
+  int id;
+  ChipCommand command;
+  std::string_view question;  // none: runs without asking
+  bool confirmsProtectingWord = false;
+};
+
+namespace {
+using ChipButton = CMainDlg::ChipCommandButton;
+
+constexpr std::array kChipCommandButtons = {
+    ChipButton{.id = main_ids::kRead, .command = ChipCommand::kRead, .question = t::kAskRead},
+    ChipButton{.id = main_ids::kWrite,
+               .command = ChipCommand::kWriteAll,
+               .question = t::kAskWrite,
+               .confirmsProtectingWord = true},
+    ChipButton{.id = main_ids::kProgWrite,
+               .command = ChipCommand::kWriteProgram,
+               .question = t::kAskWrite},
+    ChipButton{
+        .id = main_ids::kDataWrite, .command = ChipCommand::kWriteData, .question = t::kAskWrite},
+    ChipButton{.id = main_ids::kConfWrite,
+               .command = ChipCommand::kWriteConfig,
+               .question = t::kAskWrite,
+               .confirmsProtectingWord = true},
+    // The chip is compared with the image as it stands: edits not yet written are not taken.
+    ChipButton{.id = main_ids::kVerify, .command = ChipCommand::kVerify, .question = {}},
+    ChipButton{.id = main_ids::kErase, .command = ChipCommand::kErase, .question = t::kAskErase},
+};
+}  // namespace
+
+void CMainDlg::RegisterChipCommands() {
+  for (const ChipCommandButton& button : kChipCommandButtons) {
+    OnClicked(button.id, [this, &button] { OnChipCommandButton(button); });
+  }
 }
 
-void CMainDlg::OnWrite() {
-  if (!PortReady() || !Confirm(t::kAskWrite) || !ConfirmProtectingWord(image_)) return;
-  RunChipCommand(ChipCommand::kWriteAll);
-}
-
-void CMainDlg::OnProgWrite() {
-  if (!PortReady() || !Confirm(t::kAskWrite)) return;
-  RunChipCommand(ChipCommand::kWriteProgram);
-}
-
-void CMainDlg::OnDataWrite() {
-  if (!PortReady() || !Confirm(t::kAskWrite)) return;
-  RunChipCommand(ChipCommand::kWriteData);
-}
-
-void CMainDlg::OnConfWrite() {
-  if (!PortReady() || !Confirm(t::kAskWrite) || !ConfirmProtectingWord(image_)) return;
-  RunChipCommand(ChipCommand::kWriteConfig);
-}
-
-void CMainDlg::OnVerify() {
+void CMainDlg::OnChipCommandButton(const ChipCommandButton& button) {
   if (!PortReady()) return;
-  // The chip is compared with the image as it stands: edits not yet written are not taken.
-  RunChipCommand(ChipCommand::kVerify);
-}
-
-void CMainDlg::OnErase() {
-  if (!PortReady() || !Confirm(t::kAskErase)) return;
-  RunChipCommand(ChipCommand::kErase);
+  if (!button.question.empty() && !Confirm(button.question)) return;
+  if (button.confirmsProtectingWord && !ConfirmProtectingWord(image_)) return;
+  RunChipCommand(button.command);
 }
