@@ -96,7 +96,7 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
     return unprovenPasses_;
   }
 
-  // ICSP frames (icsp/IcspFrames.cpp); valid only while a port is open.
+  // ICSP frames (IcspFrames.cpp); valid only while a port is open.
   void EnterProgramMode();
   void ExitProgramMode();
   void SendCommand(uint8_t command);
