@@ -19,7 +19,7 @@ std::unique_ptr<PortBackend> Open(const PortBackendSettings& settings, PortBacke
 
 std::unique_ptr<PortBackend> EmptySocket(PortBackendError& error) {
   PortBackendSettings emptySocket;
-  emptySocket.simulator.faults.chipAbsent = true;
+  emptySocket.own.Edit<SimulatorSettings>().faults.chipAbsent = true;
   return Open(emptySocket, error);
 }
 

@@ -26,11 +26,12 @@ std::optional<PortBackendSettings> ReadPortBackendSettings(const IniFile& ini,
   SettingReader read(ini);
   PortBackendSettings settings;
   settings.backend = ReadBackendName(read);
-  settings.simulator = ReadSimulatorSettings(read);
+  for (const PortBackendEntry& entry : PortBackendTable()) {
+    if (entry.readSettings != nullptr) entry.readSettings(read, overrides, settings.own);
+  }
   settings.deviceFiles = DeviceFiles::FromIni(ini);
 
   if (overrides.simPart || overrides.simFile) settings.backend = kSimulatorBackendName;
-  ApplySimulatorOverrides(overrides, settings.simulator);
 
   if (const std::optional<SettingProblem>& problem = read.Problem()) {
     if (error != nullptr) {

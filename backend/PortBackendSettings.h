@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "backend/BackendOwnSettings.h"
 #include "backend/DeviceFiles.h"
 #include "backend/PortBackendError.h"
+#include "backend/PortBackendTable.h"
 #include "sim/SimulatorSettings.h"
 
 class IniFile;
@@ -12,19 +14,20 @@ class IniFile;
 // The port backend a run uses, as read from tesvo.ini.
 //
 // Section "setting":
-//   portBackend   the name of a row of the backend table: direct | device | simulator
-//                 (default simulator)
-// Section "ports": LPT1..COM4 = device file of the device backend (DeviceFiles).
-// The simulator's own settings: SimulatorSettings.
+//   portBackend   the name of a row of the backend table (PortBackendTable.h; default
+//                 simulator)
+// Section "ports": LPT1..COM4 = the device file a port name stands for (DeviceFiles).
+// Each backend's own settings: read by its row, kept in `own` (the simulator's:
+// SimulatorSettings).
 struct PortBackendSettings {
-  std::string backend = "simulator";
+  std::string backend = std::string(kSimulatorBackendName);
   DeviceFiles deviceFiles;
-  SimulatorSettings simulator;
+  BackendOwnSettings own;
 };
 
 // The settings of `ini`, with the command line's overrides applied (any of them puts the
 // simulator in place of the configured backend); nullopt with `error` set (failure
-// kSettings) for the first value that is not understood.
+// kSettings) for the first value that is not understood, in any backend's settings.
 std::optional<PortBackendSettings> ReadPortBackendSettings(const IniFile& ini,
                                                            const SimulatorOverrides& overrides,
                                                            PortBackendError* error);

@@ -5,18 +5,30 @@
 
 #include "backend/DirectBackend.h"
 #include "backend/SimulatorBackend.h"
+#include "port/PortHardware.h"
 #if defined(TESVO_BACKEND_DEVICE)
 #include "backend/linux/DeviceBackend.h"
+#include "backend/linux/DeviceFileCheck.h"
 #endif
 
 namespace {
 
 constexpr PortBackendEntry kPortBackends[] = {
-    {.name = "direct", .open = OpenDirectBackend},
+    {.name = "direct",
+     .ports = kStandardPortNames,
+     .open = OpenDirectBackend,
+     .doctor = {.needsPortGrant = true}},
 #if defined(TESVO_BACKEND_DEVICE)
-    {.name = "device", .open = OpenDeviceBackend},
+    {.name = "device",
+     .ports = kStandardPortNames,
+     .open = OpenDeviceBackend,
+     .doctor = {.needsDeviceFile = true, .check = CheckDeviceFile}},
 #endif
-    {.name = kSimulatorBackendName, .open = OpenSimulatorBackend},
+    {.name = kSimulatorBackendName,
+     .ports = kStandardPortNames,
+     .open = OpenSimulatorBackend,
+     .readSettings = ReadSimulatorBackendSettings,
+     .doctor = {.check = CheckSimulatorBackend}},
 };
 
 bool SameWithoutCase(std::string_view a, std::string_view b) {
@@ -26,6 +38,10 @@ bool SameWithoutCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+bool IsStandardPortName(std::string_view name) {
+  return FindStandardPort(name) != nullptr;
+}
 
 std::span<const PortBackendEntry> PortBackendTable() {
   return kPortBackends;

@@ -4,17 +4,43 @@
 #include <span>
 #include <string_view>
 
+#include "backend/BackendOwnSettings.h"
 #include "backend/PortBackend.h"
 #include "backend/PortBackendError.h"
+#include "backend/doctor/BackendDoctor.h"
 
+class SettingReader;
 struct PortBackendSettings;
+struct SimulatorOverrides;
 
-// One way of reaching the port, as `portBackend` names it. `open` makes the backend from the
-// run's settings, or returns null with `error` set (failure kOpen).
+// The port names a backend answers to (`port` of tesvo.ini, the port a command line selects)
+// and the words a message lists them with.
+struct PortNames {
+  bool (*answers)(std::string_view name);
+  std::string_view listed;  // e.g. "LPT1-LPT3 and COM1-COM4"
+};
+
+// The seven PC ports (port/PortHardware.h), named exactly.
+bool IsStandardPortName(std::string_view name);
+inline constexpr PortNames kStandardPortNames = {.answers = IsStandardPortName,
+                                                 .listed = "LPT1-LPT3 and COM1-COM4"};
+
+// One way of reaching the port, as `portBackend` names it, with everything that is its own:
+// the port names it answers to, how it opens, what it reads from tesvo.ini and what the port
+// doctor checks for it.
 struct PortBackendEntry {
   std::string_view name;
+  PortNames ports;
+  // Makes the backend from the run's settings, or returns null with `error` set (failure
+  // kOpen).
   std::unique_ptr<PortBackend> (*open)(const PortBackendSettings& settings,
                                        PortBackendError& error);
+  // Reads the backend's own settings into `own`, leaving a value it cannot use to `read`.
+  // Every row's reader runs whichever backend is chosen, so that a mistake shows at once.
+  // Null for a backend with no settings of its own.
+  void (*readSettings)(SettingReader& read, const SimulatorOverrides& overrides,
+                       BackendOwnSettings& own) = nullptr;
+  BackendDoctor doctor = {};
 };
 
 // The backend a settings file without `portBackend`, and every command-line override, picks.

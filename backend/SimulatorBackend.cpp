@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/PortBackendSettings.h"
+#include "backend/doctor/DoctorReport.h"
 #include "file/Utf8Path.h"
 #include "port/SystemTimeSource.h"
 #include "sim/TextTraceWriter.h"
@@ -95,5 +96,17 @@ bool SimulatorBackend::OpenTraces(const SimulatorSettings& settings, PortBackend
 
 std::unique_ptr<PortBackend> OpenSimulatorBackend(const PortBackendSettings& settings,
                                                   PortBackendError& error) {
-  return SimulatorBackend::Make(settings.simulator, error);
+  return SimulatorBackend::Make(settings.own.Get<SimulatorSettings>(), error);
+}
+
+void ReadSimulatorBackendSettings(SettingReader& read, const SimulatorOverrides& overrides,
+                                  BackendOwnSettings& own) {
+  SimulatorSettings& settings = own.Edit<SimulatorSettings>();
+  settings = ReadSimulatorSettings(read);
+  ApplySimulatorOverrides(overrides, settings);
+}
+
+void CheckSimulatorBackend(const DoctorRequest&, DoctorMachine&, DoctorReport& report) {
+  report.Add(FindingLevel::kOk,
+             "portBackend=simulator: a simulated programmer and chip, no hardware is used");
 }

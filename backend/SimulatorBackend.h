@@ -12,6 +12,11 @@
 #include "sim/SimulatorSettings.h"
 #include "sim/TraceSink.h"
 
+class BackendOwnSettings;
+class SettingReader;
+struct DoctorMachine;
+struct DoctorReport;
+struct DoctorRequest;
 struct PortBackendSettings;
 
 // The row "simulator": the simulated programmer with its chip (none for an empty socket) on
@@ -52,3 +57,11 @@ class SimulatorBackend final : public PortBackend {
 
 std::unique_ptr<PortBackend> OpenSimulatorBackend(const PortBackendSettings& settings,
                                                   PortBackendError& error);
+
+// The simulator's settings (SimulatorSettings) with the command line's overrides applied.
+void ReadSimulatorBackendSettings(SettingReader& read, const SimulatorOverrides& overrides,
+                                  BackendOwnSettings& own);
+
+// The doctor's finding for the simulator: no hardware is used.
+void CheckSimulatorBackend(const DoctorRequest& request, DoctorMachine& machine,
+                           DoctorReport& report);

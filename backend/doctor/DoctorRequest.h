@@ -10,9 +10,9 @@
 // What the port doctor examines: the backend and port tesvo.ini (or the command line) selects,
 // the device files it maps, and the device row a full write is estimated for.
 struct DoctorRequest {
-  std::string backend;  // a row of the backend table: direct, device or simulator
-  std::string port;     // LPT1-LPT3 or COM1-COM4
-  DeviceFiles deviceFiles;
-  std::optional<DeviceInfo> device;
-  std::filesystem::path program;  // the window's program, which a capability would go on
+  std::string backend = {};  // the name of a row of the backend table
+  std::string port = {};     // a port name the backend answers to, e.g. LPT1-LPT3 or COM1-COM4
+  DeviceFiles deviceFiles = {};
+  std::optional<DeviceInfo> device = {};
+  std::filesystem::path program = {};  // the window's program, which a capability would go on
 };

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "backend/doctor/ExaminePorts.h"
-#include "port/PortHardware.h"
+#include "backend/doctor/SelectedBackend.h"
 
 namespace {
 
@@ -58,16 +58,11 @@ bool IogateOpens() {
 DoctorReport ExaminePorts(const DoctorRequest& request) {
   DoctorReport report;
   report.subject = request.port + " with portBackend=" + request.backend;
-  const bool direct = request.backend == "direct";
-  const FindingLevel missing = direct ? FindingLevel::kProblem : FindingLevel::kNote;
-  if (FindStandardPort(request.port) == nullptr) {
-    report.Add(FindingLevel::kProblem,
-               "port " + request.port + " is none of LPT1-LPT3 and COM1-COM4");
-  }
-  if (request.backend == "simulator") {
-    report.Add(FindingLevel::kOk,
-               "portBackend=simulator: a simulated programmer and chip, no hardware is used");
-  }
+  const PortBackendEntry& backend = SelectedBackend(request, report);
+  DoctorMachine machine;
+  CheckSelectedBackend(backend, request, machine, report);
+  const FindingLevel missing =
+      backend.doctor.needsPortGrant ? FindingLevel::kProblem : FindingLevel::kNote;
   const bool administrator = RunsAsAdministrator();
   report.Add(administrator ? FindingLevel::kOk : missing,
              administrator ? "the program runs as an administrator"

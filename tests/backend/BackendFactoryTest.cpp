@@ -137,7 +137,7 @@ TEST_F(BackendFactoryTest, ChipFaultsAreHandedToTheChip) {
           "vppStopsProgram=1\n"),
       {}, &error);
   ASSERT_TRUE(settings) << error.text;
-  const SimulatorSettings& simulator = settings->simulator;
+  const SimulatorSettings& simulator = settings->own.Get<SimulatorSettings>();
   EXPECT_TRUE(simulator.chip.codeProtected);
   ASSERT_EQ(simulator.chip.stuckCells.size(), 1u);
   EXPECT_EQ(simulator.chip.stuckCells[0].address, 0x10u);
@@ -182,16 +182,17 @@ TEST_F(BackendSettingsPaths, FilesNamedInTheSettingsLieBesideThemAndCommandLineF
 
   auto settings = ReadPortBackendSettings(ini, {}, &error);
   ASSERT_TRUE(settings) << error.text;
-  EXPECT_EQ(settings->simulator.chip.memoryFile, dir / "chip.mem");
-  EXPECT_EQ(settings->simulator.traceFile, elsewhere);
+  EXPECT_EQ(settings->own.Get<SimulatorSettings>().chip.memoryFile, dir / "chip.mem");
+  EXPECT_EQ(settings->own.Get<SimulatorSettings>().traceFile, elsewhere);
 
   auto overridden = ReadPortBackendSettings(ini, {.simFile = "here.mem"}, &error);
   ASSERT_TRUE(overridden) << error.text;
-  EXPECT_EQ(overridden->simulator.chip.memoryFile, std::filesystem::path("here.mem"));
+  EXPECT_EQ(overridden->own.Get<SimulatorSettings>().chip.memoryFile,
+            std::filesystem::path("here.mem"));
 
   auto freshChip = ReadPortBackendSettings(ini, {.simPart = "16F88"}, &error);
   ASSERT_TRUE(freshChip) << error.text;
-  EXPECT_TRUE(freshChip->simulator.chip.memoryFile.empty());
+  EXPECT_TRUE(freshChip->own.Get<SimulatorSettings>().chip.memoryFile.empty());
 }
 
 }  // namespace
