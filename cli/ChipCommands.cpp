@@ -107,7 +107,7 @@ class ChipSession {
     clock_.emplace(backend_->Time());
     programmer_->SetProgressListener(&context_.Position());
     if (!context_.Quiet()) {
-      progress_.emplace(context_, *clock_);
+      progress_.emplace(context_, *clock_, context_.Position());
       context_.Position().Forward(&*progress_);
     }
     return CliExit::kOk;
@@ -150,7 +150,7 @@ class ChipSession {
 
   // The progress display learns the command once the device is chosen.
   void ExpectCommand(ChipCommand command) {
-    context_.Position().Expect(image.ProgramWords(), image.DataBytes());
+    context_.Position().Expect(command, image.ProgramWords(), image.DataBytes());
     if (progress_) progress_->Expect(image.Current(), command);
   }
   CProgrammer& Programmer() { return *programmer_; }

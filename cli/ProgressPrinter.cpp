@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "icsp/ExpectedWaits.h"
 
@@ -24,52 +25,72 @@ const char* AreaName(ProgressArea area) {
   return "";
 }
 
+// Whole hundredths, cut rather than rounded: the simulated clock often stops on a half
+// hundredth, where the 32-bit Windows build's extended precision would round the other way.
+double Hundredths(double seconds) {
+  return std::floor(seconds * 100 + 1e-6) / 100;
+}
+
 }  // namespace
 
-ProgressPrinter::ProgressPrinter(CliContext& context, const ProgrammingClock& clock)
-    : context_(context), clock_(clock), start_(clock.Seconds()) {}
+ProgressPrinter::ProgressPrinter(CliContext& context, const ProgrammingClock& clock,
+                                 const CommandPosition& position)
+    : context_(context), clock_(clock), position_(position), start_(clock.Seconds()) {}
 
 void ProgressPrinter::Expect(const DeviceInfo& device, ChipCommand command) {
   device_ = device;
   command_ = command;
 }
 
-void ProgressPrinter::OnProgress(ProgressArea area, int done, int total) {
+void ProgressPrinter::OnProgress(ProgressArea area, int, int) {
+  const std::optional<CommandPass> pass = position_.Pass();
+  const int total = position_.PassTotal() > 0 ? position_.PassTotal() : 1;
+  const int done = position_.PassDone();
   const int percent = static_cast<int>(static_cast<int64_t>(done) * 100 / total);
   const bool live = context_.ErrorIsTerminal();
+  const bool newPass = area != area_ || pass != pass_ || done == 0;
+  if (newPass) passStart_ = clock_.Seconds();
   // Plain lines at each tenth; the live line at each percent.
   const int step = live ? percent : percent / 10;
-  if (area == area_ && step == lastStep_) return;
+  if (!newPass && step == lastStep_) return;
   area_ = area;
+  pass_ = pass;
   lastStep_ = step;
-  // Whole hundredths, cut rather than rounded: the simulated clock often stops on a half
-  // hundredth, where the 32-bit Windows build's extended precision would round the other way.
-  const double seconds = std::floor((clock_.Seconds() - start_) * 100 + 1e-6) / 100;
   if (live) {
-    PrintLive(area, percent, seconds, done >= total);
+    PrintLive(percent, done >= total);
   } else {
-    PrintPlain(area, percent, seconds);
+    PrintPlain(percent);
   }
 }
 
-void ProgressPrinter::PrintPlain(ProgressArea area, int percent, double seconds) {
-  char line[64];
-  std::snprintf(line, sizeof line, "%s %3d%% %.2f s", AreaName(area), percent, seconds);
+std::string ProgressPrinter::Label() const {
+  std::string label = AreaName(*area_);
+  if (pass_ && *pass_ != CommandPass::kErase) label += std::string(" ") + PassName(*pass_);
+  return label;
+}
+
+void ProgressPrinter::PrintPlain(int percent) {
+  char line[96];
+  std::snprintf(line, sizeof line, "%s %3d%% %.2f s", Label().c_str(), percent,
+                Hundredths(clock_.Seconds() - start_));
   context_.Error(line);
 }
 
-void ProgressPrinter::PrintLive(ProgressArea area, int percent, double seconds, bool finished) {
+void ProgressPrinter::PrintLive(int percent, bool finished) {
   char bar[kBarWidth + 1];
   const int filled = percent * kBarWidth / 100;
   for (int i = 0; i < kBarWidth; ++i) bar[i] = i < filled ? '#' : '.';
   bar[kBarWidth] = '\0';
-  const double expected = device_ ? ExpectedWaitSeconds(*device_, command_, area) : 0.0;
-  char line[128];
+  // The row's waits are those of the pass that writes (or erases) the area.
+  const bool waits = pass_ == CommandPass::kWrite || pass_ == CommandPass::kErase;
+  const double expected = device_ && waits ? ExpectedWaitSeconds(*device_, command_, *area_) : 0.0;
+  const double seconds = Hundredths(clock_.Seconds() - passStart_);
+  char line[160];
   if (expected > 0) {
-    std::snprintf(line, sizeof line, "%-7s [%s] %3d%% %7.2f s of ~%.2f s", AreaName(area), bar,
+    std::snprintf(line, sizeof line, "%-17s [%s] %3d%% %7.2f s of ~%.3g s", Label().c_str(), bar,
                   percent, seconds, expected);
   } else {
-    std::snprintf(line, sizeof line, "%-7s [%s] %3d%% %7.2f s", AreaName(area), bar, percent,
+    std::snprintf(line, sizeof line, "%-17s [%s] %3d%% %7.2f s", Label().c_str(), bar, percent,
                   seconds);
   }
   context_.LiveLine(line, finished);
