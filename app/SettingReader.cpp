@@ -1,20 +1,13 @@
 #include "app/SettingReader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 
 #include "app/IniFile.h"
+#include "image/NameMatch.h"
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 std::string Joined(std::span<const std::string_view> choices, std::string_view separator) {
   std::string joined;
@@ -44,7 +37,7 @@ std::string SettingReader::Text(std::string_view section, std::string_view key,
 
 int SettingReader::Choice(std::string_view section, std::string_view key,
                           std::span<const std::string_view> choices, int fallback) {
-  const std::string value = Lower(Text(section, key));
+  const std::string value = LowerAscii(Text(section, key));
   if (value.empty()) return fallback;
   const auto found = std::find(choices.begin(), choices.end(), value);
   if (found != choices.end()) return static_cast<int>(found - choices.begin());

@@ -1,10 +1,8 @@
 #include "backend/PortBackendTable.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "backend/DirectBackend.h"
 #include "backend/SimulatorBackend.h"
+#include "image/NameMatch.h"
 #include "port/PortHardware.h"
 #if defined(TESVO_BACKEND_DEVICE)
 #include "backend/linux/DeviceBackend.h"
@@ -31,12 +29,6 @@ constexpr PortBackendEntry kPortBackends[] = {
      .doctor = {.check = CheckSimulatorBackend}},
 };
 
-bool SameWithoutCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
-}
-
 }  // namespace
 
 bool IsStandardPortName(std::string_view name) {
@@ -49,7 +41,7 @@ std::span<const PortBackendEntry> PortBackendTable() {
 
 const PortBackendEntry* FindPortBackend(std::string_view name) {
   for (const PortBackendEntry& entry : kPortBackends) {
-    if (SameWithoutCase(entry.name, name)) return &entry;
+    if (SameIgnoringCase(entry.name, name)) return &entry;
   }
   return nullptr;
 }

@@ -6,32 +6,7 @@
 #include "backend/SimulatorMark.h"
 #include "file/FileSizeLimit.h"
 #include "file/Utf8Path.h"
-
-namespace {
-
-std::string_view WithoutPicPrefix(std::string_view name) {
-  if (name.size() >= 3 && (name[0] == 'P' || name[0] == 'p') &&
-      (name[1] == 'I' || name[1] == 'i') && (name[2] == 'C' || name[2] == 'c')) {
-    name.remove_prefix(3);
-  }
-  return name;
-}
-
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameDeviceName(std::string_view devName, std::string_view query) {
-  devName = WithoutPicPrefix(devName);
-  query = WithoutPicPrefix(query);
-  if (query.empty() || devName.size() != query.size()) return false;
-  for (size_t i = 0; i < query.size(); ++i) {
-    if (LowerAscii(devName[i]) != LowerAscii(query[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "image/NameMatch.h"
 
 CliContext::CliContext(std::filesystem::path iniPath, std::ostream& out, std::ostream& err)
     : ini_(std::move(iniPath)), out_(out), err_(err) {}
@@ -113,7 +88,7 @@ std::optional<int32_t> CliContext::FindDevice(std::string_view name) {
     return std::nullopt;
   }
   for (size_t i = 0; i < devices.size(); ++i) {
-    if (SameDeviceName(devices[i].devName, name)) return static_cast<int32_t>(i);
+    if (SamePartName(devices[i].devName, name)) return static_cast<int32_t>(i);
   }
   missingDeviceExit_ = CliExit::kUsage;
   Error("no device \"" + std::string(name) + "\" in " + Utf8OfPath(ini_.Path()) +

@@ -2,6 +2,7 @@
 
 #include "image/ConfigOptionBuilders.h"
 #include "image/FamilyTraits.h"
+#include "image/NameMatch.h"
 
 namespace {
 
@@ -24,17 +25,6 @@ const PartSpelling kSpellings[] = {
     // The 16F818 has 1024 words: nothing to protect up to 05FFH.
     {.parts = {"16F818"}, .name = "_WRT_1536", .spelling = ""},
 };
-
-char UpperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SamePart(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -243,11 +233,10 @@ FamilyOptions ConfigOptionsOf(int32_t devType) {
 }
 
 std::string GputilsNameOn(std::string_view part, const OptionItem& item) {
-  if (part.size() >= 3 && SamePart(part.substr(0, 3), "PIC")) part.remove_prefix(3);
   for (const PartSpelling& spelling : kSpellings) {
     if (spelling.name != item.gputils) continue;
     for (std::string_view listed : spelling.parts)
-      if (SamePart(listed, part)) return std::string(spelling.spelling);
+      if (SamePartName(listed, part)) return std::string(spelling.spelling);
   }
   return item.gputils;
 }

@@ -3,13 +3,13 @@
 #include <cctype>
 #include <string>
 
+#include "image/NameMatch.h"
+
 namespace {
 
-// Upper case, without a leading "PIC", and 16LF read as 16F.
+// The part tables' spelling, with 16LF read as 16F.
 std::string Canonical(std::string_view name) {
-  std::string text;
-  for (char c : name) text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (text.starts_with("PIC")) text.erase(0, 3);
+  std::string text = CanonicalPartName(name);
   if (text.starts_with("16LF")) text.erase(2, 1);
   return text;
 }

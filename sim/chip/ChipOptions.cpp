@@ -1,18 +1,12 @@
 #include "sim/chip/ChipOptions.h"
 
-#include <cctype>
 #include <charconv>
 #include <string>
 
 #include "file/Utf8Path.h"
+#include "image/NameMatch.h"
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 std::string_view Trim(std::string_view text) {
   const size_t start = text.find_first_not_of(" \t");
@@ -36,7 +30,7 @@ bool ParseNumber(std::string_view text, T& value) {
 }
 
 bool ParseBool(std::string_view text, bool& value) {
-  const std::string lower = Lower(Trim(text));
+  const std::string lower = LowerAscii(Trim(text));
   if (lower == "1" || lower == "true" || lower == "yes" || lower == "on") {
     value = true;
   } else if (lower == "0" || lower == "false" || lower == "no" || lower == "off") {
@@ -53,7 +47,7 @@ bool ParseStuckCell(std::string_view text, StuckCell& cell) {
   if (colon == std::string_view::npos || equals == std::string_view::npos || equals < colon) {
     return false;
   }
-  const std::string area = Lower(Trim(text.substr(0, colon)));
+  const std::string area = LowerAscii(Trim(text.substr(0, colon)));
   if (area == "program") {
     cell.area = ChipArea::kProgram;
   } else if (area == "data") {
@@ -80,7 +74,7 @@ bool Fail(std::string* error, std::string_view key, std::string_view value,
 
 bool ApplySimChipOption(SimChipOptions& options, std::string_view key, std::string_view value,
                         std::string* error) {
-  const std::string name = Lower(Trim(key));
+  const std::string name = LowerAscii(Trim(key));
   if (name == "memoryfile") {
     options.memoryFile = PathFromUtf8(Trim(value));
     return true;

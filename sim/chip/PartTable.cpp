@@ -1,9 +1,9 @@
 #include "sim/chip/PartTable.h"
 
 #include <array>
-#include <cctype>
 #include <optional>
 
+#include "image/NameMatch.h"
 #include "sim/chip/Family.h"
 
 namespace {
@@ -256,18 +256,9 @@ std::span<const PartSpec> AllParts() {
   return kParts;
 }
 
-std::string CanonicalPartName(std::string_view name) {
-  std::string upper;
-  upper.reserve(name.size());
-  for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper.starts_with("PIC")) upper.erase(0, 3);
-  return upper;
-}
-
 const PartSpec* FindPart(std::string_view name) {
-  const std::string canonical = CanonicalPartName(name);
   for (const PartSpec& part : kParts) {
-    if (part.name == canonical) return &part;
+    if (SamePartName(part.name, name)) return &part;
   }
   return nullptr;
 }

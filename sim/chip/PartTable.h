@@ -51,6 +51,3 @@ std::span<const PartSpec> AllParts();
 
 // "16F877A", "pic16f877a" and "PIC16F877A" all name the same part; null when unknown.
 const PartSpec* FindPart(std::string_view name);
-
-// The canonical spelling of a part name: upper case, without a leading "PIC".
-std::string CanonicalPartName(std::string_view name);

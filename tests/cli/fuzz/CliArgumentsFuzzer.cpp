@@ -25,6 +25,7 @@
 #include "cli/TesvoCli.h"
 #include "icsp/DeviceDetection.h"
 #include "image/HexFile.h"
+#include "image/NameMatch.h"
 #include "sim/chip/ChipFactory.h"
 #include "sim/chip/MemoryFile.h"
 #include "sim/chip/PartTable.h"
