@@ -30,6 +30,7 @@ const PartSpelling kSpellings[] = {
 
 const FamilyOptions& Conf84Options() {
   static const FamilyOptions family{
+      .name = "16F84",
       .options =
           {
               {.label = kOscillator,
@@ -50,6 +51,7 @@ const FamilyOptions& Conf84Options() {
 
 const FamilyOptions& Conf628Options() {
   static const FamilyOptions family{
+      .name = "16F627/628",
       .options =
           {
               {.label = kOscillator,
@@ -80,20 +82,28 @@ const FamilyOptions& Conf628Options() {
   return family;
 }
 
-const ConfigOption& Conf628CodeProtectPairsOption() {
-  static const ConfigOption option{
-      .label = kCodeProtect,
-      .items = {{.text = "オン(00)", .gputils = "_CP_ALL"},
-                {.text = "0200H-07FFH(627:03FFH)(01)", .gputils = "_CP_75"},
-                {.text = "0400H-07FFH(627:オフ)(10)", .gputils = "_CP_50"},
-                {.text = "オフ(11)", .gputils = "_CP_OFF"}},
-      .bits = OptionBits::Replicated(10, 2, 12),
-      .role = OptionRole::kCodeProtect};
-  return option;
+// The 16F627/628 protect program memory in two replicated groups instead of one bit, and
+// implement bits 12-10 for them.
+const FamilyOptions& Conf628PairsOptions() {
+  static const FamilyOptions family = [] {
+    FamilyOptions pairs = Conf628Options();
+    for (ConfigOption& option : pairs.options) {
+      if (option.role != OptionRole::kCodeProtect) continue;
+      option.items = {{.text = "オン(00)", .gputils = "_CP_ALL"},
+                      {.text = "0200H-07FFH(627:03FFH)(01)", .gputils = "_CP_75"},
+                      {.text = "0400H-07FFH(627:オフ)(10)", .gputils = "_CP_50"},
+                      {.text = "オフ(11)", .gputils = "_CP_OFF"}};
+      option.bits = OptionBits::Replicated(10, 2, 12);
+    }
+    pairs.implemented[0] = 0x3DFF;
+    return pairs;
+  }();
+  return family;
 }
 
 const FamilyOptions& Conf8XXOptions() {
   static const FamilyOptions family{
+      .name = "16F87x",
       .options =
           {
               {.label = kOscillator,
@@ -124,6 +134,7 @@ const FamilyOptions& Conf8XXOptions() {
 // The in-circuit debugger is on while bit 11 is clear, so index 0 reads "enabled".
 const FamilyOptions& Conf8XXAOptions() {
   static const FamilyOptions family{
+      .name = "16F87xA",
       .options =
           {
               {.label = kOscillator,
@@ -151,6 +162,7 @@ const FamilyOptions& Conf8XXAOptions() {
 
 const FamilyOptions& Conf8788Options() {
   static const FamilyOptions family{
+      .name = "16F87/88",
       .options =
           {
               {.label = kOscillator,
@@ -191,45 +203,12 @@ const FamilyOptions& Conf8788Options() {
 }
 
 FamilyOptions ConfigOptionsOf(int32_t devType) {
-  const FamilyTraits& traits = FamilyTraitsOf(devType);
-  switch (traits.configEditor) {
-    case ConfigEditorKind::kConf84:
-      return Conf84Options();
-    case ConfigEditorKind::kConf628: {
-      FamilyOptions family = Conf628Options();
-      if (traits.codeProtectPairs) {
-        for (ConfigOption& option : family.options)
-          if (option.role == OptionRole::kCodeProtect) option = Conf628CodeProtectPairsOption();
-        family.implemented[0] = kConf628PairsImplemented;
-      }
-      return family;
-    }
-    case ConfigEditorKind::kConf8XX:
-      return Conf8XXOptions();
-    case ConfigEditorKind::kConf8XXA:
-      return Conf8XXAOptions();
-    case ConfigEditorKind::kConf8788:
-      return Conf8788Options();
-    case ConfigEditorKind::kConf629:
-      return Conf629Options();
-    case ConfigEditorKind::kConf690:
-      return Conf690Options();
-    case ConfigEditorKind::kConf635:
-      return Conf635Options();
-    case ConfigEditorKind::kConf88x:
-      return Conf88xOptions();
-    case ConfigEditorKind::kConf818:
-      return Conf818Options();
-    case ConfigEditorKind::kConf716:
-      return Conf716Options();
-    case ConfigEditorKind::kConf7x:
-      return Conf7xOptions();
-    case ConfigEditorKind::kConf7x7:
-      return Conf7x7Options();
-    case ConfigEditorKind::kConfEtc:
-      break;
-  }
-  return {.options = {}, .implemented = {0x3FFF, 0}, .words = traits.configWords};
+  return ConfigOptionsOf(FamilyTraitsOf(devType));
+}
+
+FamilyOptions ConfigOptionsOf(const FamilyTraits& family) {
+  if (family.configOptions) return family.configOptions();
+  return {.name = {}, .options = {}, .implemented = {0x3FFF, 0}, .words = family.configWords};
 }
 
 std::string GputilsNameOn(std::string_view part, const OptionItem& item) {

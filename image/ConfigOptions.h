@@ -43,13 +43,18 @@ struct ConfigOption {
 
 // A family's options and the bits of each word its parts implement.
 struct FamilyOptions {
+  std::string_view name;  // the editor's name in the README's table of families
   std::vector<ConfigOption> options;
   ConfigWords implemented = {0x3FFF, 0};
   int words = 1;
 };
 
-const FamilyOptions& Conf84Options();    // 16F84 style
-const FamilyOptions& Conf628Options();   // 16F627A/628A/648A: one code-protect bit
+struct FamilyTraits;
+
+const FamilyOptions& Conf84Options();   // 16F84 style
+const FamilyOptions& Conf628Options();  // 16F627A/628A/648A: one code-protect bit
+// 16F627/628: the same options, but program memory protected in two replicated groups.
+const FamilyOptions& Conf628PairsOptions();
 const FamilyOptions& Conf8XXOptions();   // 16F87x
 const FamilyOptions& Conf8XXAOptions();  // 16F87xA
 const FamilyOptions& Conf8788Options();  // 16F87/88, two words
@@ -64,14 +69,10 @@ const FamilyOptions& Conf716Options();  // 16F716
 const FamilyOptions& Conf7xOptions();   // 16F72/73/74/76/77
 const FamilyOptions& Conf7x7Options();  // 16F737/747/767/777, two words
 
-// The 16F627/628 protect program memory in two replicated groups instead of one bit, and
-// implement bits 12-10 for them.
-const ConfigOption& Conf628CodeProtectPairsOption();
-inline constexpr uint16_t kConf628PairsImplemented = 0x3DFF;
-
 // The options of `devType` as its editor shows them; no options for a family whose word is
 // entered as a number.
 FamilyOptions ConfigOptionsOf(int32_t devType);
+FamilyOptions ConfigOptionsOf(const FamilyTraits& family);
 
 // The gputils name of `item` in the header of `part` ("16F870"; a leading "PIC" is ignored):
 // the few parts that spell a choice otherwise or lack it get their own spelling or none.

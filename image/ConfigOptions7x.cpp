@@ -21,6 +21,7 @@ std::vector<ConfigOption> CommonOptions(ConfigOption oscillator) {
 const FamilyOptions& Conf818Options() {
   static const FamilyOptions family = [] {
     FamilyOptions options{
+        .name = "16F818/819",
         .options = CommonOptions(Oscillator(kOscillatorIntrc, OptionBits::SplitOscillator())),
         .implemented = {0x3FFF, 0}};
     options.options.push_back(MasterClear(5));
@@ -47,6 +48,7 @@ const FamilyOptions& Conf818Options() {
 const FamilyOptions& Conf716Options() {
   static const FamilyOptions family = [] {
     FamilyOptions options{
+        .name = "16F716",
         .options = CommonOptions(Oscillator(kOscillator2, OptionBits::Field(0, 2))),
         .implemented = {0x20CF, 0}};
     options.options.push_back({.label = "BOR電圧",
@@ -62,6 +64,7 @@ const FamilyOptions& Conf716Options() {
 const FamilyOptions& Conf7xOptions() {
   static const FamilyOptions family = [] {
     FamilyOptions options{
+        .name = "16F7x",
         .options = CommonOptions(Oscillator(kOscillator2, OptionBits::Field(0, 2))),
         .implemented = {0x005F, 0}};
     options.options.push_back(CodeProtect(4));
@@ -73,6 +76,7 @@ const FamilyOptions& Conf7xOptions() {
 const FamilyOptions& Conf7x7Options() {
   static const FamilyOptions family = [] {
     FamilyOptions options{
+        .name = "16F7x7",
         .options = CommonOptions(Oscillator(kOscillatorIntrc, OptionBits::SplitOscillator())),
         .implemented = {0x39FF, 0x0043},
         .words = 2};

@@ -51,6 +51,7 @@ std::vector<ConfigOption> Word1Options() {
 
 const FamilyOptions& Conf629Options() {
   static const FamilyOptions family{
+      .name = "12F629",
       .options = {Oscillator3(), Watchdog(3), PowerUpTimer(4), MasterClear(5), BrownOut(6),
                   DataProtect(8), CodeProtect(7)},
       // The band-gap bits are the chip's: any value there is its own.
@@ -60,13 +61,14 @@ const FamilyOptions& Conf629Options() {
 }
 
 const FamilyOptions& Conf690Options() {
-  static const FamilyOptions family{.options = Word1Options(), .implemented = {0x0FFF, 0}};
+  static const FamilyOptions family{
+      .name = "12F683/16F690", .options = Word1Options(), .implemented = {0x0FFF, 0}};
   return family;
 }
 
 const FamilyOptions& Conf635Options() {
   static const FamilyOptions family = [] {
-    FamilyOptions options{.options = Word1Options(), .implemented = {0x1FFF, 0}};
+    FamilyOptions options{.name = "12F635", .options = Word1Options(), .implemented = {0x1FFF, 0}};
     options.options.push_back({.label = "Wake-up Reset",
                                .items = OnOff("_WURE_ON", "_WURE_OFF"),
                                .bits = OptionBits::Bit(12)});
@@ -77,7 +79,8 @@ const FamilyOptions& Conf635Options() {
 
 const FamilyOptions& Conf88xOptions() {
   static const FamilyOptions family = [] {
-    FamilyOptions options{.options = Word1Options(), .implemented = {0x3FFF, 0x0700}, .words = 2};
+    FamilyOptions options{
+        .name = "16F88x", .options = Word1Options(), .implemented = {0x3FFF, 0x0700}, .words = 2};
     options.options.push_back(LowVoltage(12));
     options.options.push_back(Debugger("Debugger Mode", 13));
     options.options.push_back({.label = kFlashWrite,

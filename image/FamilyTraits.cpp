@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "image/ConfigOptions.h"
+
 namespace {
 
 using B = BeginCommand;
@@ -123,7 +125,7 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsProgramOnly,
         .erase = EraseMethod::kCodeProtectSequence,
-        .configEditor = ConfigEditorKind::kConf84,
+        .configOptions = Conf84Options,
         .protectBits = {.program = kCp84, .data = kCp84},
     },
     FamilyTraits{
@@ -134,7 +136,7 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsEraseProgram,
         .erase = EraseMethod::kCodeProtectSequence,
-        .configEditor = ConfigEditorKind::kConf84,
+        .configOptions = Conf84Options,
         .protectBits = {.program = kCp84, .data = kCp84},
     },
     FamilyTraits{
@@ -144,8 +146,7 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsProgramOnly,
         .erase = EraseMethod::kCodeProtectSequence,
-        .configEditor = ConfigEditorKind::kConf628,
-        .codeProtectPairs = true,
+        .configOptions = Conf628PairsOptions,
         .vppFirst = true,
         .protectBits = {.program = 0x3C00, .data = kCpd},
     },
@@ -156,7 +157,7 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsEraseProgram,
         .erase = EraseMethod::kBulkErase,
-        .configEditor = ConfigEditorKind::kConf628,
+        .configOptions = Conf628Options,
         .vppFirst = true,
         .protectBits = {.program = 0x2000, .data = kCpd},
     },
@@ -167,7 +168,7 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsProgramOnly,
         .erase = EraseMethod::kCodeProtectSequence,
-        .configEditor = ConfigEditorKind::kConf8XX,
+        .configOptions = Conf8XXOptions,
         .protectBits = {.program = 0x3030, .data = kCpd},
     },
     FamilyTraits{
@@ -178,7 +179,7 @@ constexpr std::array kFamilies = {
         .data = k8788DataBytes,
         .config = k8788UserIds,
         .erase = EraseMethod::kChipErase,
-        .configEditor = ConfigEditorKind::kConf8788,
+        .configOptions = Conf8788Options,
         .vppFirst = true,
         .protectBits = {.program = 0x2000, .data = kCpd},
     },
@@ -215,7 +216,7 @@ constexpr std::array kFamilies = {
                 .alone = k87xAEraseProgram,
             },
         .erase = EraseMethod::kChipErase,
-        .configEditor = ConfigEditorKind::kConf8XXA,
+        .configOptions = Conf8XXAOptions,
         .protectBits = {.program = 0x2000, .data = kCpd},
     },
     FamilyTraits{
@@ -227,7 +228,7 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsEraseProgram,
         .erase = EraseMethod::kBulkErase,
-        .configEditor = ConfigEditorKind::kConf629,
+        .configOptions = Conf629Options,
         .vppFirst = true,
         .calibration = CalibrationKind::kOsccalAndBandGap,
         .calibrationAddress = 0x3FF,
@@ -242,7 +243,7 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsEraseProgram,
         .erase = EraseMethod::kBulkErase,
-        .configEditor = ConfigEditorKind::kConf690,
+        .configOptions = Conf690Options,
         .vppFirst = true,
         .calibration = CalibrationKind::kWords,
         .calibrationAddress = 0x2008,
@@ -257,7 +258,7 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsEraseProgram,
         .erase = EraseMethod::kBulkErase,
-        .configEditor = ConfigEditorKind::kConf635,
+        .configOptions = Conf635Options,
         .vppFirst = true,
         .calibration = CalibrationKind::kWords,
         .calibrationAddress = 0x2008,
@@ -275,7 +276,7 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsEraseProgram,
         .erase = EraseMethod::kBulkErase,
-        .configEditor = ConfigEditorKind::kConf88x,
+        .configOptions = Conf88xOptions,
         .vppFirst = true,
         .calibration = CalibrationKind::kWords,
         .calibrationAddress = 0x2009,
@@ -293,7 +294,7 @@ constexpr std::array kFamilies = {
         .data = k8788DataBytes,
         .config = k8788UserIds,
         .erase = EraseMethod::kChipErase,
-        .configEditor = ConfigEditorKind::kConf818,
+        .configOptions = Conf818Options,
         .vppFirst = true,
         .configVerifyMask = {0x3FFF, 0xFFFF},
         .protectBits = {.program = 0x2000, .data = kCpd},
@@ -307,7 +308,7 @@ constexpr std::array kFamilies = {
         .data = kNoData,
         .config = k716Latches,
         .erase = EraseMethod::kBulkEraseProgram,
-        .configEditor = ConfigEditorKind::kConf716,
+        .configOptions = Conf716Options,
         .configVerifyMask = {0x20CF, 0xFFFF},
         // No data EEPROM: CP is all the protection there is.
         .protectBits = {.program = 0x2000, .data = 0x2000},
@@ -322,7 +323,7 @@ constexpr std::array kFamilies = {
         .data = kNoData,
         .config = k7xPairs,
         .erase = EraseMethod::kBulkEraseProgram,
-        .configEditor = ConfigEditorKind::kConf7x,
+        .configOptions = Conf7xOptions,
         .configVerifyMask = {0x005F, 0xFFFF},
         // No data EEPROM: CP is all the protection there is.
         .protectBits = {.program = 0x0010, .data = 0x0010},
@@ -338,7 +339,7 @@ constexpr std::array kFamilies = {
         .data = kNoData,
         .config = k7xPairs,
         .erase = EraseMethod::kBulkEraseProgram,
-        .configEditor = ConfigEditorKind::kConf7x7,
+        .configOptions = Conf7x7Options,
         .vppFirst = true,
         .configVerifyMask = {0x39FF, 0x0043},
         // No data EEPROM: CP is all the protection there is.
@@ -353,7 +354,6 @@ constexpr std::array kFamilies = {
         .data = kBytesEraseProgram,
         .config = kWordsProgramOnly,
         .erase = EraseMethod::kCodeProtectSequence,
-        .configEditor = ConfigEditorKind::kConfEtc,
         .protectBits = {},
     },
 };
@@ -363,10 +363,14 @@ static_assert(!kFamilies.back().devType.has_value(), "the row for unknown famili
 }  // namespace
 
 const FamilyTraits& FamilyTraitsOf(int32_t devType) {
-  for (const FamilyTraits& row : kFamilies) {
+  return FamilyTraitsIn(kFamilies, devType);
+}
+
+const FamilyTraits& FamilyTraitsIn(std::span<const FamilyTraits> rows, int32_t devType) {
+  for (const FamilyTraits& row : rows) {
     if (row.devType == devType) return row;
   }
-  return kFamilies.back();
+  return rows.back();
 }
 
 ProtectedAreas ProtectedAreasOf(const DeviceInfo& device, uint16_t configWord) {

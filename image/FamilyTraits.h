@@ -8,9 +8,12 @@
 
 #include "image/DeviceInfo.h"
 
+struct FamilyOptions;
+
 // What one programming family (a devType of tesvo.ini) does differently from the others:
 // read by the device operations, the memory image and the configuration editors. A new
-// family is one row of the table and, where no existing algorithm fits, its algorithm.
+// family is one row of the table and, where no existing algorithm fits, its algorithm (the
+// README's "Adding a family on an existing algorithm" lists the other rows it needs).
 
 // The begin command of a programming cycle (0x18 or 0x08).
 enum class BeginCommand { kProgramOnly, kEraseProgram };
@@ -80,24 +83,6 @@ struct ProtectedAreas {
   bool Any() const { return program || data; }
 };
 
-// Which configuration editor "設定" opens.
-enum class ConfigEditorKind {
-  kConf84,
-  kConf628,
-  kConf8XX,
-  kConf8788,
-  kConf8XXA,
-  kConf629,
-  kConf690,
-  kConf635,
-  kConf88x,
-  kConf818,
-  kConf716,
-  kConf7x,
-  kConf7x7,
-  kConfEtc,
-};
-
 // Factory calibration that belongs to the chip, not to any file.
 enum class CalibrationKind {
   kNone,
@@ -117,10 +102,9 @@ struct FamilyTraits {
   AreaWriting data;
   AreaWriting config;
   EraseMethod erase = EraseMethod::kCodeProtectSequence;
-  ConfigEditorKind configEditor = ConfigEditorKind::kConfEtc;
-  // The 16F627/628 protect program memory with two replicated bit pairs, the 16F627A/628A/648A
-  // with one bit; the same editor serves both.
-  bool codeProtectPairs = false;
+  // The options of its configuration word(s): what the editor "設定" opens lists and what
+  // tesvo-cli explains words with. None: the first word is entered as a number.
+  const FamilyOptions& (*configOptions)() = nullptr;
   // Programming voltage before the supply, for every part with an internal oscillator and an
   // MCLRE bit: set to both with MCLR off, it runs its own program, and may drive the clock and
   // data lines, once the supply is up, and then ignores a later rise of VPP.
@@ -152,6 +136,8 @@ constexpr bool IsRetlw(uint16_t word) {
 
 // The row of `devType`; a devType the table lacks gets the row for unknown families.
 const FamilyTraits& FamilyTraitsOf(int32_t devType);
+// The same in `rows`, whose last row is the one for unknown families.
+const FamilyTraits& FamilyTraitsIn(std::span<const FamilyTraits> rows, int32_t devType);
 
 // What `configWord` protects on a chip of `device`: its family's bits, and no data area where
 // the row has no data EEPROM. The confirmations before a write and the outcome of a read or

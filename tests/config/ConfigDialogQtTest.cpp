@@ -25,24 +25,8 @@ MemoryImage ImageOf(int32_t devType, ConfigWords words) {
   return image;
 }
 
-const char* ScreenshotName(int32_t devType) {
-  switch (devType) {
-    case 0:
-    case 1:
-      return "conf84";
-    case 2:
-      return "conf628-devtype2";
-    case 3:
-      return "conf628-devtype3";
-    case 4:
-      return "conf8xx";
-    case 5:
-      return "conf8788";
-    case 6:
-      return "conf8xxa";
-    default:
-      return "confetc";
-  }
+std::string ScreenshotName(int32_t devType) {
+  return "config-devtype" + std::to_string(devType);
 }
 
 int EditedWords(int32_t devType) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "image/FamilyTraits.h"
 #include "image/MemoryImage.h"
 #include "tests/dumpedit/PlainRichEdit.h"
 #include "ui/config/ConfigDispatch.h"
@@ -7,20 +8,33 @@
 
 namespace {
 
-TEST(ConfigDispatch, DevTypeIsComparedUnsigned) {
-  const std::pair<int32_t, ConfigEditorKind> cases[] = {
-      {0, ConfigEditorKind::kConf84},          {1, ConfigEditorKind::kConf84},
-      {2, ConfigEditorKind::kConf628},         {3, ConfigEditorKind::kConf628},
-      {4, ConfigEditorKind::kConf8XX},         {5, ConfigEditorKind::kConf8788},
-      {6, ConfigEditorKind::kConf8XXA},        {7, ConfigEditorKind::kConf629},
-      {8, ConfigEditorKind::kConf690},         {9, ConfigEditorKind::kConf635},
-      {10, ConfigEditorKind::kConf88x},        {11, ConfigEditorKind::kConf818},
-      {12, ConfigEditorKind::kConf716},        {13, ConfigEditorKind::kConf7x},
-      {14, ConfigEditorKind::kConf7x7},        {15, ConfigEditorKind::kConfEtc},
-      {100, ConfigEditorKind::kConfEtc},       {-1, ConfigEditorKind::kConfEtc},
-      {INT32_MIN, ConfigEditorKind::kConfEtc},
-  };
-  for (const auto& [devType, kind] : cases) EXPECT_EQ(ConfigEditorFor(devType), kind) << devType;
+// Every known family opens the editor of its own option list, with a display for each of
+// its configuration words; every devType without traits, negative ones included, gets the
+// raw entry.
+TEST(ConfigDispatch, EachFamilyOpensTheEditorOfItsOptionsAndOthersTheRawEntry) {
+  for (const FamilyTraits& family : AllFamilyTraits()) {
+    SCOPED_TRACE(family.family);
+    const OptionEditorRow* editor = OptionEditorFor(family);
+    if (!family.devType) {
+      EXPECT_EQ(editor, nullptr);
+      continue;
+    }
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->options, family.configOptions);
+    EXPECT_EQ(editor->displays.size(), static_cast<size_t>(family.configWords));
+    EXPECT_EQ(editor->options().words, family.configWords);
+  }
+  for (int32_t devType : {15, 100, -1, INT32_MIN})
+    EXPECT_EQ(OptionEditorFor(FamilyTraitsOf(devType)), nullptr) << devType;
+}
+
+// A list no editor shows falls back to the raw entry instead of opening a stranger's.
+TEST(ConfigDispatch, AnOptionListWithoutEditorGetsTheRawEntry) {
+  const FamilyTraits& family = FamilyTraitsOf(0);
+  const OptionEditorRow others[] = {{.options = Conf8XXOptions, .places = {}, .displays = {}},
+                                    {.options = Conf628Options, .places = {}, .displays = {}}};
+  EXPECT_EQ(OptionEditorFor(family, others), nullptr);
+  ASSERT_NE(OptionEditorFor(family), nullptr);
 }
 
 TEST(RawConfigEntry, OpensWithoutLeadingZeros) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "image/FamilyTraits.h"
+#include "ui/config/ConfigDispatch.h"
 #include "ui/config/OptionEditorModel.h"
 #include "ui/config/OptionTables.h"
 
@@ -34,46 +36,10 @@ inline void PrintTo(const Case& c, std::ostream* out) {
   *out << c.name;
 }
 
-inline const OptionEditorTable& TableFor(int32_t devType) {
-  switch (devType) {
-    case 0:
-    case 1:
-      return Conf84Table();
-    case 2:
-    case 3:
-      return Conf628Table();
-    case 4:
-      return Conf8XXTable();
-    case 5:
-      return Conf8788Table();
-    case 7:
-      return Conf629Table();
-    case 8:
-      return Conf690Table();
-    case 9:
-      return Conf635Table();
-    case 10:
-      return Conf88xTable();
-    case 11:
-      return Conf818Table();
-    case 12:
-      return Conf716Table();
-    case 13:
-      return Conf7xTable();
-    case 14:
-      return Conf7x7Table();
-    default:
-      return Conf8XXATable();
-  }
-}
-
-// The rows as the editor of `devType` has them once its lists are filled.
+// The rows of the editor `devType` opens; none for the raw entry.
 inline std::vector<OptionRow> RowsFor(int32_t devType) {
-  std::vector<OptionRow> rows = TableFor(devType).rows;
-  if (devType == 2)
-    for (OptionRow& row : rows)
-      if (row.listId == kCodeProtectListId) row = Conf628CodeProtectPairs();
-  return rows;
+  const OptionEditorRow* editor = OptionEditorFor(FamilyTraitsOf(devType));
+  return editor ? OptionRowsOf(*editor) : std::vector<OptionRow>{};
 }
 
 inline std::vector<Case> All() {
@@ -178,7 +144,11 @@ inline std::vector<Case> All() {
        {{1030, "4.0V(1)"}, {1027, "RC(11)"}},
        {{1030, 0}, {1020, 0}, {1027, 1}},
        {0x1F7D, 0}},
-      {"7x protection is bit 4", 13, {0x3FFF, 0}, {{1020, "オフ(1)"}}, {{1020, 0}, {1025, 0}},
+      {"7x protection is bit 4",
+       13,
+       {0x3FFF, 0},
+       {{1020, "オフ(1)"}},
+       {{1020, 0}, {1025, 0}},
        {0x3FE7, 0}},
       {"7x7 both words",
        14,

@@ -53,12 +53,16 @@ TEST(OptionEditorModelText, LiveValueIsLowerCaseWithCapitalH) {
   EXPECT_EQ(LiveValueText(0xFFFF), "ffffH");
 }
 
-// Every list of every editor: an index that fits its items, distinct ids, items indexed by
-// the option's bit values, and no two options of a word sharing a bit.
+// Every list of every editor: a place for each option, an index that fits its items,
+// distinct ids, items indexed by the option's bit values, and no two options of a word
+// sharing a bit; one editor per option list, or the lookup would find only the first.
 TEST(OptionTables, RowsAreConsistent) {
-  for (int32_t devType : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
-    SCOPED_TRACE(devType);
-    const std::vector<OptionRow> rows = configcases::RowsFor(devType);
+  std::set<const FamilyOptions& (*)()> optionLists;
+  for (const OptionEditorRow& editor : OptionEditorRows()) {
+    SCOPED_TRACE(editor.templateId);
+    const std::vector<OptionRow> rows = OptionRowsOf(editor);
+    EXPECT_EQ(editor.places.size(), editor.options().options.size());
+    EXPECT_TRUE(optionLists.insert(editor.options).second) << "a second editor of one list";
     std::set<int> ids;
     uint16_t used[2] = {0, 0};
     for (const OptionRow& row : rows) {
@@ -312,12 +316,15 @@ TEST(OptionTables, ItemsAgreeWithTheProcessorHeaders) {
 namespace {
 
 // The editors show the core's options, the ones tesvo-cli explains words with: the same
-// labels, items, bits and words, in the same order.
+// labels, items, bits and words, in the same order; every option has its place.
 TEST(OptionTables, EditorsShowTheCoreOptions) {
-  for (int32_t devType : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+  for (const FamilyTraits& traits : AllFamilyTraits()) {
+    if (!traits.devType) continue;
+    const int32_t devType = *traits.devType;
     SCOPED_TRACE(devType);
     const std::vector<OptionRow> rows = configcases::RowsFor(devType);
     const FamilyOptions family = ConfigOptionsOf(devType);
+    ASSERT_FALSE(family.options.empty()) << "every known family has its options";
     ASSERT_EQ(rows.size(), family.options.size());
     for (size_t i = 0; i < rows.size(); ++i) {
       const ConfigOption& option = family.options[i];

@@ -12,6 +12,7 @@
 
 #include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
+#include "image/ConfigOptions.h"
 #include "image/FamilyTraits.h"
 #include "image/MemoryImage.h"
 
@@ -73,10 +74,7 @@ TEST(FamilyTraitsTest, LatchBlockAndEraseSizesFitTogether) {
     if (row.config.layout == AreaLayout::kLatched) {
       EXPECT_EQ(MemoryImage::kUserIdCount % row.config.latchWords, 0);
     }
-    const bool twoWordEditor = row.configEditor == ConfigEditorKind::kConf8788 ||
-                               row.configEditor == ConfigEditorKind::kConf88x ||
-                               row.configEditor == ConfigEditorKind::kConf7x7;
-    EXPECT_EQ(twoWordEditor, row.configWords == 2)
+    EXPECT_EQ(ConfigOptionsOf(row).words, row.configWords)
         << "only the two-word editor edits a second word";
   }
 }
@@ -153,24 +151,9 @@ std::string EraseText(EraseMethod erase) {
   return names.at(erase);
 }
 
-std::string EditorText(ConfigEditorKind editor) {
-  const std::map<ConfigEditorKind, std::string> names = {
-      {ConfigEditorKind::kConf84, "16F84"},
-      {ConfigEditorKind::kConf628, "16F627/628"},
-      {ConfigEditorKind::kConf8XX, "16F87x"},
-      {ConfigEditorKind::kConf8788, "16F87/88"},
-      {ConfigEditorKind::kConf8XXA, "16F87xA"},
-      {ConfigEditorKind::kConf629, "12F629"},
-      {ConfigEditorKind::kConf690, "12F683/16F690"},
-      {ConfigEditorKind::kConf635, "12F635"},
-      {ConfigEditorKind::kConf88x, "16F88x"},
-      {ConfigEditorKind::kConf818, "16F818/819"},
-      {ConfigEditorKind::kConf716, "16F716"},
-      {ConfigEditorKind::kConf7x, "16F7x"},
-      {ConfigEditorKind::kConf7x7, "16F7x7"},
-      {ConfigEditorKind::kConfEtc, "hexadecimal entry"},
-  };
-  return names.at(editor);
+std::string EditorText(const FamilyTraits& row) {
+  const FamilyOptions options = ConfigOptionsOf(row);
+  return options.options.empty() ? "hexadecimal entry" : std::string(options.name);
 }
 
 TEST(FamilyTraitsTest, ReadmeTableDescribesEveryRow) {
@@ -186,7 +169,7 @@ TEST(FamilyTraitsTest, ReadmeTableDescribesEveryRow) {
         ProgramText(row.program),
         EraseText(row.erase),
         std::to_string(row.configWords),
-        EditorText(row.configEditor),
+        EditorText(row),
         row.vppFirst ? "VPP first" : "VDD first",
     };
     EXPECT_EQ(table[i], expected);

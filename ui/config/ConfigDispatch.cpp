@@ -4,8 +4,12 @@
 
 #include "image/DumpViews.h"
 
-ConfigEditorKind ConfigEditorFor(int32_t devType) {
-  return FamilyTraitsOf(devType).configEditor;
+const OptionEditorRow* OptionEditorFor(const FamilyTraits& family,
+                                       std::span<const OptionEditorRow> editors) {
+  if (!family.configOptions) return nullptr;
+  for (const OptionEditorRow& editor : editors)
+    if (editor.options == family.configOptions) return &editor;
+  return nullptr;
 }
 
 void ShowConfirmedConfig(const MemoryImage& image, RichEdit& display) {

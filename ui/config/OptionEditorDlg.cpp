@@ -2,11 +2,11 @@
 
 #include "ui/config/OptionEditorTemplate.h"
 
-COptionEditorDlg::COptionEditorDlg(const OptionEditorTable& table)
-    : Dialog(BuildOptionEditorTemplate(table)), rows_(table.rows) {
-  for (size_t i = 0; i < table.displays.size() && i < displayText_.size(); ++i) {
-    displayIds_.push_back(table.displays[i].staticId);
-    BindText(table.displays[i].staticId, &displayText_[i]);
+COptionEditorDlg::COptionEditorDlg(const OptionEditorRow& editor)
+    : Dialog(BuildOptionEditorTemplate(editor)), rows_(OptionRowsOf(editor)) {
+  for (size_t i = 0; i < editor.displays.size() && i < displayText_.size(); ++i) {
+    displayIds_.push_back(editor.displays[i].staticId);
+    BindText(editor.displays[i].staticId, &displayText_[i]);
   }
   for (const OptionRow& row : rows_) Dialog::OnSelChange(row.listId, [this] { OnSelChange(); });
   OnClicked(kIdOk, [this] { OnSet(); });
@@ -18,18 +18,7 @@ bool COptionEditorDlg::OnInitDialog() {
     if (ComboBox* list = ComboItem(row.listId))
       for (const std::string& item : row.items) list->AddString(item);
   }
-  if (refill_) {
-    for (OptionRow& row : rows_) {
-      if (row.listId != refill_->listId) continue;
-      row = *refill_;
-      if (ComboBox* list = ComboItem(row.listId)) {
-        list->ResetContent();
-        for (const std::string& item : row.items) list->AddString(item);
-      }
-    }
-  }
-
-  for (size_t w = 0; w < targets_.size(); ++w) opened_[w] = targets_[w] ? *targets_[w] : 0;
+  opened_ = target_ ? *target_ : ConfigWords{};
   const std::vector<int> selections = DecodeSelections(rows_, opened_);
   for (size_t i = 0; i < rows_.size(); ++i)
     if (ComboBox* list = ComboItem(rows_[i].listId)) list->SetCurSel(selections[i]);
@@ -54,7 +43,7 @@ void COptionEditorDlg::OnSelChange() {
 }
 
 void COptionEditorDlg::OnSet() {
-  for (size_t w = 0; w < displayIds_.size(); ++w)
-    if (targets_[w]) *targets_[w] = workingCopy_[w];
+  if (target_)
+    for (size_t w = 0; w < displayIds_.size(); ++w) (*target_)[w] = workingCopy_[w];
   EndDialog(kIdOk);
 }

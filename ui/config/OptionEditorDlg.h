@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,20 +9,17 @@
 #include "ui/config/OptionTables.h"
 #include "ui/platform/Dialog.h"
 
-// The modal editor that drives one option table: each list shows its option's value in the
-// target word(s); every selection change rebuilds the working copies and their live
-// displays; the set button stores them and ends with 1. Any other way out stores nothing.
+// The modal editor that drives one option editor row: each list shows its option's value in
+// the target words; every selection change rebuilds the working copies and their live
+// displays; the set button stores the words the editor edits, one per display, and ends
+// with 1. Any other way out stores nothing.
 class COptionEditorDlg : public Dialog {
  public:
-  explicit COptionEditorDlg(const OptionEditorTable& table);
+  explicit COptionEditorDlg(const OptionEditorRow& editor);
 
-  void SetTarget(uint16_t& word) { targets_[0] = &word; }
+  void SetTarget(ConfigWords& words) { target_ = &words; }
 
  protected:
-  void SetSecondTargetWord(uint16_t& word) { targets_[1] = &word; }
-  // Replaces a row after the lists are filled: its list is emptied and refilled.
-  void RefillRow(const OptionRow& row) { refill_ = row; }
-
   bool OnInitDialog() override;
 
  private:
@@ -32,9 +28,8 @@ class COptionEditorDlg : public Dialog {
 
   std::vector<OptionRow> rows_;
   std::vector<int> displayIds_;
-  std::array<uint16_t*, 2> targets_{};
+  ConfigWords* target_ = nullptr;
   ConfigWords opened_{};
   ConfigWords workingCopy_{};
   std::array<std::string, 2> displayText_{"0000h", "0000h"};
-  std::optional<OptionRow> refill_;
 };

@@ -11,32 +11,32 @@ constexpr int kButtonWidth = 50, kButtonHeight = 14;
 
 }  // namespace
 
-DialogTemplate BuildOptionEditorTemplate(const OptionEditorTable& table) {
+DialogTemplate BuildOptionEditorTemplate(const OptionEditorRow& editor) {
   DialogTemplate result;
-  result.id = table.templateId;
+  result.id = editor.templateId;
   result.title = kConfigEditorTitle;
   result.fontName = "ＭＳ Ｐゴシック";
   result.pointSize = 9;
-  result.width = table.width;
-  result.height = table.height;
+  result.width = editor.width;
+  result.height = editor.height;
   result.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
 
-  for (const OptionRow& row : table.rows) {
+  for (const OptionRow& row : OptionRowsOf(editor)) {
     const int column = row.column == 0 ? 0 : 1;
     result.controls.push_back({kNoId, ControlKind::Label, row.label, kLabelX[column], row.y,
                                kListX[column] - kLabelX[column], kRowHeight,
                                ControlStyle::CenterVertical});
     result.controls.push_back({row.listId, ControlKind::DropList, "", kListX[column], row.y,
-                               table.listWidth, kOpenedListHeight, ControlStyle::VScroll});
+                               editor.listWidth, kOpenedListHeight, ControlStyle::VScroll});
   }
-  for (const WordDisplay& display : table.displays) {
+  for (const WordDisplay& display : editor.displays) {
     result.controls.push_back({kNoId, ControlKind::Label, display.label, display.labelX,
                                display.labelY, display.labelWidth, display.labelHeight,
                                ControlStyle::RightText | ControlStyle::CenterVertical});
     result.controls.push_back({display.staticId, ControlKind::Label, "0000h", display.x, display.y,
                                kDisplayWidth, kDisplayHeight, ControlStyle::CenterVertical});
   }
-  result.controls.push_back({kIdOk, ControlKind::DefPushButton, kSetButtonText, table.buttonX,
-                             table.buttonY, kButtonWidth, kButtonHeight, ControlStyle::None});
+  result.controls.push_back({kIdOk, ControlKind::DefPushButton, kSetButtonText, editor.buttonX,
+                             editor.buttonY, kButtonWidth, kButtonHeight, ControlStyle::None});
   return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,6 @@ struct OptionPlace {
   int column = 0;  // 0: the left column, 1: the right one
 };
 
-OptionRow PlaceOption(const ConfigOption& option, const OptionPlace& place);
-// The options placed one by one at `places`, in order.
-std::vector<OptionRow> PlaceOptions(const std::vector<ConfigOption>& options,
-                                    const std::vector<OptionPlace>& places);
-
 // A word's display: a right-aligned label and the static that shows the live value.
 struct WordDisplay {
   int staticId = 0;
@@ -38,34 +34,21 @@ struct WordDisplay {
   int x = 0, y = 0;
 };
 
-// Everything that tells one option editor from another.
-struct OptionEditorTable {
+// One option editor: the core's option list it shows and everything that tells its dialog
+// from another. A family opens the editor of its traits' option list; it edits one word
+// per display.
+struct OptionEditorRow {
+  const FamilyOptions& (*options)() = nullptr;
   int templateId = 0;
   int width = 0, height = 0;  // dialog units
   int listWidth = 0;
-  std::vector<OptionRow> rows;
+  std::vector<OptionPlace> places;    // one per option, in the option list's order
   std::vector<WordDisplay> displays;  // one per edited word
   int buttonX = 0, buttonY = 0;
 };
 
-const OptionEditorTable& Conf84Table();    // 16F84 style
-const OptionEditorTable& Conf628Table();   // 16F627/628 and A parts, with the A parts' protection
-const OptionEditorTable& Conf8XXTable();   // 16F87x
-const OptionEditorTable& Conf8XXATable();  // 16F87xA
-const OptionEditorTable& Conf8788Table();  // 16F87/88, two words
+// The editor's options, each at its place.
+std::vector<OptionRow> OptionRowsOf(const OptionEditorRow& editor);
 
-// The 16F627/628 protect program memory in two replicated groups instead of one bit.
-inline constexpr int kCodeProtectListId = 1020;
-const OptionRow& Conf628CodeProtectPairs();
-
-// The parts with factory calibration.
-const OptionEditorTable& Conf629Table();  // 12F629/675, 16F630/676; band-gap bits kept
-const OptionEditorTable& Conf690Table();  // 12F683, 16F684/688, 16F631/677/685/687/689/690
-const OptionEditorTable& Conf635Table();  // 12F635, 16F636/639: the 16F690's and wake-up reset
-const OptionEditorTable& Conf88xTable();  // 16F882/883/884/886/887, two words
-
-// The parts of one erase-and-program-only datasheet each, without factory calibration.
-const OptionEditorTable& Conf818Table();  // 16F818/819
-const OptionEditorTable& Conf716Table();  // 16F716
-const OptionEditorTable& Conf7xTable();   // 16F72/73/74/76/77
-const OptionEditorTable& Conf7x7Table();  // 16F737/747/767/777, two words
+// The product's editors, one per option list.
+std::span<const OptionEditorRow> OptionEditorRows();
