@@ -15,6 +15,7 @@
 #include "backend/RestingPortIo.h"
 #include "cli/ConfigCommand.h"
 #include "cli/HexLoading.h"
+#include "cli/PortArgument.h"
 #include "cli/ProgressPrinter.h"
 #include "cli/StopSignals.h"
 #include "file/Utf8Path.h"
@@ -83,12 +84,28 @@ class ChipSession {
   int Open() {
     signals_.emplace();
     const ProgramSettings settings = ReadProgramSettings(context_.Ini());
-    const std::string portName = options_.port.empty() ? settings.port : options_.port;
-    PortBackendOverrides overrides{.simulator = {.port = portName}};
-    if (!options_.simPart.empty()) overrides.simulator.simPart = options_.simPart;
-    if (!options_.simFile.empty()) overrides.simulator.simFile = PathFromUtf8(options_.simFile);
+    const std::string& shownPort = options_.port.empty() ? settings.port : options_.port;
+    SimulatorOverrides overrides{.port = shownPort};
+    if (!options_.simPart.empty()) overrides.simPart = options_.simPart;
+    if (!options_.simFile.empty()) overrides.simFile = PathFromUtf8(options_.simFile);
     PortBackendError error;
-    backend_ = OpenPortBackend(context_.Ini(), overrides, &error);
+    std::optional<PortBackendSettings> backendSettings =
+        ReadPortBackendSettings(context_.Ini(), overrides, &error);
+    if (!backendSettings) {
+      context_.Error(error.text);
+      return CliExit::kFileFailed;
+    }
+    std::string portName = shownPort;
+    if (!options_.port.empty()) {
+      std::string why;
+      const std::optional<std::string> chosen = ChoosePort(options_.port, *backendSettings, &why);
+      if (!chosen) {
+        context_.Error(why);
+        return CliExit::kUsage;
+      }
+      portName = *chosen;
+    }
+    backend_ = OpenPortBackend(*backendSettings, &error);
     if (!backend_) {
       context_.Error(error.text);
       return error.failure == PortBackendFailure::kSettings ? CliExit::kFileFailed
@@ -99,7 +116,7 @@ class ChipSession {
     programmer_ = std::make_unique<CProgrammer>(*port_, backend_->Time(), alert_);
     if (!programmer_->port.Ready()) return ChipExit::kPortFailed;
     if (!programmer_->port.SelectPortByName(portName)) {
-      context_.Error(PortFailureText(portName, backend_->ClaimFailure()));
+      context_.Error(PortFailureText(shownPort, backend_->ClaimFailure()));
       return ChipExit::kPortFailed;
     }
     programmer_->port.SetClkCycleTime(settings.clkCycleTime);
@@ -524,7 +541,8 @@ void AddChipCommands(CliCommands& commands) {
     if (spec.run == WriteOsccalValue)
       command->add_option("value", options->osccal, "the OSCCAL word, e.g. 0x3480")->required();
     command->add_option("--port", options->port,
-                        "LPT1 to LPT3 or COM1 to COM4 (default: the port of tesvo.ini)");
+                        "LPT1 to LPT3 or COM1 to COM4, or with portBackend=device a device file "
+                        "such as /dev/ttyUSB0 (default: the port of tesvo.ini)");
     if (spec.withDevice) {
       command->add_option("--device", options->device,
                           "device name of tesvo.ini, or auto to detect it (default auto)");

@@ -10,6 +10,7 @@
 #include "backend/doctor/ExaminePorts.h"
 #include "backend/doctor/ProbeProgrammer.h"
 #include "cli/ChipCommands.h"
+#include "cli/PortArgument.h"
 
 namespace {
 
@@ -27,15 +28,24 @@ void Print(CliContext& context, const DoctorReport& report, size_t from) {
 
 int RunDoctor(CliContext& context, const DoctorOptions& options) {
   PortBackendError error;
-  const std::optional<PortBackendSettings> backend =
-      ReadPortBackendSettings(context.Ini(), {}, &error);
+  std::optional<PortBackendSettings> backend = ReadPortBackendSettings(context.Ini(), {}, &error);
   if (!backend) {
     context.Error(error.text);
     return CliExit::kFileFailed;
   }
   const ProgramSettings settings = ReadProgramSettings(context.Ini());
+  std::string port = settings.port;
+  if (!options.port.empty()) {
+    std::string why;
+    const std::optional<std::string> chosen = ChoosePort(options.port, *backend, &why);
+    if (!chosen) {
+      context.Error(why);
+      return CliExit::kUsage;
+    }
+    port = *chosen;
+  }
   DoctorRequest request{.backend = backend->backend,
-                        .port = options.port.empty() ? settings.port : options.port,
+                        .port = port,
                         .deviceFiles = backend->deviceFiles,
                         .device = std::nullopt,
                         .program = RunningProgramPath().parent_path() / "tesvo"};
@@ -76,7 +86,8 @@ void AddDoctorCommand(CliCommands& commands) {
       "serial adapters, the direct backend's port grant (Windows: iogate, administrator)",
       [options](CliContext& context) { return RunDoctor(context, *options); });
   command->add_option("--port", options->port,
-                      "LPT1 to LPT3 or COM1 to COM4 (default: the port of tesvo.ini)");
+                      "LPT1 to LPT3 or COM1 to COM4, or with portBackend=device a device file "
+                      "such as /dev/ttyUSB0 (default: the port of tesvo.ini)");
   command->add_flag("--probe", options->probe,
                     "with the programmer on the port and NO chip in its socket: switch the data "
                     "line and read it back, to tell which line is wrong");

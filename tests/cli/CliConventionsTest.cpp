@@ -80,6 +80,66 @@ TEST_F(CliConventionsTest, APortThatCannotBeOpenedNamesTheFileTheReasonAndTheDoc
   }
 }
 
+// --port takes the names the backend's row answers to and, where the backend reaches ports
+// through device files, a device file's path; anything else is wrong usage, found before any
+// port is opened. Paths stand in scratch files here, never a real port.
+TEST_F(CliConventionsTest, APortIsANameOfTheBackendOrWithDeviceFilesAPath) {
+  const fs::path adapter = folder / "ttyUSB9";  // a serial adapter's name, not plugged in
+  const fs::path parallel = folder / "parport7";
+  const fs::path device = Write(
+      "device.ini", "[setting]\nportBackend=device\nport=COM1\n[ports]\nLPT2=" + parallel.string() +
+                        "\n[device0]\ndevName=PIC16F84A\n");
+  const std::string simulatorNames = "portBackend=simulator takes LPT1-LPT3 and COM1-COM4";
+  const std::string deviceNames =
+      "portBackend=device takes LPT1-LPT3 and COM1-COM4, or a device file such as /dev/ttyUSB0";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"id", "--sim", "16F877A", "--port", "LPT2"}, 0, ""},
+      {{"id", "--sim", "16F877A", "--port", "COM5"}, 64, "--port COM5: " + simulatorNames},
+      {{"id", "--sim", "16F877A", "--port", "LPT9"}, 64, "--port LPT9: " + simulatorNames},
+      {{"id", "--sim", "16F877A", "--port", "com1"}, 64, "--port com1: " + simulatorNames},
+      {{"id", "--sim", "16F877A", "--port", "/dev/ttyUSB0"},
+       64,
+       "--port /dev/ttyUSB0: " + simulatorNames},
+      {{"doctor", "--port", "COM5"}, 64, "--port COM5: " + simulatorNames},
+      {{"id", "--ini", device.string(), "--port", "COM5"}, 64, "--port COM5: " + deviceNames},
+      {{"id", "--ini", device.string(), "--port", "com1"}, 64, "--port com1: " + deviceNames},
+      {{"doctor", "--ini", device.string(), "--port", "LPT9"}, 64, "--port LPT9: " + deviceNames},
+      {{"id", "--ini", device.string(), "--port", "ttyUSB9"}, 64, "--port ttyUSB9: " + deviceNames},
+      {{"id", "--ini", device.string(), "--port", (folder / "programmer").string()},
+       64,
+       "neither a parallel port (/dev/parportN) nor a serial one"},
+      // A path is taken: the serial adapter's file cannot be opened, and says so.
+      {{"id", "--ini", device.string(), "--port", adapter.string()},
+       3,
+       adapter.string() + ": open failed: No such file or directory; tesvo-cli doctor --port " +
+           adapter.string() + " tells what stands in the way"},
+      // The path [ports] gives LPT2 is LPT2.
+      {{"erase", "--ini", device.string(), "--device", "16F84A", "--port", parallel.string()},
+       3,
+       parallel.string() + ": open failed"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(c.args);
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    if (c.status == 64) {
+      EXPECT_EQ(run.out, "");
+    }
+  }
+  const CliRun doctor = Run({"doctor", "--ini", device.string(), "--port", adapter.string()});
+  EXPECT_EQ(doctor.status, 3);
+  EXPECT_NE(doctor.out.find("problem: COM1 = " + adapter.string() + ": no such device file"),
+            std::string::npos)
+      << doctor.out;
+  EXPECT_FALSE(fs::exists(adapter));
+  EXPECT_FALSE(fs::exists(parallel));
+}
+
 // "-" is the standard input where a command loads a HEX file and the standard output where it
 // saves one; the output then carries the file alone, and no file called "-" appears.
 TEST_F(CliConventionsTest, ADashIsTheStandardInputOrOutput) {
