@@ -2,11 +2,15 @@
 
 #include <exception>
 
-// A request to stop what runs on the port, made from a signal handler: the program's way out
-// on SIGINT, SIGTERM and SIGHUP while a chip command drives the lines. RestingPortIo acts on
-// it at the next register write.
+// A request to stop what runs on the port, made from a signal handler (tesvo-cli's way out
+// on SIGINT, SIGTERM and SIGHUP while a chip command drives the lines) or by the user's
+// キャンセル in the window. RestingPortIo acts on it at the next register write.
 
-// Async-signal-safe. `signal` (non-zero) is the one that asked; the first request counts.
+// What a request made by the user rather than by a signal gives as its signal.
+inline constexpr int kStopByUser = -1;
+
+// Async-signal-safe. `signal` (non-zero) is the one that asked, or kStopByUser; the first
+// request counts.
 void RequestPortStop(int signal) noexcept;
 // The signal of the request, 0 while none was made.
 int PortStopSignal() noexcept;

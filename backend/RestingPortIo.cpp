@@ -24,7 +24,10 @@ void RestingPortIo::Release() {
 }
 
 void RestingPortIo::Out(uint16_t address, uint8_t value) {
-  if (stopped_) return;
+  if (stopped_) {
+    if (PortStopSignal() != 0) return;
+    stopped_ = false;
+  }
   if (const int signal = PortStopSignal(); signal != 0) {
     PutLinesAtRest();
     stopped_ = true;
@@ -32,6 +35,10 @@ void RestingPortIo::Out(uint16_t address, uint8_t value) {
     return;
   }
   port_.Out(address, value);
+}
+
+bool RestingPortIo::Stopped() const {
+  return stopped_ && PortStopSignal() != 0;
 }
 
 void RestingPortIo::PutLinesAtRest() {

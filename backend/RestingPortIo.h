@@ -13,8 +13,9 @@
 // ground, no VPP), on a serial port the break bit clear (no VPP) with DTR and RTS low.
 //
 // While armed it also acts on a stop request (PortStop.h): the next register write puts the
-// lines at rest instead and throws PortStopped; every write after that is dropped, so that
-// nothing on the way out can raise VPP or VDD again.
+// lines at rest instead and throws PortStopped; every write after that is dropped while the
+// request stands, so that nothing on the way out can raise VPP or VDD again. Once it is
+// cleared (the window clears it before its next command) the writes reach the port again.
 class RestingPortIo : public PortIo {
  public:
   explicit RestingPortIo(PortIo& port) : port_(port) {}
@@ -33,8 +34,8 @@ class RestingPortIo : public PortIo {
   // Stop requests no longer throw (the program is on its way out, in destructors that must
   // not throw); a request still puts the lines at rest and drops later writes.
   void Disarm() { armed_ = false; }
-  // A stop request was acted on.
-  bool Stopped() const { return stopped_; }
+  // A stop request was acted on, and it still stands.
+  bool Stopped() const;
 
  private:
   void PutLinesAtRest();

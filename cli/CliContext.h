@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/IniFile.h"
-#include "cli/CommandPosition.h"
+#include "icsp/CommandPosition.h"
 #include "image/DeviceInfo.h"
 #include "image/MemoryImage.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "cli/CliContext.h"
-#include "cli/CommandPosition.h"
+#include "icsp/CommandPosition.h"
 #include "icsp/ChipCommand.h"
 #include "icsp/ProgressListener.h"
 #include "image/DeviceInfo.h"

@@ -88,7 +88,7 @@ TEST(RestingPortIo, EveryWayOutLeavesTheLinesAtRest) {
 }
 
 // A stop request: the next write puts the lines at rest instead and throws; nothing written
-// after it reaches the port, armed or not.
+// after it reaches the port, armed or not, until the request is cleared.
 TEST(RestingPortIo, AStopRequestRestsTheLinesAtTheNextWrite) {
   for (const char* name : {"LPT2", "COM1"}) {
     for (const bool armed : {true, false}) {
@@ -116,7 +116,12 @@ TEST(RestingPortIo, AStopRequestRestsTheLinesAtTheNextWrite) {
       ExpectAtRest(sim, port);
       DriveProgrammingLines(io, port);
       ExpectAtRest(sim, port);
+      // Cleared for the next command: the writes reach the port again.
       ClearPortStop();
+      EXPECT_FALSE(io.Stopped());
+      DriveProgrammingLines(io, port);
+      EXPECT_EQ(sim.Peek(port.kind == kParallelPort ? port.base : port.base + 4),
+                port.kind == kParallelPort ? 0x09 : 0x0B);
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandPosition.h"
+#include "icsp/CommandPosition.h"
 #include "cli/TesvoCli.h"
 #include "file/Utf8Path.h"
 #include "tests/app/ScratchFolder.h"

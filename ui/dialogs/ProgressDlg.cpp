@@ -1,5 +1,7 @@
 #include "ui/dialogs/ProgressDlg.h"
 
+#include <utility>
+
 #include "ui/dialogs/ProgressPercent.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Platform.h"
@@ -27,7 +29,8 @@ DialogTemplate ProgressTemplate() {
 
 }  // namespace
 
-CProgressDlg::CProgressDlg() : Dialog(ProgressTemplate()) {}
+CProgressDlg::CProgressDlg(std::string caption)
+    : Dialog(ProgressTemplate()), caption_(std::move(caption)) {}
 
 CProgressDlg::~CProgressDlg() {
   if (HasWindow()) DestroyWindow();
@@ -55,7 +58,7 @@ bool CProgressDlg::OnInitDialog() {
     bar->SetStep(step_);
     bar->SetPos(lower_);
   }
-  SetWindowText("ポートの調整");
+  SetWindowText(caption_);
   return false;
 }
 

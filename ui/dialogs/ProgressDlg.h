@@ -15,7 +15,8 @@ class CProgressDlg : public Dialog {
   static constexpr int kPercentId = 1042;
   static constexpr int kStatusId = 1043;
 
-  CProgressDlg();
+  // `caption` replaces the template's: the calibration's unless a command names its own.
+  explicit CProgressDlg(std::string caption = "ポートの調整");
   ~CProgressDlg() override;
 
   // Owner: the given window, or the application's main window. 1 on success; on failure
@@ -43,4 +44,5 @@ class CProgressDlg : public Dialog {
   int32_t cancelRequested_ = 0;
   int32_t ownerDisabled_ = 0;
   Dialog* owner_ = nullptr;
+  std::string caption_;
 };

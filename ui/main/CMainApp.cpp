@@ -11,7 +11,6 @@
 #include "app/SettingsPath.h"
 #include "app/UnreadableSettings.h"
 #include "backend/OpenPortBackend.h"
-#include "backend/RestingPortIo.h"
 #include "backend/SimulatorMark.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
@@ -48,9 +47,7 @@ bool CMainApp::InitInstance() try {
     return false;
   }
 
-  // Whichever way the window ends, the lines are left at rest.
-  RestingPortIo port(backend->Io());
-  CMainDlg window(settings, port, backend->Time(),
+  CMainDlg window(settings, backend->Io(), backend->Time(),
                   backend->Simulated() ? kSimulatorMark : std::string_view());
   SetMainWindow(&window);
   if (beforeShowingWindow_) beforeShowingWindow_();

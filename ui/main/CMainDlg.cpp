@@ -10,6 +10,7 @@
 #include "app/SettingsPath.h"
 #include "file/Utf8Path.h"
 #include "ui/main/CVersionInfoDlg.h"
+#include "ui/main/CommandProgress.h"
 #include "ui/main/HelpFile.h"
 #include "ui/main/MainIds.h"
 #include "ui/main/MainTemplates.h"
@@ -22,7 +23,9 @@ CMainDlg::CMainDlg(IniFile& settings, PortIo& io, TimeSource& clock, std::string
     : Dialog(MainDialogTemplate()),
       settings_(settings),
       captionMark_(captionMark),
-      programmer_(io, clock, alert_),
+      clock_(clock),
+      port_(io),
+      programmer_(port_, clock, alert_),
       chipCommands_(programmer_, clock) {
   BindText(kDataView, &dataText_);
   BindText(kProgramView, &programText_);
@@ -98,6 +101,11 @@ bool CMainDlg::LoadSettings() {
 }
 
 void CMainDlg::OnClose() {
+  if (running_ != nullptr) {
+    closeAfterCommand_ = true;
+    running_->AskToStop();
+    return;
+  }
   CloseSettings save;
   // A start-up that never read the settings has selected no port of the user's: the file
   // keeps the port it names.

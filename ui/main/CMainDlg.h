@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/IniFile.h"
+#include "backend/RestingPortIo.h"
 #include "icsp/CProgrammer.h"
 #include "icsp/ChipCommand.h"
 #include "icsp/ChipCommandRunner.h"
@@ -17,9 +18,13 @@
 #include "ui/main/MessageBoxAlert.h"
 #include "ui/platform/Dialog.h"
 
+class CommandProgress;
+
 // The program's main window: the memory image with the device list, the programmer on its
 // port, the HEX reader and writer, the three dump views with their editors, and the command
-// buttons. Everything the window owns lives as long as the window object.
+// buttons. Everything the window owns lives as long as the window object. The programmer
+// drives the port through a RestingPortIo: whichever way the window or a command ends, and
+// when the user cancels a command, the lines are put at rest.
 class CMainDlg : public Dialog {
  public:
   // `settings` is tesvo.ini; `io` and `clock` are the port backend the programmer drives.
@@ -43,9 +48,11 @@ class CMainDlg : public Dialog {
   bool TakeDataView();
   bool TakeUserIdView();
 
-  // A chip command on the image with what the window shows on the way (captions, wait
-  // cursor, each failure, the views a read brings in) and its closing message. The caller
-  // has checked the port and asked the user.
+  // A chip command on the image with what the window shows on the way (the progress window
+  // with its キャンセル, captions, each failure, the views a read brings in) and its closing
+  // message, or, when the user cancelled it, where it stopped. The caller has checked the port
+  // and asked the user. A close of the window while it runs stops it, and the window closes
+  // when it has ended.
   ChipOutcome RunChipCommand(ChipCommand command);
 
   void FillDeviceCombo();
@@ -88,6 +95,7 @@ class CMainDlg : public Dialog {
   bool PortReady();
   bool Confirm(std::string_view question);
   void ShowViewUnreadable();
+  ChipOutcome RunAndTell(ChipCommand command);
   // Shows `text`, just rebuilt from the image, in dump view `id`, and exchanges the others.
   void ShowRebuiltView(int id, const std::string& text);
   bool TakeView(MemoryArea area);
@@ -102,6 +110,10 @@ class CMainDlg : public Dialog {
 
   IniFile& settings_;
   std::string captionMark_;
+  TimeSource& clock_;
+  RestingPortIo port_;
+  CommandProgress* running_ = nullptr;  // while a chip command runs
+  bool closeAfterCommand_ = false;
 
   std::string dataText_;
   std::string programText_;

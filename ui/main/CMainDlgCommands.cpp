@@ -4,10 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "backend/PortStop.h"
 #include "icsp/CalibrationTexts.h"
 #include "icsp/ChipCommandTexts.h"
 #include "image/ConfigExplain.h"
 #include "ui/main/CMainDlg.h"
+#include "ui/main/CommandProgress.h"
 #include "ui/main/MainIds.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/OsccalEntryDlg.h"
@@ -45,19 +47,16 @@ bool ConfirmProtectingWord(const MemoryImage& image) {
   return ui::ShowMessageBox(text, ui::MessageButtons::OkCancel) == kIdOk;
 }
 
-// The writing caption and the wait cursor for the length of one area write; `after` is the
-// caption that follows.
+// The writing caption for the length of one area write; `after` is the caption that follows.
+// The progress window shows that the program works: a wait cursor would hide that its
+// キャンセル can be clicked.
 class WritingIndicator {
  public:
   WritingIndicator(Dialog& window, const std::string& caption, std::string after)
       : window_(window), after_(std::move(after)) {
-    ui::BeginWaitCursor();
     window_.SetWindowText(caption);
   }
-  ~WritingIndicator() {
-    ui::EndWaitCursor();
-    window_.SetWindowText(after_);
-  }
+  ~WritingIndicator() { window_.SetWindowText(after_); }
   WritingIndicator(const WritingIndicator&) = delete;
   WritingIndicator& operator=(const WritingIndicator&) = delete;
 
@@ -68,10 +67,10 @@ class WritingIndicator {
 }  // namespace
 
 // What the window shows while a chip command goes from area to area. A write takes each
-// area's view back into the image first and keeps the caption and the wait cursor up while
-// the area runs, its failure shown with the first failing address before the caption goes
-// back. A verify shows each failing area without the address. A read's views are redrawn
-// once the whole chip has come in and been found sound.
+// area's view back into the image first and keeps the caption up while the area runs, its failure
+// shown with the first failing address before the caption goes back. A verify shows each failing
+// area without the address. A read's views are redrawn once the whole chip has come in and been
+// found sound.
 class CMainDlg::CommandFeedback : public ChipCommandListener {
  public:
   CommandFeedback(CMainDlg& window, ChipCommand command) : window_(window), command_(command) {}
@@ -101,6 +100,9 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
     entry.DoModal(&window_);
     return entry.Answer();
   }
+
+  // A command that a stop ended leaves its area's caption behind otherwise.
+  void CommandEnded() { writing_.reset(); }
 
  private:
   CMainDlg& window_;
@@ -137,8 +139,43 @@ void CMainDlg::RefreshViewsOf(MemoryArea area) {
 }
 
 ChipOutcome CMainDlg::RunChipCommand(ChipCommand command) {
+  const ChipOutcome outcome = RunAndTell(command);
+  if (closeAfterCommand_) {
+    // The close that came while the command ran.
+    closeAfterCommand_ = false;
+    OnClose();
+  }
+  return outcome;
+}
+
+ChipOutcome CMainDlg::RunAndTell(ChipCommand command) {
   CommandFeedback feedback(*this, command);
-  const ChipOutcome outcome = chipCommands_.Run(command, image_, &feedback);
+  std::optional<ChipOutcome> ran;
+  std::optional<std::string> stoppedText;
+  {
+    ClearPortStop();
+    CommandProgress progress(*this, command, image_, clock_);
+    running_ = &progress;
+    programmer_.SetProgressListener(&progress);
+    try {
+      ran = chipCommands_.Run(command, image_, &feedback);
+    } catch (const PortStopped&) {
+      feedback.CommandEnded();
+      stoppedText = progress.StoppedText();
+    }
+    programmer_.SetProgressListener(nullptr);
+    running_ = nullptr;
+    // The lines are at rest; the next command's writes must reach the port.
+    ClearPortStop();
+  }
+  if (!ran) {
+    // A close asked for the stop: the window goes without a word more.
+    if (!closeAfterCommand_) Tell(*stoppedText);
+    ChipOutcome stopped;
+    stopped.ok = false;
+    return stopped;
+  }
+  const ChipOutcome& outcome = *ran;
   if (command == ChipCommand::kRead && outcome.ok) {
     for (const MemoryArea area : {MemoryArea::kProgram, MemoryArea::kData, MemoryArea::kConfig}) {
       RefreshViewsOf(area);

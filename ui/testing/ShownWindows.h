@@ -10,6 +10,9 @@ class Dialog;
 bool WindowShown(const Dialog& dialog);
 // The layer's dialogs whose top-level windows are shown, in no particular order.
 std::vector<Dialog*> ShownDialogs();
+// How many of the program's top-level windows are shown: the layer's dialogs and the
+// toolkit's own windows (message boxes, file dialogs) alike.
+int ShownTopLevelWindows();
 
 struct ScreenRect {
   int left = 0, top = 0, width = 0, height = 0;

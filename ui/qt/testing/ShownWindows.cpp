@@ -20,6 +20,14 @@ std::vector<Dialog*> ShownDialogs() {
   return shown;
 }
 
+int ShownTopLevelWindows() {
+  int shown = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) ++shown;
+  }
+  return shown;
+}
+
 ScreenRect FrameOnScreen(const Dialog& dialog) {
   const QWidget* window = WidgetOfDialog(dialog);
   if (window == nullptr) return {};

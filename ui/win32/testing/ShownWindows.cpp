@@ -16,11 +16,21 @@ BOOL CALLBACK TakeIfShown(HWND window, LPARAM found) {
     reinterpret_cast<std::vector<Dialog*>*>(found)->push_back(dialog);
   return TRUE;
 }
+BOOL CALLBACK CountIfShown(HWND window, LPARAM count) {
+  if (IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
 }  // namespace
 
 std::vector<Dialog*> ShownDialogs() {
   std::vector<Dialog*> shown;
   EnumThreadWindows(GetCurrentThreadId(), TakeIfShown, reinterpret_cast<LPARAM>(&shown));
+  return shown;
+}
+
+int ShownTopLevelWindows() {
+  int shown = 0;
+  EnumThreadWindows(GetCurrentThreadId(), CountIfShown, reinterpret_cast<LPARAM>(&shown));
   return shown;
 }
 

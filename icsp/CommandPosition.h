@@ -26,7 +26,7 @@ const char* PassName(CommandPass pass);
 // write's first count holds two passes: the whole blocks it writes, then the read-back of the
 // area. A write or verify first reads the configuration word (a pass of its own); after it,
 // the first pass over an area writes (verifies, reads) and the later ones read back. Every
-// report also goes to `next`, when there is one.
+// report also goes to `next`, when there is one. tesvo-cli and the window both follow it.
 class CommandPosition : public ProgressListener {
  public:
   // The command, and the sizes of the areas a pass reads back.
@@ -39,7 +39,9 @@ class CommandPosition : public ProgressListener {
 
   void OnProgress(ProgressArea area, int done, int total) override;
 
-  // The pass under way (nothing before the first report), and its steps done and in all.
+  // The area and the pass under way (nothing before the first report), and the pass's steps
+  // done (the index within the area it has reached) and in all.
+  std::optional<ProgressArea> Area() const { return area_; }
   std::optional<CommandPass> Pass() const { return pass_; }
   int PassDone() const { return index_; }
   int PassTotal() const { return passTotal_; }

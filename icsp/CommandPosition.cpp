@@ -1,4 +1,4 @@
-#include "cli/CommandPosition.h"
+#include "icsp/CommandPosition.h"
 
 #include <cstdio>
 

@@ -1,0 +1,178 @@
+#include "ui/main/CommandProgress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "backend/PortStop.h"
+#include "ui/platform/Platform.h"
+
+namespace {
+
+// Events wait at most this long while a command runs: the windows repaint and キャンセル is
+// seen within it, and a command on a fast port is not slowed by the toolkit.
+constexpr uint32_t kPumpEveryMs = 20;
+
+struct CommandLabel {
+  ChipCommand command;
+  std::string_view caption;  // the progress window's
+  std::string_view leaves;   // what a stop leaves unfinished
+};
+
+constexpr std::string_view kNotWritten = "チップは完全には書き込まれていません";
+
+constexpr CommandLabel kCommandLabels[] = {
+    {.command = ChipCommand::kWriteAll, .caption = "書き込み", .leaves = kNotWritten},
+    {.command = ChipCommand::kWriteProgram,
+     .caption = "プログラム領域書き込み",
+     .leaves = kNotWritten},
+    {.command = ChipCommand::kWriteData, .caption = "データ領域書き込み", .leaves = kNotWritten},
+    {.command = ChipCommand::kWriteConfig,
+     .caption = "コンフィグ領域書き込み",
+     .leaves = kNotWritten},
+    {.command = ChipCommand::kVerify,
+     .caption = "べりファイ",
+     .leaves = "べりファイは終わっていません"},
+    {.command = ChipCommand::kRead,
+     .caption = "読み込み",
+     .leaves = "読み込みは終わっていません(表示は変わりません)"},
+    {.command = ChipCommand::kErase,
+     .caption = "消去",
+     .leaves = "チップは完全には消去されていません"},
+};
+
+// Before the first pass the command reads the chip's device ID.
+constexpr std::string_view kStarting = "チップを確認中";
+
+struct AreaLabel {
+  ProgressArea area;
+  std::string_view name;
+  bool hasAddress;
+};
+
+constexpr AreaLabel kAreaLabels[] = {
+    {.area = ProgressArea::Erase, .name = "チップ全体", .hasAddress = false},
+    {.area = ProgressArea::Program, .name = "プログラム領域", .hasAddress = true},
+    {.area = ProgressArea::Data, .name = "データ領域", .hasAddress = true},
+    {.area = ProgressArea::Config, .name = "コンフィグ領域", .hasAddress = false},
+};
+
+struct PassLabel {
+  CommandPass pass;
+  std::string_view doing;
+};
+
+constexpr PassLabel kPassLabels[] = {
+    {.pass = CommandPass::kErase, .doing = "消去中"},
+    {.pass = CommandPass::kCheck, .doing = "確認中"},
+    {.pass = CommandPass::kWrite, .doing = "書き込み中"},
+    {.pass = CommandPass::kReadBack, .doing = "照合中"},
+    {.pass = CommandPass::kVerify, .doing = "べりファイ中"},
+    {.pass = CommandPass::kRead, .doing = "読み込み中"},
+};
+
+template <typename Label, typename Key, size_t N>
+const Label& Find(const Label (&labels)[N], Key Label::*key, Key value) {
+  for (const Label& label : labels) {
+    if (label.*key == value) return label;
+  }
+  return labels[0];
+}
+
+const CommandLabel& LabelOf(ChipCommand command) {
+  return Find(kCommandLabels, &CommandLabel::command, command);
+}
+
+// "プログラム領域 書き込み中", "チップ全体 消去中"; what the status line says before the seconds.
+std::string Doing(const CommandPosition& position) {
+  if (!position.Area() || !position.Pass()) return std::string(kStarting);
+  return std::string(Find(kAreaLabels, &AreaLabel::area, *position.Area()).name) + " " +
+         std::string(Find(kPassLabels, &PassLabel::pass, *position.Pass()).doing);
+}
+
+// "プログラム領域 書き込み中  3.2秒": tenths cut, not rounded, so that the text never runs ahead.
+std::string StatusText(const CommandPosition& position, double seconds) {
+  char elapsed[32];
+  std::snprintf(elapsed, sizeof elapsed, "  %.1f秒", std::floor(seconds * 10 + 1e-6) / 10);
+  return Doing(position) + elapsed;
+}
+
+}  // namespace
+
+CommandProgress::CommandProgress(Dialog& owner, ChipCommand command, const MemoryImage& image,
+                                 TimeSource& clock)
+    : command_(command),
+      clock_(clock),
+      start_(clock_.Seconds()),
+      dialog_(std::string(LabelOf(command).caption)) {
+  position_.Expect(command, image.ProgramWords(), image.DataBytes());
+  // Without the window the command runs as it always has, frozen but whole.
+  shown_ = dialog_.CreateModeless(&owner) != 0;
+  if (!shown_) return;
+  dialog_.SetRange(0, 100);
+  dialog_.SetStatusText(std::string(kStarting));
+  // The question just answered goes from the screen before the chip is touched.
+  Pump();
+}
+
+CommandProgress::~CommandProgress() {
+  Close();
+}
+
+void CommandProgress::Close() {
+  if (shown_) dialog_.DestroyWindow();
+  shown_ = false;
+}
+
+void CommandProgress::OnProgress(ProgressArea area, int done, int total) {
+  const std::optional<ProgressArea> areaBefore = position_.Area();
+  const std::optional<CommandPass> passBefore = position_.Pass();
+  position_.OnProgress(area, done, total);
+  const int passTotal = std::max(position_.PassTotal(), 1);
+  percent_ = static_cast<int>(static_cast<int64_t>(position_.PassDone()) * 100 / passTotal);
+  const bool newPass = position_.Area() != areaBefore || position_.Pass() != passBefore;
+  if (newPass || ui::TickCount() - lastPumpMs_ >= kPumpEveryMs) Pump();
+}
+
+void CommandProgress::Pump() {
+  lastPumpMs_ = ui::TickCount();
+  if (!shown_) return;
+  // Every text and the bar first, then the events: what is painted belongs together.
+  if (ProgressBar* bar = dialog_.ProgressItem(CProgressDlg::kBarId)) bar->SetPos(percent_);
+  dialog_.UpdatePercentText(percent_);
+  if (position_.Area()) {
+    const std::string status = StatusText(position_, clock_.Seconds() - start_);
+    if (const Control* line = dialog_.Item(CProgressDlg::kStatusId); line && line->Text() != status)
+      dialog_.SetStatusText(status);
+  }
+  if (dialog_.TakeCancelRequest() != 0) AskToStop();
+}
+
+void CommandProgress::AskToStop() {
+  stopAsked_ = true;
+  RequestPortStop(kStopByUser);
+}
+
+std::string CommandProgress::StoppedText() const {
+  std::string text = "キャンセルしました(VPPとVDDはオフです)\n";
+  if (const std::optional<ProgressArea> area = position_.Area(); area && position_.Pass()) {
+    text += Find(kAreaLabels, &AreaLabel::area, *area).name;
+    if (Find(kAreaLabels, &AreaLabel::area, *area).hasAddress) {
+      char address[32];
+      std::snprintf(address, sizeof address, " アドレス:%04xH",
+                    static_cast<unsigned>(position_.PassDone()));
+      text += address;
+    }
+    text += " の";
+    text += Find(kPassLabels, &PassLabel::pass, *position_.Pass()).doing;
+    text += "に止めました";
+  } else {
+    text += "チップの領域に入る前に止めました";
+  }
+  text += '\n';
+  text += LabelOf(command_).leaves;
+  return text;
+}
