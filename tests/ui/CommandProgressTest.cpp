@@ -135,16 +135,20 @@ int NamedAddress(const std::string& message) {
 
 class CommandProgressWindow : public MainWindowFixture {
  protected:
-  // A 16F84A on the simulator's real-time clock: each word takes the 8 ms of its programming
-  // cycle on the clock the test's timer runs on too, so a write lasts long enough to be
-  // looked at however fast the machine is.
-  void StartOnRealTime() {
-    MakeBackend("PIC16F84A",
-                [](SimulatorSettings& settings) { settings.clock = SimClockKind::kReal; });
+  // The part of device row `row` on the simulator's real-time clock: each location takes its
+  // programming cycle on the clock the test's timer runs on too, so a write lasts long enough
+  // to be looked at however fast the machine is. The image holds a file without blank cells.
+  void StartOnRealTime(const std::string& part = "PIC16F84A", int row = k16F84A) {
+    if (sim_) sim_->RemoveTraceSink(&recorder);
+    sim_ = nullptr;
+    if (dlg) dlg->Destroy();
+    dlg.reset();
+    backend.reset();
+    MakeBackend(part, [](SimulatorSettings& settings) { settings.clock = SimClockKind::kReal; });
     sim_ = dynamic_cast<SimPortIo*>(&backend->Io());
     ASSERT_NE(sim_, nullptr);
     sim_->AddTraceSink(&recorder);
-    SetSetting("selectDevice", std::to_string(k16F84A));
+    SetSetting("selectDevice", std::to_string(row));
     Start();
     for (int i = 0; i < dlg->Image().ProgramWords(); ++i) {
       dlg->Image().program[static_cast<size_t>(i)] = static_cast<uint16_t>(0x2000 + i);
@@ -170,11 +174,15 @@ class CommandProgressWindow : public MainWindowFixture {
   SimPortIo* sim_ = nullptr;
 };
 
-// The two writes with an address: cancelled in the area they write, the window says where it
-// stopped, and the chip holds the file up to that address and nothing of it from there.
+// The writes of the areas with addresses, location by location (16F84A) and in latches
+// (16F877A: program memory eight words a latch, data EEPROM one byte a latch): cancelled in
+// the area they write, the window says where it stopped, and the chip holds the file up to
+// that address and nothing of it from there.
 TEST_F(CommandProgressWindow, WriteShowsItsProgressAndStopsWhereCancelled) {
   struct Case {
     const char* name;
+    const char* part;
+    int row;
     int button;
     const char* caption;
     const char* area;  // the status line's area and pass
@@ -182,15 +190,23 @@ TEST_F(CommandProgressWindow, WriteShowsItsProgressAndStopsWhereCancelled) {
     uint16_t blank;
     uint16_t (*fileValue)(int);
   };
+  const auto programWord = [](int i) { return static_cast<uint16_t>(0x2000 + i); };
+  const auto dataByte = [](int i) { return static_cast<uint16_t>(i); };
   const Case cases[] = {
-      {"write", kWrite, "書き込み", "プログラム領域 書き込み中", ChipArea::kProgram, 0x3FFF,
-       [](int i) { return static_cast<uint16_t>(0x2000 + i); }},
-      {"data write", kDataWrite, "データ領域書き込み", "データ領域 書き込み中", ChipArea::kData,
-       0xFF, [](int i) { return static_cast<uint16_t>(i); }},
+      {"write", "PIC16F84A", k16F84A, kWrite, "書き込み", "プログラム領域 書き込み中",
+       ChipArea::kProgram, 0x3FFF, programWord},
+      {"data write", "PIC16F84A", k16F84A, kDataWrite, "データ領域書き込み",
+       "データ領域 書き込み中", ChipArea::kData, 0xFF, dataByte},
+      {"latched write", "PIC16F877A", k16F877A, kWrite, "書き込み", "プログラム領域 書き込み中",
+       ChipArea::kProgram, 0x3FFF, programWord},
+      {"latched data write", "PIC16F877A", k16F877A, kDataWrite, "データ領域書き込み",
+       "データ領域 書き込み中", ChipArea::kData, 0xFF, dataByte},
   };
-  StartOnRealTime();
+  std::string part;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (part != c.part) StartOnRealTime(c.part, c.row);
+    part = c.part;
     answerer.Clear();
     recorder.writes.clear();
     recorder.lines.clear();

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "backend/PortStop.h"
+#include "image/FamilyTraits.h"
 #include "ui/platform/Platform.h"
 
 namespace {
@@ -20,19 +22,29 @@ struct CommandLabel {
   ChipCommand command;
   std::string_view caption;  // the progress window's
   std::string_view leaves;   // what a stop leaves unfinished
+  // A write's last area: stopped in its read-back, the chip holds the whole file.
+  std::optional<ProgressArea> lastArea = {};
 };
 
 constexpr std::string_view kNotWritten = "チップは完全には書き込まれていません";
 
 constexpr CommandLabel kCommandLabels[] = {
-    {.command = ChipCommand::kWriteAll, .caption = "書き込み", .leaves = kNotWritten},
+    {.command = ChipCommand::kWriteAll,
+     .caption = "書き込み",
+     .leaves = kNotWritten,
+     .lastArea = ProgressArea::Config},
     {.command = ChipCommand::kWriteProgram,
      .caption = "プログラム領域書き込み",
-     .leaves = kNotWritten},
-    {.command = ChipCommand::kWriteData, .caption = "データ領域書き込み", .leaves = kNotWritten},
+     .leaves = kNotWritten,
+     .lastArea = ProgressArea::Program},
+    {.command = ChipCommand::kWriteData,
+     .caption = "データ領域書き込み",
+     .leaves = kNotWritten,
+     .lastArea = ProgressArea::Data},
     {.command = ChipCommand::kWriteConfig,
      .caption = "コンフィグ領域書き込み",
-     .leaves = kNotWritten},
+     .leaves = kNotWritten,
+     .lastArea = ProgressArea::Config},
     {.command = ChipCommand::kVerify,
      .caption = "べりファイ",
      .leaves = "べりファイは終わっていません"},
@@ -43,6 +55,8 @@ constexpr CommandLabel kCommandLabels[] = {
      .caption = "消去",
      .leaves = "チップは完全には消去されていません"},
 };
+
+constexpr std::string_view kWrittenUnchecked = "書き込みは終わりましたが、照合は終わっていません";
 
 // Before the first pass the command reads the chip's device ID.
 constexpr std::string_view kStarting = "チップを確認中";
@@ -109,6 +123,11 @@ CommandProgress::CommandProgress(Dialog& owner, ChipCommand command, const Memor
       start_(clock_.Seconds()),
       dialog_(std::string(LabelOf(command).caption)) {
   position_.Expect(command, image.ProgramWords(), image.DataBytes());
+  for (const auto& [area, writing] : {std::pair{ProgressArea::Program, &image.Family().program},
+                                      std::pair{ProgressArea::Data, &image.Family().data}}) {
+    if (writing->layout == AreaLayout::kLatched)
+      latchWords_[static_cast<size_t>(area)] = std::max(writing->latchWords, 1);
+  }
   // Without the window the command runs as it always has, frozen but whole.
   shown_ = dialog_.CreateModeless(&owner) != 0;
   if (!shown_) return;
@@ -156,23 +175,36 @@ void CommandProgress::AskToStop() {
   RequestPortStop(kStopByUser);
 }
 
+int CommandProgress::FirstUnwritten() const {
+  const int done = position_.PassDone();
+  const std::optional<ProgressArea> area = position_.Area();
+  const int latch = area ? latchWords_[static_cast<size_t>(*area)] : 0;
+  if (position_.Pass() != CommandPass::kWrite || latch == 0 || done == 0) return done;
+  // A latch is programmed after its last location is loaded: the one being loaded is not.
+  return (done - 1) / latch * latch;
+}
+
 std::string CommandProgress::StoppedText() const {
   std::string text = "キャンセルしました(VPPとVDDはオフです)\n";
-  if (const std::optional<ProgressArea> area = position_.Area(); area && position_.Pass()) {
+  const std::optional<ProgressArea> area = position_.Area();
+  const std::optional<CommandPass> pass = position_.Pass();
+  if (area && pass) {
     text += Find(kAreaLabels, &AreaLabel::area, *area).name;
     if (Find(kAreaLabels, &AreaLabel::area, *area).hasAddress) {
       char address[32];
       std::snprintf(address, sizeof address, " アドレス:%04xH",
-                    static_cast<unsigned>(position_.PassDone()));
+                    static_cast<unsigned>(FirstUnwritten()));
       text += address;
     }
     text += " の";
-    text += Find(kPassLabels, &PassLabel::pass, *position_.Pass()).doing;
+    text += Find(kPassLabels, &PassLabel::pass, *pass).doing;
     text += "に止めました";
   } else {
     text += "チップの領域に入る前に止めました";
   }
   text += '\n';
-  text += LabelOf(command_).leaves;
+  const CommandLabel& label = LabelOf(command_);
+  const bool allWritten = pass == CommandPass::kReadBack && area && area == label.lastArea;
+  text += allWritten ? kWrittenUnchecked : label.leaves;
   return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,7 +45,9 @@ class CommandProgress : public ProgressListener {
   void Close();
 
  private:
-  void Show();
+  // Where the area's pass had got: for a latched write, the first location of the latch being
+  // loaded, which was not programmed.
+  int FirstUnwritten() const;
 
   ChipCommand command_;
   ProgrammingClock clock_;
@@ -52,6 +55,9 @@ class CommandProgress : public ProgressListener {
   CProgressDlg dialog_;
   bool shown_ = false;
   CommandPosition position_;
+  // Locations a latch of the area takes (by ProgressArea; 0 for an area written location by
+  // location).
+  std::array<int, 4> latchWords_{};
   int percent_ = 0;
   uint32_t lastPumpMs_ = 0;
   bool stopAsked_ = false;
