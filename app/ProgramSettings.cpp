@@ -9,6 +9,7 @@ ProgramSettings ReadProgramSettings(const IniFile& ini) {
   settings.clkCycleTime = ini.GetInt(kSettingSection, "clkCycleTime", defaults.clkCycleTime);
   settings.cleanningNum = ini.GetInt(kSettingSection, "cleanningNum", defaults.cleanningNum);
   settings.selectDevice = ini.GetInt(kSettingSection, "selectDevice", defaults.selectDevice);
+  settings.writeBlankWords = ini.GetInt(kOptionSection, "writeBlankWords", 0) != 0;
   return settings;
 }
 

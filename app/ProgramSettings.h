@@ -8,15 +8,18 @@
 #include "app/IniFile.h"
 
 inline constexpr std::string_view kSettingSection = "setting";
+inline constexpr std::string_view kOptionSection = "option";
 
 // The values of the setting section that the program reads at start-up. The port, the
 // clock-phase time and the step count are read before the devices, selectDevice after them;
-// ReadProgramSettings reads all four in that order.
+// ReadProgramSettings reads all four in that order, and then the option section.
 struct ProgramSettings {
   std::string port = "LPT1";
   int32_t clkCycleTime = 0;  // microseconds per clock phase
   int32_t cleanningNum = 100;
   int32_t selectDevice = 0;
+  // A write after the erase programs every location, blank ones too (any value but 0).
+  bool writeBlankWords = false;
 };
 
 ProgramSettings ReadProgramSettings(const IniFile& ini);

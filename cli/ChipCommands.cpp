@@ -120,6 +120,7 @@ class ChipSession {
       return ChipExit::kPortFailed;
     }
     programmer_->port.SetClkCycleTime(settings.clkCycleTime);
+    programmer_->SetWriteBlankWords(settings.writeBlankWords);
     runner_.emplace(*programmer_, backend_->Time());
     clock_.emplace(backend_->Time());
     programmer_->SetProgressListener(&context_.Position());

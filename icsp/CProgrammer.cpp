@@ -14,9 +14,7 @@ void CProgrammer::Run(const ProgrammingCycle& cycle, const DeviceInfo& device) {
 }
 
 const ProgrammingCycle& CProgrammer::CycleFor(const AreaWriting& area, int32_t mode) const {
-  if (mode != kWriteAfterErase) return area.alone;
-  if (area.afterEraseOnSerial && port.Kind() != kParallelPort) return *area.afterEraseOnSerial;
-  return area.afterErase;
+  return mode == kWriteAfterErase ? area.afterErase : area.alone;
 }
 
 void CProgrammer::Check(uint16_t read, uint16_t expected, int index, bool& result,

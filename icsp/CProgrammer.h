@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -78,6 +79,10 @@ class CProgrammer : public PrecisionTimer {
 
   // Null for none. Not owned.
   void SetProgressListener(ProgressListener* listener) { progress_ = listener; }
+  // Right after a whole-chip erase, program memory and data EEPROM are written only where the
+  // image holds something other than the erased value (3FFF, FF), and still verified
+  // everywhere; `every` writes every location instead.
+  void SetWriteBlankWords(bool every) { writeBlankWords_ = every; }
 
   // The chip's calibration as last read (ReadProgram, ReadConfig) or saved before an erase;
   // the writes after an erase put these values back.
@@ -102,10 +107,12 @@ class CProgrammer : public PrecisionTimer {
   using Read = uint16_t (CProgrammer::*)();
 
   // How a pass walks program memory or data EEPROM: `load` of 0x3FFF puts the address on the
-  // first location, and loads each location written; `read` reads one back.
+  // first location, and loads each location written; `read` reads one back. `blank` is what
+  // a location holds after an erase.
   struct AreaWalk {
     Load load;
     Read read;
+    uint16_t blank;
   };
   static const AreaWalk kProgramWalk;
   static const AreaWalk kDataWalk;
@@ -114,11 +121,14 @@ class CProgrammer : public PrecisionTimer {
     std::vector<uint16_t> words;
     int32_t uncompared = -1;  // a location that holds the chip's own value, not the image's
   };
-  // The cycle that programs each location before a verify pass reads it back; none for a
-  // pass that only verifies.
-  struct WritingEach {
+  // How a write pass programs the locations it loads: with `cycle` and `device`'s waits; a
+  // word of the value `leftAsErased` is neither loaded nor programmed, the erase before the
+  // pass having left it so. No cycle: the pass only verifies.
+  struct Programming {
     const ProgrammingCycle* cycle = nullptr;
     const DeviceInfo* device = nullptr;
+    std::optional<uint16_t> leftAsErased;
+    bool Programs(uint16_t word) const { return cycle != nullptr && word != leftAsErased; }
   };
 
   // Writes the area as its layout says in `mode` and verifies it, recording the lowest
@@ -126,13 +136,14 @@ class CProgrammer : public PrecisionTimer {
   bool WriteVerifyArea(int32_t mode, const AreaWriting& area, const AreaWalk& walk,
                        const AreaCells& cells, const DeviceInfo& device, ProgressArea progress,
                        int32_t& firstFail);
-  // Reads every location back and compares it; verification never stops early.
+  // Reads every location back and compares it; verification never stops early. Where
+  // `programming` has a cycle, each location is programmed before it is read back.
   bool VerifyPass(const AreaWalk& walk, const AreaCells& cells, int32_t& firstFail,
-                  ProgressMeter& meter, const WritingEach& writing);
-  // The write pass of a latched area: `cells` holds whole blocks only.
-  void WriteLatchedPass(const AreaWriting& area, const ProgrammingCycle& cycle,
-                        const DeviceInfo& device, std::span<const uint16_t> cells, Load load,
-                        ProgressMeter& meter);
+                  ProgressMeter& meter, const Programming& programming);
+  // The write pass of a latched area: `cells` holds whole blocks only. A latch is loaded and
+  // programmed whole where `programming` programs any of its words, and left alone otherwise.
+  void WriteLatchedPass(const AreaWriting& area, const Programming& programming,
+                        std::span<const uint16_t> cells, Load load, ProgressMeter& meter);
   void ReadPass(const AreaWalk& walk, std::span<uint16_t> into, ProgressMeter& meter);
   // Program memory as the program pass writes and compares it in `mode`.
   AreaCells ProgramCells(const MemoryImage& image, int32_t mode) const;
@@ -189,7 +200,7 @@ class CProgrammer : public PrecisionTimer {
   // The begin command, the wait the device row gives, and End Programming where the cycle
   // is externally timed.
   void Run(const ProgrammingCycle& cycle, const DeviceInfo& device);
-  // The cycle of a writing mode on this port.
+  // The cycle of a writing mode.
   const ProgrammingCycle& CycleFor(const AreaWriting& area, int32_t mode) const;
 
   static bool Writing(int32_t mode) { return mode == kWriteArea || mode == kWriteAfterErase; }
@@ -197,5 +208,6 @@ class CProgrammer : public PrecisionTimer {
   static void Check(uint16_t read, uint16_t expected, int index, bool& result, int32_t* firstFail);
 
   ProgressListener* progress_ = nullptr;
+  bool writeBlankWords_ = false;
   ChipCalibration calibration_;
 };

@@ -65,7 +65,8 @@ constexpr AreaWriting k8788UserIds = {
     .eraseWords = 4,
 };
 
-// 16F87xA: an erased chip takes externally timed cycles; a single area is written with
+// 16F87xA: an erased chip takes externally timed cycles, its data bytes programmed without an
+// erase cycle on either port (the chip erase left them blank); a single area is written with
 // internally timed erase/program cycles of the erase time.
 constexpr ProgrammingCycle k87xAProgram = {
     .command = B::kProgramOnly, .wait = W::kTPROG, .end = E::kEndProgramming};
@@ -203,9 +204,6 @@ constexpr std::array kFamilies = {
                                .wait = W::kTDPROG,
                                .end = E::kEndProgramming},
                 .alone = k87xAEraseProgram,
-                .afterEraseOnSerial =
-                    ProgrammingCycle{
-                        .command = B::kEraseProgram, .wait = W::kTERA, .end = E::kEndProgramming},
             },
         .config =
             {

@@ -48,8 +48,6 @@ struct AreaWriting {
   int latchWords = 1;           // locations loaded before one programming cycle
   ProgrammingCycle afterErase;  // WriteMode 2, right after a whole-chip erase
   ProgrammingCycle alone;       // WriteMode 1, this area on a chip that was not erased
-  // WriteMode 2 on a serial port, where it differs from `afterErase`.
-  std::optional<ProgrammingCycle> afterEraseOnSerial = std::nullopt;
   // Erases the next `eraseWords` locations before they are loaded (0: no such cycle). In the
   // configuration area it erases the user-ID row.
   std::optional<ProgrammingCycle> rowErase = std::nullopt;

@@ -90,6 +90,7 @@ bool CMainDlg::LoadSettings() {
 
   clkCycleTime_ = values.clkCycleTime;
   programmer_.port.SetClkCycleTime(clkCycleTime_);
+  programmer_.SetWriteBlankWords(values.writeBlankWords);
   cleanningNum_ = values.cleanningNum;
 
   if (LoadDevices(settings_, image_) == 0) {
