@@ -7,10 +7,12 @@
 #include "icsp/CProgrammer.h"
 #include "icsp/ProgressMeter.h"
 
-const CProgrammer::AreaWalk CProgrammer::kProgramWalk = {
-    .load = &CProgrammer::LoadProg, .read = &CProgrammer::ReadProg, .blank = 0x3FFF};
-const CProgrammer::AreaWalk CProgrammer::kDataWalk = {
-    .load = &CProgrammer::LoadData, .read = &CProgrammer::ReadDataByte, .blank = 0xFF};
+const CProgrammer::AreaWalk CProgrammer::kProgramWalk = {.load = &CProgrammer::LoadProg,
+                                                         .read = &CProgrammer::ReadProg,
+                                                         .blank = MemoryImage::kBlankProgram};
+const CProgrammer::AreaWalk CProgrammer::kDataWalk = {.load = &CProgrammer::LoadData,
+                                                      .read = &CProgrammer::ReadDataByte,
+                                                      .blank = MemoryImage::kBlankData};
 
 // Right after the erase a blank word needs no cycle: the write is as long as the file, and
 // the verify pass still finds a location the erase did not leave blank.

@@ -39,6 +39,25 @@ TEST_F(ProgramSettingsTest, ReadsTheFourKeysAsWritten) {
   EXPECT_EQ(settings.selectDevice, 3);
 }
 
+// Only the option section's own key counts, and any number but 0 turns it on.
+TEST_F(ProgramSettingsTest, WriteBlankWordsIsReadFromTheOptionSection) {
+  EXPECT_FALSE(ReadProgramSettings(ini).writeBlankWords);
+  const struct {
+    const char* text;
+    bool every;
+  } cases[] = {
+      {.text = "[option]\nwriteBlankWords=1\n", .every = true},
+      {.text = "[OPTION]\nwriteblankwords=2\n", .every = true},
+      {.text = "[option]\nwriteBlankWords=0\n", .every = false},
+      {.text = "[option]\nwriteBlankWords=\n", .every = false},
+      {.text = "[setting]\nwriteBlankWords=1\n", .every = false},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder::Write(file, c.text);
+    EXPECT_EQ(ReadProgramSettings(IniFile(file)).writeBlankWords, c.every) << c.text;
+  }
+}
+
 TEST(PortToSaveTest, NoSelectedPortSavesLpt1) {
   EXPECT_EQ(PortToSave("COM3", 0x3E8), "COM3");
   EXPECT_EQ(PortToSave("失敗", 0), "LPT1");

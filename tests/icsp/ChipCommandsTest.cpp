@@ -673,3 +673,29 @@ TEST(ChipCommands, AnEraseThatLeavesACellFailsWithItsAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The setting reaches the write: with writeBlankWords=1 a one-word file loads every word of
+// the chip, and the trace grows by those loads; the chip holds the file either way.
+TEST(ChipCommands, WriteBlankWordsWritesEveryWordOfAOneWordFile) {
+  std::vector<size_t> traceLines;
+  for (const char* option : {"", "[option]\nwriteBlankWords=1\n"}) {
+    CliRig cli(std::string("traceFile=trace.txt\n") + option);
+    {
+      std::ofstream hex(cli.File("one.hex"), std::ios::binary);
+      hex << ":02002000341298\n:00000001FF\n";  // 0x1234 at word 0x10
+    }
+    const std::string sim = " --sim 16F84A --sim-file '" + cli.File("chip.bin").string() + "'";
+    CliRun run = cli("write '" + cli.File("one.hex").string() + "'" + sim);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string trace = Slurp(cli.File("trace.txt"));
+    traceLines.push_back(static_cast<size_t>(std::count(trace.begin(), trace.end(), '\n')));
+    run = cli("verify '" + cli.File("one.hex").string() + "'" + sim);
+    EXPECT_EQ(run.status, 0) << run.err;
+  }
+  ASSERT_EQ(traceLines.size(), 2u);
+  EXPECT_GT(traceLines[1], traceLines[0] + 1000) << "a load of each of 1024 words";
+}
+
+}  // namespace
