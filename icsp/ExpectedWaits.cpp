@@ -44,7 +44,7 @@ double EraseMs(const DeviceInfo& device, const FamilyTraits& family) {
 }  // namespace
 
 double ExpectedWaitSeconds(const DeviceInfo& device, ChipCommand command, ProgressArea area) {
-  const FamilyTraits& family = FamilyTraitsOf(device.devType);
+  const FamilyTraits& family = FamilyTraitsOf(device);
   const bool all = command == ChipCommand::kWriteAll;
   const int words = std::clamp(device.progSize, 0, MemoryImage::kProgramCapacity);
   const int bytes = std::clamp(device.dataSize, 0, MemoryImage::kDataCapacity);

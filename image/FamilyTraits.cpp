@@ -1,5 +1,6 @@
 #include "image/FamilyTraits.h"
 
+#include <algorithm>
 #include <array>
 
 #include "image/ConfigOptions.h"
@@ -80,6 +81,13 @@ constexpr AreaWriting kCalibrated4WordLatches = {
     .latchWords = 4,
     .afterErase = {.command = B::kEraseProgram, .wait = W::kTPROG},
     .alone = {.command = B::kEraseProgram, .wait = W::kTPROG},
+};
+
+// The 16F88x: PICkit 2 waits longer for a configuration word (5.3 ms) than for a latch of
+// program words (3 ms): the configuration area takes the data byte's wait.
+constexpr AreaWriting k88xConfig = {
+    .afterErase = {.command = B::kEraseProgram, .wait = W::kTDPROG},
+    .alone = {.command = B::kEraseProgram, .wait = W::kTDPROG},
 };
 
 // The 16F84 protects program memory and data EEPROM together with CP, bits 13:4; the later
@@ -265,14 +273,14 @@ constexpr std::array kFamilies = {
         .protectBits = {.program = 0x0040, .data = 0x0080},
     },
     FamilyTraits{
-        // The sources give the 16F882/883/884 four or eight latches: four-word blocks are
-        // right for both.
+        // Four words a latch on the 16F882/883/884, as Microchip's PICkit 2 has it (Pickle
+        // and piklab say eight); the 16F886/887 have eight (kLargerLatches).
         .devType = 10,
         .family = "16F882/883/884/886/887",
         .configWords = 2,
         .program = kCalibrated4WordLatches,
         .data = kBytesEraseProgram,
-        .config = kWordsEraseProgram,
+        .config = k88xConfig,
         .erase = EraseMethod::kBulkErase,
         .configOptions = Conf88xOptions,
         .vppFirst = true,
@@ -358,6 +366,37 @@ constexpr std::array kFamilies = {
 
 static_assert(!kFamilies.back().devType.has_value(), "the row for unknown families comes last");
 
+// Parts whose program latch is larger than their family's row says, known by their device
+// IDs: the family's traits with another `program`.
+struct LargerLatch {
+  int32_t devType;
+  std::span<const int32_t> devids;
+  FamilyTraits traits;
+};
+
+constexpr FamilyTraits WithProgram(FamilyTraits family, AreaWriting program) {
+  family.program = program;
+  return family;
+}
+
+// The 16F886/887 have eight latches (PICkit 2, Pickle and piklab agree). A latch keeps what
+// was loaded into it until programming mode ends, so only whole latches are right: four-word
+// blocks would write the other, stale half with every block.
+constexpr AreaWriting k88xEightWordLatches = {
+    .layout = AreaLayout::kLatched,
+    .blockWords = 8,
+    .latchWords = 8,
+    .afterErase = {.command = B::kEraseProgram, .wait = W::kTPROG},
+    .alone = {.command = B::kEraseProgram, .wait = W::kTPROG},
+};
+constexpr std::array<int32_t, 2> k886And887 = {0x103, 0x104};
+static_assert(kFamilies[10].devType == 10);
+constexpr std::array kLargerLatches = {
+    LargerLatch{.devType = 10,
+                .devids = k886And887,
+                .traits = WithProgram(kFamilies[10], k88xEightWordLatches)},
+};
+
 }  // namespace
 
 const FamilyTraits& FamilyTraitsOf(int32_t devType) {
@@ -369,6 +408,15 @@ const FamilyTraits& FamilyTraitsIn(std::span<const FamilyTraits> rows, int32_t d
     if (row.devType == devType) return row;
   }
   return rows.back();
+}
+
+const FamilyTraits& FamilyTraitsOf(const DeviceInfo& device) {
+  for (const LargerLatch& row : kLargerLatches) {
+    if (row.devType == device.devType && std::ranges::count(row.devids, device.devid) != 0) {
+      return row.traits;
+    }
+  }
+  return FamilyTraitsOf(device.devType);
 }
 
 ProtectedAreas ProtectedAreasOf(const DeviceInfo& device, uint16_t configWord) {

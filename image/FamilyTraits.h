@@ -136,6 +136,9 @@ constexpr bool IsRetlw(uint16_t word) {
 const FamilyTraits& FamilyTraitsOf(int32_t devType);
 // The same in `rows`, whose last row is the one for unknown families.
 const FamilyTraits& FamilyTraitsIn(std::span<const FamilyTraits> rows, int32_t devType);
+// The traits that write `device`: its family's row, with a larger program latch where the
+// device's ID names a part that has one (the 16F886/887 among the 16F88x).
+const FamilyTraits& FamilyTraitsOf(const DeviceInfo& device);
 
 // What `configWord` protects on a chip of `device`: its family's bits, and no data area where
 // the row has no data EEPROM. The confirmations before a write and the outcome of a read or

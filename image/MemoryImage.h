@@ -39,7 +39,7 @@ class MemoryImage {
   int ProgramWords() const;
   int DataBytes() const;
   int ConfigWords() const { return Family().configWords; }
-  const FamilyTraits& Family() const { return FamilyTraitsOf(current_.devType); }
+  const FamilyTraits& Family() const { return FamilyTraitsOf(current_); }
 
   std::array<uint16_t, kProgramCapacity> program;
   std::array<uint16_t, kDataCapacity> data;

@@ -17,8 +17,8 @@ constexpr int64_t Ms(double ms) {
 using K = CycleKind;
 
 // 16F7x: two words a cycle, an even address and the odd one after it; Begin Programming
-// (0x08) is externally timed here, ended only by 0x0E, and programs without erasing; the bulk
-// erase takes 30 ms. The times are the longest the programmers give (sim/CHIPS.md).
+// (0x08) is externally timed here, ended only by 0x0E, and programs without erasing. The
+// times are those of Microchip's PICkit 2 device file: 1 ms a pair, 32.76 ms the bulk erase.
 constexpr FamilySpec k7x =
     FamilySpec{.family = ChipFamily::kF7x,
                .name = "16F7x",
@@ -30,7 +30,7 @@ constexpr FamilySpec k7x =
                .beginProgramOnlyCode = {},
                .beginProgramOnlyData = {},
                .setupEraseNs = 0,
-               .bulkEraseNs = Ms(30),
+               .bulkEraseNs = Ms(32.76),
                .chipEraseNs = 0,
                .bulkEraseTakesBegin = false,
                .protection = ProtectionScheme::kOneBit,
@@ -194,14 +194,15 @@ constexpr std::array kFamilies = {
                .calibration = Calibration::kNone},
     // The parts with factory calibration: there is no erase-before-write cycle, so every
     // write follows a bulk erase; the bulk erase and the calibration rules are in
-    // sim/CHIPS.md.
+    // sim/CHIPS.md. Their cycles and the ones below take the times of Microchip's PICkit 2
+    // device file where it has a script for them, else the longest the programmers agree on.
     FamilySpec{.family = ChipFamily::kF629,
                .name = "12F629",
                .commands = Commands({0, 2, 3, 4, 5, 6, 8, 9, 10, 11, 24}),
                .latchWords = 1,
                .rowEraseWords = 0,
-               .beginEraseProgramCode = {K::kProgramOnly, Ms(10)},
-               .beginEraseProgramData = {K::kEraseWrite, Ms(10)},
+               .beginEraseProgramCode = {K::kProgramOnly, Ms(2.5)},
+               .beginEraseProgramData = {K::kEraseWrite, Ms(5.46)},
                .beginProgramOnlyCode = {K::kProgramOnly, Ms(2)},
                .beginProgramOnlyData = {K::kEraseWrite, Ms(6)},
                .setupEraseNs = 0,
@@ -216,18 +217,19 @@ constexpr std::array kFamilies = {
                .dataProtectBit = 0x0100,
                .unimplementedConfigBitsReadZero = true,
                .rowEraseProgram = {},
-               .calibration = Calibration::kOsccalAndBandGap},
+               .calibration = Calibration::kOsccalAndBandGap,
+               .configCycleNs = Ms(3)},
     FamilySpec{.family = ChipFamily::kF6xx,
                .name = "12F683/16F690",
                .commands = Commands({0, 2, 3, 4, 5, 6, 8, 9, 10, 11, 17, 24}),
                .latchWords = 4,
                .rowEraseWords = 16,
-               .beginEraseProgramCode = {K::kProgramOnly, Ms(10)},
-               .beginEraseProgramData = {K::kEraseWrite, Ms(8)},
+               .beginEraseProgramCode = {K::kProgramOnly, Ms(2.5)},
+               .beginEraseProgramData = {K::kEraseWrite, Ms(5.46)},
                .beginProgramOnlyCode = {K::kProgramOnly, Ms(3)},
                .beginProgramOnlyData = {K::kEraseWrite, Ms(6)},
                .setupEraseNs = 0,
-               .bulkEraseNs = Ms(16),
+               .bulkEraseNs = Ms(10.92),
                .chipEraseNs = 0,
                .bulkEraseTakesBegin = false,
                .protection = ProtectionScheme::kOneBit,
@@ -238,14 +240,15 @@ constexpr std::array kFamilies = {
                .dataProtectBit = 0x0080,
                .unimplementedConfigBitsReadZero = false,
                .rowEraseProgram = {K::kRowErase, Ms(6)},
-               .calibration = Calibration::kWords},
+               .calibration = Calibration::kWords,
+               .configCycleNs = Ms(3)},
     FamilySpec{.family = ChipFamily::kF88x,
                .name = "16F88x",
                .commands = Commands({0, 2, 3, 4, 5, 6, 8, 9, 10, 11, 17, 24}),
                .latchWords = 8,
                .rowEraseWords = 16,
-               .beginEraseProgramCode = {K::kProgramOnly, Ms(8)},
-               .beginEraseProgramData = {K::kEraseWrite, Ms(6)},
+               .beginEraseProgramCode = {K::kProgramOnly, Ms(3)},
+               .beginEraseProgramData = {K::kEraseWrite, Ms(5.46)},
                .beginProgramOnlyCode = {K::kProgramOnly, Ms(2.5)},
                .beginProgramOnlyData = {K::kEraseWrite, Ms(6)},
                .setupEraseNs = 0,
@@ -259,11 +262,13 @@ constexpr std::array kFamilies = {
                .codeProtectBit = 0x0040,
                .dataProtectBit = 0x0080,
                .rowEraseProgram = {K::kRowErase, Ms(6)},
-               .calibration = Calibration::kWords},
+               .calibration = Calibration::kWords,
+               .configCycleNs = Ms(5.3)},
     // The parts below end every externally timed cycle with their own End Programming
     // command; any other command, or leaving programming mode, leaves the cells as they were.
-    // No page of their programming datasheets could be seen: each cycle completes at the
-    // longest time the programmers give for it (sim/CHIPS.md).
+    // No page of their programming datasheets could be seen: each cycle completes at the time
+    // of Microchip's PICkit 2 device file, else the longest the programmers give for it
+    // (sim/CHIPS.md).
     FamilySpec{.family = ChipFamily::kF81x,
                .name = "16F818/819",
                .commands = Commands({0, 2, 3, 4, 5, 6, 8, 9, 11, 23, 24, 31}),
@@ -275,7 +280,7 @@ constexpr std::array kFamilies = {
                .beginProgramOnlyData = {K::kProgramOnly, Ms(2), icsp_code::kEndProgramming},
                .setupEraseNs = 0,
                .bulkEraseNs = Ms(2),
-               .chipEraseNs = Ms(8),
+               .chipEraseNs = Ms(10.92),
                .bulkEraseTakesBegin = true,
                .protection = ProtectionScheme::kBit13,
                .hasDataProtectBit = true,
@@ -294,10 +299,10 @@ constexpr std::array kFamilies = {
                .rowEraseWords = 0,
                .beginEraseProgramCode = {},
                .beginEraseProgramData = {},
-               .beginProgramOnlyCode = {K::kProgramOnly, Ms(2.5), icsp_code::kEndProgramming0E},
+               .beginProgramOnlyCode = {K::kProgramOnly, Ms(2), icsp_code::kEndProgramming0E},
                .beginProgramOnlyData = {},
                .setupEraseNs = 0,
-               .bulkEraseNs = Ms(6),
+               .bulkEraseNs = Ms(10.92),
                .chipEraseNs = 0,
                .bulkEraseTakesBegin = false,
                .protection = ProtectionScheme::kBit13,
@@ -309,7 +314,8 @@ constexpr std::array kFamilies = {
                .unimplementedConfigBitsReadZero = false,
                .rowEraseProgram = {},
                .calibration = Calibration::kNone,
-               .userIdReadMask = 0x007F},
+               .userIdReadMask = 0x007F,
+               .configCycleNs = Ms(2.5)},
     k7x,
     Like7x7(k7x),
 };

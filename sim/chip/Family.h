@@ -78,6 +78,10 @@ struct FamilySpec {
   Calibration calibration = Calibration::kNone;
   // The bits of a user-ID word that a read gives; the others read as 0.
   uint16_t userIdReadMask = 0x3FFF;
+  // A programming cycle with the address in configuration memory lasts at least this long,
+  // where the maker's programmer waits longer for the user IDs and configuration words than
+  // for program memory.
+  int64_t configCycleNs = 0;
 };
 
 const FamilySpec& FamilyOf(ChipFamily family);

@@ -200,14 +200,7 @@ constexpr PartRow kRows[] = {
     {.name = "16F818", .family = kF81x, .deviceId = 0x04C0, .words = 1024, .dataBytes = 128},
     {.name = "16F819", .family = kF81x, .deviceId = 0x04E0, .words = 2048, .dataBytes = 256},
     {.name = "16F716", .family = kF716, .deviceId = 0x1140, .words = 2048},
-    // piklab waits 3 ms for a 16F72 cycle where the 16F73-77 take 1 ms: the 16F72 is modelled
-    // with the longer time.
-    {.name = "16F72",
-     .family = kF7x,
-     .deviceId = 0x00A0,
-     .words = 2048,
-     .revision = 4,
-     .minCycleNs = 3'000'000},
+    {.name = "16F72", .family = kF7x, .deviceId = 0x00A0, .words = 2048, .revision = 4},
     {.name = "16F73", .family = kF7x, .deviceId = 0x0600, .words = 4096},
     {.name = "16F74", .family = kF7x, .deviceId = 0x0620, .words = 4096},
     {.name = "16F76", .family = kF7x, .deviceId = 0x0640, .words = 8192},

@@ -356,13 +356,15 @@ void PicChip::LatchWord(uint16_t word) {
 
 void PicChip::StartRuleCycle(const CycleRule& codeRule, const CycleRule& dataRule, int64_t ns) {
   const CycleRule& rule = lastLoadWasData_ ? dataRule : codeRule;
-  StartCycle(rule.kind, rule.minNs, ns, rule.endCode);
+  const bool onConfig = !lastLoadWasData_ && CodeCellAt(part_, pc_).area == ChipArea::kConfig;
+  StartCycle(rule.kind, onConfig ? std::max(rule.minNs, family_.configCycleNs) : rule.minNs, ns,
+             rule.endCode);
 }
 
 void PicChip::StartCycle(CycleKind kind, int64_t minNs, int64_t ns, uint8_t endCode) {
   if (kind == CycleKind::kNone) return;
-  pending_ = PendingCycle{kind,   lastLoadWasData_, pc_, ns, std::max(minNs, part_.minCycleNs),
-                          endCode};
+  pending_ =
+      PendingCycle{kind, lastLoadWasData_, pc_, ns, std::max(minNs, part_.minCycleNs), endCode};
   const bool failsNow = !powerLossSpent_ && options_.powerLossAfterCycles &&
                         stats_.cyclesStarted == *options_.powerLossAfterCycles;
   ++stats_.cyclesStarted;
@@ -408,7 +410,7 @@ void PicChip::ApplyCycle(CycleOutcome outcome) {
       ++stats_.cyclesInterrupted;
       break;
   }
-  latches_.Reset();
+  latches_.EndCycle();
   pending_.reset();
 }
 

@@ -101,8 +101,9 @@ class Planner {
     }
   }
 
-  // All latches of the block go into program memory, loaded or not: an unloaded latch holds
-  // the blank word.
+  // All latches of the block go into program memory, loaded in this cycle or not: one not
+  // loaded since programming mode began holds the blank word, any other what it was last
+  // loaded with.
   void PlanProgramBlock(uint32_t address) {
     const uint32_t latchWords = LatchWordsOf(part_);
     const uint32_t block = address & ~(latchWords - 1);

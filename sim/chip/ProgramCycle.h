@@ -10,13 +10,16 @@
 #include "sim/chip/PartTable.h"
 
 // The write latches: up to eight program words (each remembering whether it was loaded since
-// the last cycle) and the data byte.
+// the last cycle) and the data byte. A latch keeps what was last loaded into it until it is
+// loaded again or programming mode ends; only entering programming mode makes it blank, so a
+// programmer that loads part of a block has the stale rest of the block written with it.
 struct WriteLatches {
   std::array<uint16_t, 8> words{};
   uint8_t loaded = 0;
   uint8_t dataByte = ChipMemory::kBlankByte;
   WriteLatches() { Reset(); }
   void Reset();
+  void EndCycle() { loaded = 0; }
 };
 
 // A cycle that started and has not yet been judged by the next command.

@@ -85,7 +85,7 @@ TEST(ExternallyTimedCycles, ACycleTheChipDoesNotCompleteFailsAtTheFirstWordItMis
       {"16F818", 12, -1, "ended by 0x0E instead of 0x17"},
       {"16F77", 12, -1, "Begin Programming Only, which the 16F7x lack"},
       {"16F77", 13, 0, "cut short"},
-      {"16F72", 13, 1, "cut short: the 16F72 needs 3 ms"},
+      {"16F72", 13, 0, "cut short"},
       {"16F747", 5, -1, "ended by 0x17 instead of 0x0E"},
   };
   constexpr int kFirstWritten = 0x105;

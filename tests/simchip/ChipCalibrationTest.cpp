@@ -127,6 +127,35 @@ TEST_P(Calibrated, TheLatchWritesItsBlockAndNothingBeyond) {
       << "no cycle sets bits that an earlier one cleared";
 }
 
+// A latch keeps the word last loaded into it until programming mode ends: written half a
+// latch at a time (four words on the 16F886's eight), the second block takes the first
+// block's stale half with it, and only whole latches leave the words the programmer meant.
+TEST_P(Calibrated, ALatchWrittenByHalvesCarriesTheStaleHalfOfTheBlockBefore) {
+  const CalibratedPart& part = GetParam();
+  if (part.latchWords < 2) GTEST_SKIP() << "one word a latch";
+  const uint32_t half = part.latchWords / 2;
+  for (const uint32_t perCycle : {half, part.latchWords}) {
+    auto chip = Make(part.name);
+    TestProgrammer p(*chip);
+    p.EnterVppFirst();
+    for (uint32_t i = 0; i < 2 * part.latchWords; ++i) {
+      p.LoadProgram(static_cast<uint16_t>(0x100 + i));
+      if ((i + 1) % perCycle == 0) {
+        p.Command(kBeginEraseProgram);
+        p.WaitMs(10);
+      }
+      p.Increment();
+    }
+    const uint32_t secondHalf = part.latchWords + half;
+    const uint16_t meant = static_cast<uint16_t>(0x100 + secondHalf);
+    const uint16_t stale = static_cast<uint16_t>(0x100 + half);
+    EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, secondHalf),
+              perCycle == half ? (stale & meant) : meant)
+        << perCycle << " words a cycle";
+    EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, half), 0x100 + half);
+  }
+}
+
 // MCLRE = 0 with the internal oscillator (FOSC2:0 = 100 at bits 2:0).
 TEST_P(Calibrated, InternalOscillatorWithoutMclrRefusesVddFirst) {
   struct Case {

@@ -1,6 +1,6 @@
 // The 16F818/819, 16F716, 16F7x and 16F7x7: externally timed cycles that only their own End
-// Programming command completes, the two-word latches of the 16F7x(7), the 30 ms bulk erase
-// and the parts without data EEPROM.
+// Programming command completes, the two-word latches of the 16F7x(7), their bulk erase and
+// the parts without data EEPROM.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ constexpr uint8_t kEnd17 = 0x17;
 constexpr uint8_t kEnd0E = 0x0E;
 constexpr uint8_t kEnd0A = 0x0A;
 
-// One externally timed program cycle of a part, as its programming datasheet gives it.
+// One externally timed program cycle of a part, at the time Microchip's PICkit 2 gives it.
 struct ExternalCycle {
   const char* part;
   uint8_t begin;
@@ -35,8 +35,8 @@ struct ExternalCycle {
 constexpr ExternalCycle kExternalCycles[] = {
     {"16F818", kBeginProgramOnly, kEnd17, 2, kEnd0E},
     {"16F819", kBeginProgramOnly, kEnd17, 2, kEnd0A},
-    {"16F716", kBeginProgramOnly, kEnd0E, 2.5, kEnd17},
-    {"16F72", kBeginEraseProgram, kEnd0E, 3, kEnd17},
+    {"16F716", kBeginProgramOnly, kEnd0E, 2, kEnd17},
+    {"16F72", kBeginEraseProgram, kEnd0E, 1, kEnd17},
     {"16F77", kBeginEraseProgram, kEnd0E, 1, kEnd17},
     {"16F737", kBeginEraseProgram, kEnd0E, 1, kEnd0A},
     {"16F777", kBeginEraseProgram, kEnd0E, 1, kEnd17},
@@ -101,7 +101,8 @@ TEST(ChipPairs7x, ACycleWritesTheEvenOddPairAtTheAddress) {
   p.WaitMs(1);
   p.Command(kEnd0E);
   p.Increment();
-  p.LoadProgram(0x0108);  // pair 8/9, then a cycle at 9 with only 8 loaded
+  p.LoadProgram(0x0108);  // pair 8/9, then a cycle at 9 with only 8 loaded: the odd latch
+                          // still holds the word loaded for 7
   p.Increment();
   p.Command(kBeginEraseProgram);
   p.WaitMs(1);
@@ -119,7 +120,7 @@ TEST(ChipPairs7x, ACycleWritesTheEvenOddPairAtTheAddress) {
   EXPECT_EQ(m.Get(ChipArea::kProgram, 6), 0x0106);
   EXPECT_EQ(m.Get(ChipArea::kProgram, 7), 0x0107);
   EXPECT_EQ(m.Get(ChipArea::kProgram, 8), 0x0108);
-  EXPECT_EQ(m.Get(ChipArea::kProgram, 9), 0x3FFF);
+  EXPECT_EQ(m.Get(ChipArea::kProgram, 9), 0x0107);
   EXPECT_EQ(m.Get(ChipArea::kProgram, 11), 0x3FFF) << "the pair is 12/13";
   EXPECT_EQ(m.Get(ChipArea::kProgram, 12), 0x010C);
   EXPECT_EQ(m.Get(ChipArea::kProgram, 13), 0x010B);
@@ -138,12 +139,12 @@ TEST(ChipPairs7x, BeginProgrammingOnlyCannotSetBits) {
 }
 
 // Bulk Erase Program Memory from configuration memory takes program memory, the user IDs and
-// the configuration words, protection with them; it needs 30 ms.
+// the configuration words, protection with them, once its time has run.
 struct BulkCase {
   const char* part;
   double ms;
 };
-constexpr BulkCase kBulkCases[] = {{"16F716", 6}, {"16F73", 30}, {"16F747", 30}};
+constexpr BulkCase kBulkCases[] = {{"16F716", 10.92}, {"16F73", 32.76}, {"16F747", 32.76}};
 
 class BulkErase : public ::testing::TestWithParam<BulkCase> {};
 
@@ -192,7 +193,7 @@ TEST(ChipUserIds, ReadBackUnderThePartsMask) {
 
 // The 16F818/819 chip erase takes everything, protected or not, and only after its time.
 TEST(ChipErase818, ChipEraseLiftsProtectionAndEraseEverything) {
-  for (const double ms : {7.9, 8.0}) {
+  for (const double ms : {10.82, 10.92}) {
     SimChipOptions options;
     options.codeProtected = true;
     auto chip = Make("16F818", options);
@@ -204,7 +205,7 @@ TEST(ChipErase818, ChipEraseLiftsProtectionAndEraseEverything) {
     p.Command(kChipErase);
     p.WaitMs(ms);
     p.LeaveVppLow();
-    const bool done = ms >= 8.0;
+    const bool done = ms >= 10.92;
     EXPECT_EQ(chip->Memory().Get(ChipArea::kProgram, 0x3FF), done ? 0x3FFF : 0x0ABC);
     EXPECT_EQ(chip->Memory().Get(ChipArea::kData, 0x7F), done ? 0xFF : 0x42);
     EXPECT_EQ(chip->Memory().Get(ChipArea::kConfig, 0x2007) == 0x3FFF, done);
