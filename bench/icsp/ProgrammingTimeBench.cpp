@@ -1,15 +1,18 @@
-// The simulated time of erase + write all + verify for every part with datasheet times, on a
-// parallel and a serial port, against a floor from outside the program: the least cycles a
-// whole-chip write needs at the datasheets' cycle times (bench/icsp/DatasheetTimes.cpp), plus
-// one port access time for each access the frames' waveforms need (a write per clock edge,
-// a read per data bit sampled).
+// The simulated time of tesvo's write command (erase, write, verify) for every part of the
+// datasheet table, on a parallel and a serial port, against a floor from outside the program:
+// the least cycles a whole-chip write needs at the datasheets' cycle times
+// (bench/icsp/DatasheetTimes.cpp), plus one port access time for each access the least
+// frames of that write need (a write per clock edge, a read per data bit the chip drives):
+// every location loaded, programmed and read back once. A second run writes a file of one
+// word against the floor of an erase and one read of every location.
 //
-// Besides the ratio it shows what the algorithm itself fixes, measured on the lines: the
+// Besides the ratio it shows what the algorithm itself adds, measured on the lines: the
 // settles (the lines at rest between passes, the wait after VPP before the first clock) and
-// the cycle waits beyond the datasheet's (erases and cycles the algorithm runs on top of the
+// the cycle waits beyond the floor's (erases and cycles the algorithm runs on top of the
 // least ones, such as the row erases after a chip erase, and the waits rounded up to whole
-// milliseconds). "rest_ratio" is the ratio with both taken out: the frames and the waits'
-// polling.
+// milliseconds). "rest_ratio" is the ratio with both taken out: the frames, the passes the
+// algorithm reads twice and the waits' polling; "access_ratio" the port accesses against the
+// least frames'.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +24,8 @@
 #include "app/IniFile.h"
 #include "bench/icsp/DatasheetTimes.h"
 #include "icsp/CProgrammer.h"
+#include "icsp/ChipCommandRunner.h"
+#include "image/FamilyTraits.h"
 #include "image/MemoryImage.h"
 #include "port/VirtualClock.h"
 #include "sim/SimPortIo.h"
@@ -45,7 +50,6 @@ class LineTimes : public TraceSink {
   void OnAccess(const RegisterAccess&) override { ++accesses; }
 
   void OnLines(const LineSample& sample) override {
-    if (sample.dataIn) ++dataSamples;
     const int64_t gap = sample.ns - lastNs_;
     const bool clockEdge = sample.pins.clock != last_.clock;
     if (!last_.vpp) {
@@ -57,7 +61,6 @@ class LineTimes : public TraceSink {
     } else if (gap > kCycleWaitNs) {
       cycleWaitNs += gap;
     }
-    if (clockEdge && sample.pins.clock) ++clockRises;
     last_ = sample.pins;
     lastNs_ = sample.ns;
   }
@@ -69,8 +72,6 @@ class LineTimes : public TraceSink {
   }
 
   int64_t accesses = 0;
-  int64_t clockRises = 0;
-  int64_t dataSamples = 0;
   int64_t settleNs = 0;
   int64_t cycleWaitNs = 0;
 
@@ -80,19 +81,75 @@ class LineTimes : public TraceSink {
   bool awaitingFirstClock_ = false;
 };
 
+// The least port accesses of each frame: a write for each clock edge of its six command bits
+// and sixteen data bits, and a read for each of the fourteen bits the chip drives.
+constexpr int64_t kCommandAccesses = 2 * 6;
+constexpr int64_t kLoadAccesses = kCommandAccesses + 2 * 16;
+constexpr int64_t kReadAccesses = kLoadAccesses + 14;
+// The increments that carry the address past 0x2004-0x2006 to the configuration words.
+constexpr int64_t kIncrementsToConfig = 3;
+
+struct Floor {
+  double cycleMs = 0;
+  int64_t accesses = 0;
+  double Ns() const {
+    return cycleMs * 1e6 + static_cast<double>(accesses * SimPortIo::kDefaultAccessNs);
+  }
+};
+
+struct Locations {
+  int64_t words;
+  int64_t bytes;
+  int64_t config;  // the four user IDs and the configuration words
+};
+
+Locations LocationsOf(const DeviceInfo& row) {
+  return {
+      .words = row.progSize, .bytes = row.dataSize, .config = 4 + FamilyTraitsOf(row).configWords};
+}
+
+Floor EraseFloor(const DatasheetTimes& times) {
+  return {.cycleMs = times.eraseMs,
+          .accesses = times.eraseCommands * kCommandAccesses +
+                      times.eraseLoads * (kLoadAccesses - kCommandAccesses)};
+}
+
+// Erase, then every location loaded, programmed and read back once. Word by word a location
+// is read before the one increment that moves on; in latches the block is read back in a
+// pass of its own, which takes increments of its own.
+Floor WriteAllFloor(const DatasheetTimes& times, const DeviceInfo& row) {
+  const Locations at = LocationsOf(row);
+  const int64_t programCycles =
+      (at.words + times.programWordsPerCycle - 1) / times.programWordsPerCycle;
+  const int64_t eachCycle = kCommandAccesses * (times.endsEachCycle ? 2 : 1);
+  const int64_t wordIncrements = times.programWordsPerCycle == 1 ? 1 : 2;
+  const int64_t locationAccesses = kLoadAccesses + kReadAccesses + kCommandAccesses;
+  Floor floor = EraseFloor(times);
+  floor.cycleMs += static_cast<double>(programCycles) * times.programCycleMs +
+                   static_cast<double>(at.bytes) * times.dataCycleMs +
+                   times.configCycles * times.configCycleMs;
+  floor.accesses += at.words * (kLoadAccesses + kReadAccesses + wordIncrements * kCommandAccesses) +
+                    programCycles * eachCycle;
+  floor.accesses += at.bytes * (locationAccesses + eachCycle);
+  floor.accesses += at.config * locationAccesses + times.configCycles * eachCycle +
+                    kIncrementsToConfig * kCommandAccesses;
+  return floor;
+}
+
+// Erase, then every location read once.
+Floor EraseAndReadFloor(const DatasheetTimes& times, const DeviceInfo& row) {
+  const Locations at = LocationsOf(row);
+  Floor floor = EraseFloor(times);
+  floor.accesses += (at.words + at.bytes + at.config) * (kReadAccesses + kCommandAccesses) +
+                    kIncrementsToConfig * kCommandAccesses;
+  return floor;
+}
+
 DeviceInfo Row(std::string_view devName) {
   for (const DeviceInfo& row : ReadDeviceRows(IniFile(TESVO_SOURCE_DIR "/tesvo.ini"))) {
     if (row.devName == devName) return row;
   }
   return {};
-}
-
-// Milliseconds of cycles a whole-chip write of `row`'s sizes needs at the least.
-double LeastCycleMs(const DatasheetTimes& times, const DeviceInfo& row) {
-  const double programCycles = std::ceil(static_cast<double>(row.progSize) /
-                                         static_cast<double>(times.programWordsPerCycle));
-  return times.eraseMs + (programCycles + times.configCycles) * times.programCycleMs +
-         static_cast<double>(row.dataSize) * times.dataCycleMs;
 }
 
 void FillPattern(MemoryImage& image) {
@@ -107,8 +164,16 @@ void FillPattern(MemoryImage& image) {
   image.config[1] = image.ConfigWords() == 2 ? 0x3FFC : MemoryImage::kBlankConfig;
 }
 
-void WriteAllAndVerify(benchmark::State& state, const DatasheetTimes& times,
-                       std::string_view devName, const char* port) {
+// A blank file but for its first program word.
+void OneWord(MemoryImage& image) {
+  image.program[0] = 0x0123;
+}
+
+using Fill = void (*)(MemoryImage&);
+using FloorOf = Floor (*)(const DatasheetTimes&, const DeviceInfo&);
+
+void WriteCommand(benchmark::State& state, const DatasheetTimes& times, std::string_view devName,
+                  const char* port, Fill fill, FloorOf floorOf) {
   const DeviceInfo row = Row(devName);
   if (row.devName.empty()) {
     state.SkipWithError("no such row in tesvo.ini");
@@ -130,54 +195,58 @@ void WriteAllAndVerify(benchmark::State& state, const DatasheetTimes& times,
     MemoryImage image;
     image.AddDevice(row);
     image.SetCurrentDevice(0);
-    FillPattern(image);
+    fill(image);
+    ChipCommandRunner runner(programmer, clock);
 
     const int64_t start = clock.Now();
     LineTimes lines(start);
     io.AddTraceSink(&lines);
-    programmer.EraseDevice(row.devType, row.waitTERA);
-    bool ok = programmer.WriteVerifyProgram(kWriteAfterErase, image);
-    ok &= programmer.WriteVerifyData(kWriteAfterErase, image);
-    ok &= programmer.WriteVerifyConfig(kWriteAfterErase, image);
-    ok &= programmer.WriteVerifyProgram(kVerifyOnly, image);
-    ok &= programmer.WriteVerifyData(kVerifyOnly, image);
-    ok &= programmer.WriteVerifyConfig(kVerifyOnly, image);
+    const ChipOutcome outcome = runner.Run(ChipCommand::kWriteAll, image, nullptr);
     const int64_t end = clock.Now();
     lines.Finish(end);
     io.RemoveTraceSink(&lines);
-    if (!ok) {
-      state.SkipWithError("the chip did not verify");
+    if (!outcome.ok) {
+      state.SkipWithError("the write failed");
       return;
     }
-    const double accessNs = static_cast<double>(SimPortIo::kDefaultAccessNs);
-    const double leastAccesses = static_cast<double>(2 * lines.clockRises + lines.dataSamples);
-    const double cycleNs = LeastCycleMs(times, row) * 1e6;
-    const double floorNs = cycleNs + leastAccesses * accessNs;
+    const Floor floor = floorOf(times, row);
     const double elapsedNs = static_cast<double>(end - start);
     const double settleNs = static_cast<double>(lines.settleNs);
-    const double extraCycleNs = static_cast<double>(lines.cycleWaitNs) - cycleNs;
+    const double extraCycleNs = static_cast<double>(lines.cycleWaitNs) - floor.cycleMs * 1e6;
     state.counters["virtual_s"] = elapsedNs / 1e9;
-    state.counters["floor_s"] = floorNs / 1e9;
-    state.counters["ratio"] = elapsedNs / floorNs;
+    state.counters["floor_s"] = floor.Ns() / 1e9;
+    state.counters["ratio"] = elapsedNs / floor.Ns();
     state.counters["settle_s"] = settleNs / 1e9;
     state.counters["extra_cycles_s"] = extraCycleNs / 1e9;
-    state.counters["rest_ratio"] = (elapsedNs - settleNs - extraCycleNs) / floorNs;
-    state.counters["access_ratio"] = static_cast<double>(lines.accesses) / leastAccesses;
+    state.counters["rest_ratio"] = (elapsedNs - settleNs - extraCycleNs) / floor.Ns();
+    state.counters["access_ratio"] =
+        static_cast<double>(lines.accesses) / static_cast<double>(floor.accesses);
   }
   state.SetLabel(std::string(times.datasheet));
 }
 
 void RegisterParts() {
-  for (const DatasheetTimes& times : AllDatasheetTimes()) {
-    for (std::string_view part : times.parts) {
-      for (const char* port : {"LPT1", "COM1"}) {
-        benchmark::RegisterBenchmark(
-            ("WriteAllAndVerify/" + std::string(part) + "/" + port).c_str(),
-            [&times, part, port](benchmark::State& state) {
-              WriteAllAndVerify(state, times, part, port);
-            })
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+  struct Run {
+    const char* name;
+    Fill fill;
+    FloorOf floor;
+  };
+  static constexpr Run kRuns[] = {
+      {"WriteAll", FillPattern, WriteAllFloor},
+      {"OneWordWrite", OneWord, EraseAndReadFloor},
+  };
+  for (const Run& run : kRuns) {
+    for (const DatasheetTimes& times : AllDatasheetTimes()) {
+      for (std::string_view part : times.parts) {
+        for (const char* port : {"LPT1", "COM1"}) {
+          benchmark::RegisterBenchmark(
+              (std::string(run.name) + "/" + std::string(part) + "/" + port).c_str(),
+              [&times, &run, part, port](benchmark::State& state) {
+                WriteCommand(state, times, part, port, run.fill, run.floor);
+              })
+              ->Iterations(1)
+              ->Unit(benchmark::kMillisecond);
+        }
       }
     }
   }
