@@ -129,7 +129,7 @@ TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
   CliRun run = cli("write " + hex + sim + device);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.rfind("書き込み完了!  ", 0), 0u) << run.out;
-  EXPECT_NE(run.err.find("program 100%"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("program write 100%"), std::string::npos) << run.err;
 
   run = cli("verify " + hex + sim + device);
   EXPECT_EQ(run.status, 0) << run.err;
@@ -438,11 +438,15 @@ TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
   for (const std::string& line : progress) {
     areas.insert(line.substr(0, line.find(' ')));
     EXPECT_NE(line.find(" [####################] 100% "), std::string::npos) << line;
-    EXPECT_NE(line.find(" s of ~"), std::string::npos) << line;
+    // The row's waits are those of the passes that erase or write.
+    if (line.rfind("erase", 0) == 0 || line.find(" write ") != std::string::npos) {
+      EXPECT_NE(line.find(" s of ~"), std::string::npos) << line;
+    }
   }
   EXPECT_EQ(areas, (std::set<std::string>{"erase", "program", "data", "config"}));
   // 8192 words in 8-word latches, one 1 ms cycle each: 1.02 s at the least.
-  EXPECT_NE(terminal.screen.find("program [####################] 100%"), std::string::npos);
+  EXPECT_NE(terminal.screen.find("program write     [####################] 100%"),
+            std::string::npos);
   EXPECT_NE(terminal.screen.find(" s of ~1.02 s"), std::string::npos);
   EXPECT_NE(terminal.screen.find("書き込み完了!"), std::string::npos);
 
@@ -460,7 +464,7 @@ TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
   EXPECT_EQ(piped.err.find('\r'), std::string::npos);
   EXPECT_EQ(piped.err.find('\x1b'), std::string::npos);
   EXPECT_NE(piped.err.find("tesvo-cli: erase   0% "), std::string::npos) << piped.err;
-  EXPECT_NE(piped.err.find("tesvo-cli: program 100% "), std::string::npos) << piped.err;
+  EXPECT_NE(piped.err.find("tesvo-cli: program write 100% "), std::string::npos) << piped.err;
 
   const TerminalRun quiet = RunOnTerminal(cli, {"write", hex, "--sim", "16F877A", "--quiet"});
   EXPECT_EQ(quiet.status, 0) << quiet.screen;
@@ -497,7 +501,7 @@ TEST(ChipCommands, UsageAndSetupFailuresHaveTheirStatuses) {
   const std::string hex = "'" + Fixture("16f877a") + "'";
   EXPECT_EQ(cli("write " + hex + " --sim 16F877A --device 16F999").status, 64);
   EXPECT_EQ(cli("write '" + cli.File("missing.hex").string() + "' --sim 16F877A").status, 2);
-  EXPECT_EQ(cli("id --sim 16F877A --port LPT9").status, 3);
+  EXPECT_EQ(cli("id --sim 16F877A --port LPT9").status, 64) << "no such port: wrong usage";
   EXPECT_EQ(cli("id --sim 16F999").status, 3);
   EXPECT_EQ(cli("read --sim 16F877A").status, 64) << "read needs a file";
   const CliRun unwritable =

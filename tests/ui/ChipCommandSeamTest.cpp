@@ -15,8 +15,9 @@ namespace {
 using namespace main_ids;
 using ChipCommandSeam = MainWindowFixture;
 
-// Whether `line` is one of tesvo-cli's progress lines: "tesvo-cli: <area> <n>% <seconds> s".
-// (No std::regex: it draws false warnings in the sanitizer build.)
+// Whether `line` is one of tesvo-cli's progress lines,
+// "tesvo-cli: <area> [<pass>] <n>% <seconds> s". (No std::regex: it draws false warnings in
+// the sanitizer build.)
 bool IsProgressLine(std::string_view line) {
   constexpr std::string_view kPrefix = "tesvo-cli: ";
   if (line.substr(0, kPrefix.size()) != kPrefix) return false;
@@ -26,6 +27,13 @@ bool IsProgressLine(std::string_view line) {
     if (line.substr(0, name.size()) == name) {
       line.remove_prefix(name.size());
       area = true;
+      break;
+    }
+  }
+  // The pass after the area, where the line names one.
+  for (const std::string_view pass : {" write", " read-back", " verify", " read"}) {
+    if (line.substr(0, pass.size()) == pass && line.substr(pass.size(), 1) == " ") {
+      line.remove_prefix(pass.size());
       break;
     }
   }
