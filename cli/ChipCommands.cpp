@@ -13,6 +13,7 @@
 #include "backend/OpenPortBackend.h"
 #include "backend/PortStop.h"
 #include "backend/RestingPortIo.h"
+#include "cli/ChipReport.h"
 #include "cli/ConfigCommand.h"
 #include "cli/HexLoading.h"
 #include "cli/PortArgument.h"
@@ -112,6 +113,10 @@ class ChipSession {
                                                             : ChipExit::kPortFailed;
     }
     context_.SetSimulated(backend_->Simulated());
+    if (context_.Json()) {
+      context_.JsonReport().Set("port", shownPort);
+      context_.JsonReport().Set("simulated", backend_->Simulated());
+    }
     port_ = std::make_unique<RestingPortIo>(backend_->Io());
     programmer_ = std::make_unique<CProgrammer>(*port_, backend_->Time(), alert_);
     if (!programmer_->port.Ready()) return ChipExit::kPortFailed;
@@ -155,6 +160,7 @@ class ChipSession {
       if (!index) return context_.ExitCodeOfMissingDevice();
     }
     image = context_.BlankImageFor(*index);
+    if (context_.Json()) context_.JsonReport().Set("part", image.Current().devName);
     return CliExit::kOk;
   }
 
@@ -220,6 +226,7 @@ class AreaFailurePrinter : public ChipCommandListener {
   AreaFailurePrinter(CliContext& context, ChipCommand command, const ChipOptions& options)
       : context_(context), command_(command), options_(options) {}
   void AfterArea(const AreaOutcome& area) override {
+    ReportArea(context_, area);
     if (!area.ok) context_.Error(chip_texts::FailureText(command_, area, true));
   }
   bool GoOnWithOtherPart(const PartMismatch& mismatch) override {
@@ -327,7 +334,17 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
       return CliExit::kUsage;
     }
   }
-  if (command == ChipCommand::kRead && options.file == kStandardStream) context.PutDataOnOutput();
+  if (command == ChipCommand::kRead && options.file == kStandardStream) {
+    if (context.Json()) {
+      context.Error(
+          "read - puts the HEX file on the output, where --json puts its report: "
+          "name a file, or leave out --json");
+      return CliExit::kUsage;
+    }
+    context.PutDataOnOutput();
+  }
+  if (context.Json() && (LoadsFile(command) || command == ChipCommand::kRead))
+    context.JsonReport().Set("file", options.file);
   ChipSession session(context, options);
   if (const int status = Prepare(session); status != CliExit::kOk) return status;
   int loaded = CliExit::kOk;
@@ -344,6 +361,7 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   session.ExpectCommand(command);
   const ChipOutcome outcome = session.Chip().Run(command, session.image, &failures);
   context.EndLiveLine();
+  ReportOutcome(context, outcome);
   // Only what the chip gave without fault is saved as its contents.
   if (command == ChipCommand::kRead && outcome.ok &&
       !SaveHexFile(context, options.file, session.image, "nothing was saved")) {
@@ -355,9 +373,11 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   if (const std::optional<std::string> closing = chip_texts::ClosingText(command, outcome);
       closing && outcome.ok) {
     context.ResultLine(*closing);
+    if (context.Json()) context.JsonReport().Set("result", *closing);
   }
   if (outcome.fault == ChipFault::kNone && calibration_texts::ReadsCalibration(command)) {
     const ChipCalibration& calibration = session.Programmer().Calibration();
+    ReportCalibration(context, calibration);
     if (command == ChipCommand::kRead) {
       ShowCalibration(context, session.image.Family(), calibration);
     } else if (const std::optional<std::string> warning =
@@ -402,19 +422,30 @@ int Identify(CliContext& context, const ChipOptions& options) {
   if (devices.empty()) return CliExit::kFileFailed;
   const Detection detection = session.Chip().Detect(devices);
   context.ResultLine(ChipSession::DevidText(detection.devid));
+  JsonValue& report = context.JsonReport();
+  if (context.Json()) {
+    report.Set("devid", detection.Unanswered() ? JsonValue() : JsonValue(detection.devid));
+    report.Set("part", JsonValue());
+    report.Set("parts", JsonValue::Array());
+  }
   if (detection.Unanswered()) return ReportNoAnswer(context);
   if (!detection.index) {
     context.Error(ChipSession::DevidText(detection.devid) + " matches no device row");
     return ChipExit::kNoDevice;
   }
   for (const DeviceInfo& row : devices) {
-    if (row.devid == detection.devid) context.Out() << row.devName << '\n';
+    if (row.devid != detection.devid) continue;
+    context.Report() << row.devName << '\n';
+    if (context.Json()) report["parts"].Push(row.devName);
   }
   // Rows that share an ID are of one family: its calibration is read once.
   const DeviceInfo& row = devices[static_cast<size_t>(*detection.index)];
+  if (context.Json()) report.Set("part", row.devName);
   const FamilyTraits& family = FamilyTraitsOf(row.devType);
   if (family.calibration != CalibrationKind::kNone) {
-    ShowCalibration(context, family, session.Programmer().ReadCalibrationOf(row));
+    const ChipCalibration& calibration = session.Programmer().ReadCalibrationOf(row);
+    ReportCalibration(context, calibration);
+    ShowCalibration(context, family, calibration);
   }
   return CliExit::kOk;
 }
@@ -456,6 +487,7 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
       return ExitOf(outcome);
     }
     context.ResultLine("OSCCAL " + Word(*osccal) + " written");
+    if (context.Json()) context.JsonReport().Set("osccal", *osccal);
     return CliExit::kOk;
   }
   const uint16_t now = programmer.Calibration().osccal.value_or(0x3FFF);
@@ -534,9 +566,11 @@ void AddChipCommands(CliCommands& commands) {
     auto options = std::make_shared<ChipOptions>();
     const Runner run = spec.run;
     CLI::App* command = commands.Add(
-        spec.name, spec.description, [options, run, name = spec.name](CliContext& context) {
+        spec.name, spec.description,
+        [options, run, name = spec.name](CliContext& context) {
           return RunStoppable(context, name, [&] { return run(context, *options); });
-        });
+        },
+        CliCommands::Report::kTextOrJson);
     if (spec.fileHelp != nullptr)
       command->add_option("file", options->file, spec.fileHelp)->required();
     if (spec.run == WriteOsccalValue)

@@ -14,6 +14,19 @@ CliContext::CliContext(std::filesystem::path iniPath, std::ostream& out, std::os
 void CliContext::Error(std::string_view message) {
   EndLiveLine();
   err_ << "tesvo-cli: " << message << '\n';
+  if (json_) messages_.Push(message);
+}
+
+void CliContext::ProgressLine(std::string_view line) {
+  EndLiveLine();
+  err_ << "tesvo-cli: " << line << '\n';
+}
+
+std::string CliContext::FinishedJsonReport(int status) {
+  report_.Set("status", status);
+  report_.Set("ok", status == CliExit::kOk);
+  report_.Set("messages", messages_);
+  return report_.Text();
 }
 
 void CliContext::LiveLine(std::string_view text, bool finished) {

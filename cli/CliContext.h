@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/IniFile.h"
+#include "cli/JsonValue.h"
 #include "icsp/CommandPosition.h"
 #include "image/DeviceInfo.h"
 #include "image/MemoryImage.h"
@@ -32,8 +33,17 @@ class CliContext {
   // The standard output, for what a command makes: a listing, a dump, a HEX file ("-").
   std::ostream& Out() { return out_; }
   // Where a command's result lines go: the standard output, unless that carries a HEX file
-  // (then the error stream, so that the file stays whole).
-  std::ostream& Report() { return dataOnOutput_ ? err_ : out_; }
+  // (then the error stream, so that the file stays whole) or the JSON report (then nowhere:
+  // the report holds the results).
+  std::ostream& Report() { return json_ ? discarded_ : dataOnOutput_ ? err_ : out_; }
+
+  // --json: the command's results go into one JSON object, written on the output at its end
+  // with the exit status and every error line (JsonReport).
+  void SetJson(bool json) { json_ = json; }
+  bool Json() const { return json_; }
+  JsonValue& JsonReport() { return report_; }
+  // The report with the status and the messages, as one line.
+  std::string FinishedJsonReport(int status);
   // The standard output carries the HEX file a command makes ("-" as its name).
   void PutDataOnOutput();
   void SetBinaryOutput(void (*binaryOutput)()) { binaryOutput_ = binaryOutput; }
@@ -42,7 +52,10 @@ class CliContext {
   // The whole standard input, for "-" as the HEX file to load, or nullopt with the reason.
   // Once taken it answers no question: a protecting write then needs --yes.
   std::optional<std::string> TakeStandardInput(std::string* reason);
+  // An error line; the JSON report lists them all.
   void Error(std::string_view message);
+  // A progress line on the error stream, which no report keeps.
+  void ProgressLine(std::string_view line);
   // The error stream is a terminal: progress rewrites one line there.
   void SetErrorTerminal(bool isTerminal) { errIsTerminal_ = isTerminal; }
   bool ErrorIsTerminal() const { return errIsTerminal_; }
@@ -101,6 +114,10 @@ class CliContext {
   bool inIsTerminal_ = false;
   bool inputTaken_ = false;
   bool dataOnOutput_ = false;
+  bool json_ = false;
+  JsonValue report_ = JsonValue::Object();
+  JsonValue messages_ = JsonValue::Array();
+  std::ostream discarded_{nullptr};
   void (*binaryOutput_)() = nullptr;
   std::istream noInput_{nullptr};
   std::optional<DeviceList> devices_;

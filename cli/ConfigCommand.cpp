@@ -68,6 +68,36 @@ void PrintExplanation(std::ostream& out, const DeviceInfo& device, const ConfigW
     out << "warning: " << warning.text << '\n';
 }
 
+void ReportExplanation(JsonValue& report, const DeviceInfo& device, const ConfigWords& words,
+                       const ConfigExplanation& explanation) {
+  report.Set("part", device.devName);
+  JsonValue values = JsonValue::Array();
+  for (int w = 0; w < explanation.words; ++w) {
+    JsonValue word = JsonValue::Object();
+    word.Set("address", device.configBase + w);
+    word.Set("value", words[static_cast<size_t>(w)]);
+    values.Push(std::move(word));
+  }
+  report.Set("words", std::move(values));
+  report.Set("hasOptions", explanation.hasOptions);
+  JsonValue options = JsonValue::Array();
+  for (const ExplainedOption& option : explanation.options) {
+    JsonValue entry = JsonValue::Object();
+    entry.Set("word", option.word + 1);
+    entry.Set("label", option.label);
+    entry.Set("item", option.item);
+    entry.Set("gputils", option.gputils.empty() ? JsonValue() : JsonValue(option.gputils));
+    options.Push(std::move(entry));
+  }
+  report.Set("options", std::move(options));
+  JsonValue warnings = JsonValue::Array();
+  for (const ConfigWarning& warning : explanation.warnings) warnings.Push(warning.text);
+  report.Set("warnings", std::move(warnings));
+  JsonValue gpasm = JsonValue::Array();
+  for (const std::string& line : GpasmConfigLines(device, words)) gpasm.Push(line);
+  report.Set("gpasm", std::move(gpasm));
+}
+
 int Explain(CliContext& context, const ConfigOptions& options) {
   if (options.hexPath.empty() == options.words.empty() || options.words.size() > 2) {
     context.Error("config takes a HEX file or --word (once per configuration word), not both");
@@ -94,11 +124,13 @@ int Explain(CliContext& context, const ConfigOptions& options) {
   const DeviceInfo& device = image.Current();
   const ConfigWords words = {image.config[0], image.config[1]};
   const ConfigExplanation explanation = ExplainConfig(device, words);
+  if (context.Json()) ReportExplanation(context.JsonReport(), device, words, explanation);
   if (options.gpasm) {
-    for (const std::string& line : GpasmConfigLines(device, words)) context.Out() << line << '\n';
+    for (const std::string& line : GpasmConfigLines(device, words))
+      context.Report() << line << '\n';
     PrintConfigWarnings(context, explanation);
   } else {
-    PrintExplanation(context.Out(), device, words, explanation);
+    PrintExplanation(context.Report(), device, words, explanation);
   }
   return status;
 }
@@ -138,7 +170,8 @@ void AddConfigCommand(CliCommands& commands) {
       "config",
       "Explain the configuration word(s) of a HEX file or of --word in the family's options, "
       "as the configuration editor shows them, with their gputils names and warnings",
-      [options](CliContext& context) { return Explain(context, *options); });
+      [options](CliContext& context) { return Explain(context, *options); },
+      CliCommands::Report::kTextOrJson);
   command->add_option("file", options->hexPath, "Intel HEX file whose configuration to explain");
   command->add_option("--word", options->words,
                       "a configuration word in hexadecimal, e.g. 3F72; give it twice for the "

@@ -15,11 +15,33 @@ std::string DeviceLine(size_t index, const DeviceInfo& device) {
   return line.str();
 }
 
+JsonValue DeviceObject(size_t index, const DeviceInfo& device) {
+  JsonValue row = JsonValue::Object();
+  row.Set("index", static_cast<int64_t>(index));
+  row.Set("devName", device.devName);
+  const struct {
+    const char* key;
+    int32_t value;
+  } fields[] = {
+      {"devid", device.devid},           {"progSize", device.progSize},
+      {"dataSize", device.dataSize},     {"userIdBase", device.userIdBase},
+      {"configBase", device.configBase}, {"dataBase", device.dataBase},
+      {"devType", device.devType},       {"waitTERA", device.waitTERA},
+      {"waitTPROG", device.waitTPROG},   {"waittDPROG", device.waittDPROG},
+  };
+  for (const auto& field : fields) row.Set(field.key, field.value);
+  return row;
+}
+
 int ListDevices(CliContext& context) {
   const DeviceList& devices = context.Devices();
-  if (devices.empty()) return CliExit::kFileFailed;
-  for (size_t i = 0; i < devices.size(); ++i) context.Out() << DeviceLine(i, devices[i]) << '\n';
-  return CliExit::kOk;
+  JsonValue rows = JsonValue::Array();
+  for (size_t i = 0; i < devices.size(); ++i) {
+    context.Report() << DeviceLine(i, devices[i]) << '\n';
+    if (context.Json()) rows.Push(DeviceObject(i, devices[i]));
+  }
+  if (context.Json()) context.JsonReport().Set("devices", std::move(rows));
+  return devices.empty() ? CliExit::kFileFailed : CliExit::kOk;
 }
 
 }  // namespace
@@ -28,5 +50,5 @@ void AddDevicesCommand(CliCommands& commands) {
   commands.Add("devices",
                "List the device rows of the settings file: index, devName, devid, program words, "
                "data bytes and devType (the programming family)",
-               ListDevices);
+               ListDevices, CliCommands::Report::kTextOrJson);
 }

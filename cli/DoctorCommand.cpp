@@ -11,6 +11,7 @@
 #include "backend/doctor/ProbeProgrammer.h"
 #include "cli/ChipCommands.h"
 #include "cli/PortArgument.h"
+#include "file/Utf8Path.h"
 
 namespace {
 
@@ -22,8 +23,22 @@ struct DoctorOptions {
 void Print(CliContext& context, const DoctorReport& report, size_t from) {
   for (size_t i = from; i < report.findings.size(); ++i) {
     const DoctorFinding& finding = report.findings[i];
-    context.Out() << FindingLevelName(finding.level) << ": " << finding.text << '\n';
+    context.Report() << FindingLevelName(finding.level) << ": " << finding.text << '\n';
   }
+}
+
+void ReportFindings(CliContext& context, const DoctorReport& report) {
+  JsonValue findings = JsonValue::Array();
+  for (const DoctorFinding& finding : report.findings) {
+    JsonValue entry = JsonValue::Object();
+    entry.Set("level", FindingLevelName(finding.level));
+    entry.Set("text", finding.text);
+    findings.Push(std::move(entry));
+  }
+  JsonValue& json = context.JsonReport();
+  json.Set("findings", std::move(findings));
+  json.Set("verdict", report.verdict);
+  json.Set("usable", report.usable);
 }
 
 int RunDoctor(CliContext& context, const DoctorOptions& options) {
@@ -57,7 +72,12 @@ int RunDoctor(CliContext& context, const DoctorOptions& options) {
   }
 
   DoctorReport report = ExaminePorts(request);
-  context.Out() << "settings: " << context.Ini().Path().string() << '\n';
+  context.Report() << "settings: " << context.Ini().Path().string() << '\n';
+  if (context.Json()) {
+    context.JsonReport().Set("settings", Utf8OfPath(context.Ini().Path()));
+    context.JsonReport().Set("backend", request.backend);
+    context.JsonReport().Set("port", options.port.empty() ? port : options.port);
+  }
   Print(context, report, 0);
   if (options.probe) {
     const size_t before = report.findings.size();
@@ -71,7 +91,8 @@ int RunDoctor(CliContext& context, const DoctorOptions& options) {
     }
     Print(context, report, before);
   }
-  context.Out() << "verdict: " << report.verdict << '\n';
+  context.Report() << "verdict: " << report.verdict << '\n';
+  if (context.Json()) ReportFindings(context, report);
   return report.usable ? CliExit::kOk : ChipExit::kPortFailed;
 }
 
@@ -84,7 +105,8 @@ void AddDoctorCommand(CliCommands& commands) {
       "Check what stands between this machine and the programmer: the port device files and "
       "which of them tesvo.ini maps, ppdev, access rights, a program holding the port, USB "
       "serial adapters, the direct backend's port grant (Windows: iogate, administrator)",
-      [options](CliContext& context) { return RunDoctor(context, *options); });
+      [options](CliContext& context) { return RunDoctor(context, *options); },
+      CliCommands::Report::kTextOrJson);
   command->add_option("--port", options->port,
                       "LPT1 to LPT3 or COM1 to COM4, or with portBackend=device a device file "
                       "such as /dev/ttyUSB0 (default: the port of tesvo.ini)");

@@ -73,7 +73,7 @@ void ProgressPrinter::PrintPlain(int percent) {
   char line[96];
   std::snprintf(line, sizeof line, "%s %3d%% %.2f s", Label().c_str(), percent,
                 Hundredths(clock_.Seconds() - start_));
-  context_.Error(line);
+  context_.ProgressLine(line);
 }
 
 void ProgressPrinter::PrintLive(int percent, bool finished) {

@@ -92,27 +92,30 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
 
   std::filesystem::path ini = PathFromUtf8(iniPath);
+  std::string settingsError;
   if (ini.empty()) {
     const SettingsPath settings = SettingsPathOfThisProgram();
-    if (!settings.ok()) {
-      err << "tesvo-cli: " << settings.error << '\n';
-      return CliExit::kFileFailed;
-    }
-    if (settings.userCopy) {
+    if (settings.ok() && settings.userCopy) {
       err << "tesvo-cli: " << SettingsPathNotice(settings, RunningProgramPath()) << '\n';
     }
+    settingsError = settings.ok() ? "" : settings.error;
     ini = settings.path;
   }
   CliContext context(ini, out, err);
+  commands.BeginReport(context);
+  if (!settingsError.empty()) {
+    context.Error(settingsError);
+    return commands.EndReport(context, CliExit::kFileFailed);
+  }
   // Every command works on the settings; a file that cannot be read is named for what it is,
   // before a command meets the defaults it would read as.
   if (const std::optional<UnreadableSettings> unreadable = FindUnreadableSettings(context.Ini())) {
     context.Error(unreadable->english);
-    return CliExit::kFileFailed;
+    return commands.EndReport(context, CliExit::kFileFailed);
   }
   if (console.in != nullptr) context.SetInput(*console.in, console.inIsTerminal);
   context.SetErrorTerminal(console.errIsTerminal);
   context.SetBinaryOutput(console.binaryOutput);
   context.SetQuiet(quiet);
-  return commands.RunChosen(context);
+  return commands.EndReport(context, commands.RunChosen(context));
 }
