@@ -24,7 +24,7 @@ std::string DeviceSectionName(int32_t index) {
   return "device" + std::to_string(index);
 }
 
-DeviceList ReadDeviceRows(const IniFile& file) {
+DeviceList ReadDeviceRowsOfFile(const IniFile& file) {
   const IniSnapshot& ini = file.Snapshot();
   DeviceList rows;
   for (int32_t index = 0; index < std::numeric_limits<int32_t>::max(); ++index) {
@@ -33,6 +33,23 @@ DeviceList ReadDeviceRows(const IniFile& file) {
     if (name.empty()) break;
     rows.push_back(ReadDeviceRow(ini, section, std::move(name)));
   }
+  return rows;
+}
+
+std::vector<SourcedRow> ReadSourcedDeviceRows(const IniFile& ini) {
+  if (!ini.ShippedFile().empty()) {
+    return MergeDeviceRows(ReadDeviceRowsOfFile(IniFile(ini.ShippedFile())),
+                           ReadDeviceRowsOfFile(ini));
+  }
+  std::vector<SourcedRow> rows;
+  for (DeviceInfo& row : ReadDeviceRowsOfFile(ini))
+    rows.push_back({std::move(row), RowSource::kSettingsFile});
+  return rows;
+}
+
+DeviceList ReadDeviceRows(const IniFile& ini) {
+  DeviceList rows;
+  for (SourcedRow& row : ReadSourcedDeviceRows(ini)) rows.push_back(std::move(row.row));
   return rows;
 }
 

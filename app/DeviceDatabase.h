@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/DeviceRowMerge.h"
 #include "app/IniFile.h"
 #include "image/DeviceInfo.h"
 #include "image/MemoryImage.h"
@@ -34,10 +36,18 @@ inline constexpr std::array<DeviceIntegerKey, 10> kDeviceIntegerKeys = {{
 // "device" followed by the index in decimal: device0, device1, … device10.
 std::string DeviceSectionName(int32_t index);
 
-// The rows in file order, up to the first section that is missing or has an empty devName.
-// A missing number reads as 0. A progSize or dataSize outside what the memory image can hold
-// (0 to 8192 words, 0 to 256 bytes) is limited to that range, so no operation on the row can
-// reach past the image.
+// The rows of one file in file order, up to the first section that is missing or has an empty
+// devName. A missing number reads as 0. A progSize or dataSize outside what the memory image
+// can hold (0 to 8192 words, 0 to 256 bytes) is limited to that range, so no operation on the
+// row can reach past the image.
+DeviceList ReadDeviceRowsOfFile(const IniFile& ini);
+
+// The device list of a run with where each row comes from: the rows of `ini` alone, or, when
+// `ini` is the user's copy of a shipped file (IniFile::ShippedFile), the shipped rows merged
+// with the user's (MergeDeviceRows).
+std::vector<SourcedRow> ReadSourcedDeviceRows(const IniFile& ini);
+
+// The device list of a run, as ReadSourcedDeviceRows gives it.
 DeviceList ReadDeviceRows(const IniFile& ini);
 
 // Adds every row to the image's device list; returns how many there were.

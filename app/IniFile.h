@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/IniSnapshot.h"
 
@@ -22,6 +23,12 @@ class IniFile {
   explicit IniFile(std::filesystem::path path);
 
   const std::filesystem::path& Path() const { return path_; }
+
+  // The shipped settings file whose device rows this file's own are merged with
+  // (DeviceDatabase): set when this file is the user's copy of it (SettingsPath); empty when
+  // this file holds the device rows alone.
+  void SetShippedFile(std::filesystem::path shipped) { shipped_ = std::move(shipped); }
+  const std::filesystem::path& ShippedFile() const { return shipped_; }
 
   // The snapshot, reading the file if this is the first look-up.
   const IniSnapshot& Snapshot() const;
@@ -50,5 +57,6 @@ class IniFile {
 
  private:
   std::filesystem::path path_;
+  std::filesystem::path shipped_;
   mutable std::optional<IniSnapshot> snapshot_;
 };

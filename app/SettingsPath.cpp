@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/DeviceRowMerge.h"
 #include "file/FileRead.h"
 #include "file/ReplaceFile.h"
 
@@ -120,13 +121,18 @@ SettingsPath ChooseSettingsPath(const std::filesystem::path& program, const User
                 " is not writable and neither XDG_CONFIG_HOME nor HOME names a folder for the "
                 "user's own settings file"};
   }
-  SettingsPath copy{.path = folder / "tesvo" / kSettingsFileName, .error = {}, .userCopy = true};
+  SettingsPath copy{.path = folder / "tesvo" / kSettingsFileName,
+                    .error = {},
+                    .userCopy = true,
+                    .madeNow = false,
+                    .shipped = beside.path};
   std::error_code ec;
   // Without a shipped file there is nothing to copy: the missing copy is then reported as
   // any missing settings file is, and made once the shipped file is there.
   if (!std::filesystem::exists(std::filesystem::symlink_status(copy.path, ec))) {
     if (const FileBytes shipped = ReadFileBytes(beside.path); shipped.ok()) {
-      if (!MakeUserCopy(*shipped.bytes, copy.path, copy.error)) return {{}, copy.error};
+      if (!MakeUserCopy(UserCopyText(*shipped.bytes), copy.path, copy.error))
+        return {{}, copy.error};
       copy.madeNow = true;
     }
   }

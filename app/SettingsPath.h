@@ -8,12 +8,15 @@
 // the current folder is. On Linux a program installed where its user may not write (a system
 // package) uses the user's own copy instead: tesvo.ini in the folder "tesvo" of the user's
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config), made from the file beside the
-// program the first time.
+// program the first time, without its device rows, which keep coming from the shipped file.
 struct SettingsPath {
   std::filesystem::path path;  // empty when `error` is set
   std::string error;           // why no path could be made; empty on success
   bool userCopy = false;       // `path` is the user's own copy
   bool madeNow = false;        // the user's copy was made by this call
+  // For the user's copy, the shipped file beside the program: its device rows come first, so
+  // that those an update brings reach the user (DeviceDatabase).
+  std::filesystem::path shipped = {};
 
   bool ok() const { return error.empty(); }
 };

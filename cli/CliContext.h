@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/IniFile.h"
 #include "cli/JsonValue.h"
@@ -30,6 +31,10 @@ class CliContext {
   CliContext(std::filesystem::path iniPath, std::ostream& out, std::ostream& err);
 
   const IniFile& Ini() const { return ini_; }
+  // The settings are the user's copy of `shipped`, whose device rows come first.
+  void SetShippedSettings(std::filesystem::path shipped) {
+    ini_.SetShippedFile(std::move(shipped));
+  }
   // The standard output, for what a command makes: a listing, a dump, a HEX file ("-").
   std::ostream& Out() { return out_; }
   // Where a command's result lines go: the standard output, unless that carries a HEX file

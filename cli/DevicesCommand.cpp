@@ -1,8 +1,12 @@
 #include "cli/DevicesCommand.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "app/DeviceDatabase.h"
 
 namespace {
 
@@ -35,10 +39,18 @@ JsonValue DeviceObject(size_t index, const DeviceInfo& device) {
 
 int ListDevices(CliContext& context) {
   const DeviceList& devices = context.Devices();
+  const std::vector<SourcedRow> sourced = ReadSourcedDeviceRows(context.Ini());
+  // One settings file is where every row comes from; only a merge names the file of each.
+  const bool merged = std::any_of(sourced.begin(), sourced.end(), [](const SourcedRow& row) {
+    return row.source != RowSource::kSettingsFile;
+  });
   JsonValue rows = JsonValue::Array();
-  for (size_t i = 0; i < devices.size(); ++i) {
-    context.Report() << DeviceLine(i, devices[i]) << '\n';
-    if (context.Json()) rows.Push(DeviceObject(i, devices[i]));
+  for (size_t i = 0; i < devices.size() && i < sourced.size(); ++i) {
+    const std::string_view source = RowSourceName(sourced[i].source);
+    context.Report() << DeviceLine(i, devices[i]);
+    if (merged) context.Report() << "  " << source;
+    context.Report() << '\n';
+    if (context.Json()) rows.Push(DeviceObject(i, devices[i])).Set("source", source);
   }
   if (context.Json()) context.JsonReport().Set("devices", std::move(rows));
   return devices.empty() ? CliExit::kFileFailed : CliExit::kOk;
@@ -49,6 +61,8 @@ int ListDevices(CliContext& context) {
 void AddDevicesCommand(CliCommands& commands) {
   commands.Add("devices",
                "List the device rows of the settings file: index, devName, devid, program words, "
-               "data bytes and devType (the programming family)",
+               "data bytes and devType (the programming family); for the user's copy of the "
+               "shipped file also where each row comes from (shipped, user (edited), user "
+               "(added))",
                ListDevices, CliCommands::Report::kTextOrJson);
 }

@@ -93,6 +93,7 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
 
   std::filesystem::path ini = PathFromUtf8(iniPath);
   std::string settingsError;
+  std::filesystem::path shipped;
   if (ini.empty()) {
     const SettingsPath settings = SettingsPathOfThisProgram();
     if (settings.ok() && settings.userCopy) {
@@ -100,8 +101,10 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
     }
     settingsError = settings.ok() ? "" : settings.error;
     ini = settings.path;
+    shipped = settings.shipped;
   }
   CliContext context(ini, out, err);
+  if (!shipped.empty()) context.SetShippedSettings(shipped);
   commands.BeginReport(context);
   if (!settingsError.empty()) {
     context.Error(settingsError);

@@ -6,6 +6,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "app/DeviceDatabase.h"
+#include "app/IniFile.h"
 
 #include "tests/app/ScratchFolder.h"
 
@@ -56,7 +60,9 @@ TEST_F(UserCopyTest, AReadOnlyProgramFolderMakesTheUsersCopyOnceAndKeepsIt) {
   EXPECT_EQ(first.path, copy);
   EXPECT_TRUE(first.userCopy);
   EXPECT_TRUE(first.madeNow);
-  EXPECT_EQ(ScratchFolder::Read(copy), "[setting]\nport=LPT2\n");
+  EXPECT_EQ(first.shipped, shipped);
+  EXPECT_EQ(ScratchFolder::Read(copy).rfind("[setting]\nport=LPT2\n\n; Device rows: ", 0), 0u)
+      << ScratchFolder::Read(copy);
   EXPECT_EQ(SettingsPathNotice(first, program),
             "settings: " + copy.string() +
                 " (the user's own copy: " + program.parent_path().string() +
@@ -68,6 +74,48 @@ TEST_F(UserCopyTest, AReadOnlyProgramFolderMakesTheUsersCopyOnceAndKeepsIt) {
   EXPECT_EQ(again.path, copy);
   EXPECT_FALSE(again.madeNow);
   EXPECT_EQ(ScratchFolder::Read(copy), "[setting]\nport=COM3\n");
+}
+
+// The copy leaves the device rows to the shipped file, so that an update's rows reach the user;
+// the rows the user edits or adds in the copy win over them.
+TEST_F(UserCopyTest, AnUpdatesDeviceRowReachesTheUsersCopyAndTheUsersRowsWin) {
+  const auto ship = [&](const std::string& text) {
+    fs::permissions(program.parent_path(), fs::perms::owner_all);
+    ScratchFolder::Write(shipped, text);
+    fs::permissions(program.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+  };
+  const std::string head = "; the head\r\n\r\n[setting]\r\nport=LPT1\r\n\r\n";
+  const std::string rows =
+      "; PIC16F84A: no comment survives its row\r\n[device0]\r\ndevName=PIC16F84A\r\n"
+      "waitTPROG=8\r\n\r\n; PIC16F877A\r\n[DEVICE1]\r\ndevName=PIC16F877A\r\ndevid=113\r\n";
+  ship(head + rows + "\r\n[simulator]\r\npart=16F877A\r\n");
+  const SettingsPath settings = ChooseSettingsPath(program, user);
+  ASSERT_TRUE(settings.ok()) << settings.error;
+  const std::string made = ScratchFolder::Read(settings.path);
+  EXPECT_EQ(made.rfind(head + "[simulator]\r\npart=16F877A\r\n\r\n; Device rows: ", 0), 0u) << made;
+  EXPECT_EQ(made.find("PIC16F"), std::string::npos) << made;
+  EXPECT_EQ(made.find("\n\n"), std::string::npos) << "the shipped file's CR LF kept";
+
+  const auto listed = [&] {
+    IniFile ini(settings.path);
+    ini.SetShippedFile(settings.shipped);
+    std::vector<std::string> names;
+    for (const SourcedRow& row : ReadSourcedDeviceRows(ini))
+      names.push_back(row.row.devName + " " + std::string(RowSourceName(row.source)) + " " +
+                      std::to_string(row.row.waitTPROG));
+    return names;
+  };
+  EXPECT_EQ(listed(), (std::vector<std::string>{"PIC16F84A shipped 8", "PIC16F877A shipped 0"}));
+
+  ScratchFolder::Write(settings.path, made +
+                                          "[device0]\r\ndevName=PIC16F877A\r\ndevid=113\r\n"
+                                          "waitTPROG=3\r\n[device1]\r\ndevName=PIC16F999\r\n");
+  ship(head + rows + "\r\n; an update's new row\r\n[device2]\r\ndevName=PIC16F88\r\n");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"PIC16F84A shipped 8", "PIC16F877A user (edited) 3",
+                                                "PIC16F88 shipped 0", "PIC16F999 user (added) 0"}));
+
+  // The copy read alone, as --ini names it, has the user's rows only.
+  EXPECT_EQ(ReadDeviceRows(IniFile(settings.path)).size(), 2u);
 }
 
 TEST_F(UserCopyTest, WithoutAnAbsoluteXdgConfigHomeTheCopyGoesUnderHome) {

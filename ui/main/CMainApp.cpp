@@ -32,6 +32,7 @@ bool CMainApp::InitInstance() try {
   }
   settingsPath_ = where.path;
   IniFile settings(settingsPath_);
+  if (where.userCopy) settings.SetShippedFile(where.shipped);
   // A settings file that cannot be read ends the start here, with its reason: its values
   // would all read as defaults, and whatever came next would blame those.
   if (const std::optional<UnreadableSettings> unreadable = FindUnreadableSettings(settings)) {
