@@ -8,6 +8,15 @@
 #include "backend/linux/DeviceBackend.h"
 #include "backend/linux/DeviceFileCheck.h"
 #endif
+#if defined(TESVO_BACKEND_FTDI) || defined(TESVO_BACKEND_GPIO)
+#include "backend/wiring/BitBangRow.h"
+#endif
+#if defined(TESVO_BACKEND_FTDI)
+#include "backend/ftdi/FtdiRow.h"
+#endif
+#if defined(TESVO_BACKEND_GPIO)
+#include "backend/gpio/GpioRow.h"
+#endif
 
 namespace {
 
@@ -21,6 +30,20 @@ constexpr PortBackendEntry kPortBackends[] = {
      .ports = kStandardPortNames,
      .open = OpenDeviceBackend,
      .doctor = {.needsDeviceFile = true, .check = CheckDeviceFile}},
+#endif
+#if defined(TESVO_BACKEND_FTDI)
+    {.name = kFtdiBackendName,
+     .ports = kParallelPortNames,
+     .open = OpenFtdiBackend,
+     .readSettings = ReadFtdiBackendSettings,
+     .doctor = {.check = CheckFtdiAdapters}},
+#endif
+#if defined(TESVO_BACKEND_GPIO)
+    {.name = kGpioBackendName,
+     .ports = kParallelPortNames,
+     .open = OpenGpioBackend,
+     .readSettings = ReadGpioBackendSettings,
+     .doctor = {.check = CheckGpioChips}},
 #endif
     {.name = kSimulatorBackendName,
      .ports = kStandardPortNames,

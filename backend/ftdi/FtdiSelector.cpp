@@ -61,11 +61,13 @@ std::optional<FtdiSelector> ParseFtdiPort(std::string_view portName) {
 
 std::string FtdiPortName(const FtdiSelector& selector) {
   std::string name(kFtdiPortPrefix);
-  if (selector.vendor != 0 || selector.product != 0) {
-    char ids[16];
-    std::snprintf(ids, sizeof ids, "%04x:%04x:", selector.vendor, selector.product);
-    name += ids;
-  }
-  name += selector.serial.empty() ? std::to_string(selector.index) : selector.serial;
-  return name;
+  const std::string which =
+      selector.serial.empty() ? std::to_string(selector.index) : selector.serial;
+  if (selector.vendor == 0 && selector.product == 0) return name + which;
+  char ids[16];
+  std::snprintf(ids, sizeof ids, "%04x:%04x", selector.vendor, selector.product);
+  name += ids;
+  // The first adapter of those IDs is the one the IDs alone name.
+  if (selector.serial.empty() && selector.index == 0) return name;
+  return name + ":" + which;
 }

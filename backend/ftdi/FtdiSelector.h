@@ -13,7 +13,7 @@ struct FtdiSelector {
   uint16_t vendor = 0;   // 0: any of FTDI's own IDs
   uint16_t product = 0;  // 0: any of FTDI's bit-bang chips (FT232R, FT232H, FT2232H, ...)
   int index = 0;         // among the chips that match, when no serial is given
-  std::string serial;
+  std::string serial = {};
   bool operator==(const FtdiSelector&) const = default;
 };
 

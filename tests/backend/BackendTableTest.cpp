@@ -35,7 +35,12 @@ TEST_F(BackendTable, EveryRowOpensFromItsNameWithoutClaimingAPort) {
     EXPECT_FALSE(backend->Io().Claimed());
     EXPECT_GT(backend->Time().Frequency(), 0);
   }
-  std::vector<std::string_view> expected = {"direct", "device", "simulator"};
+  std::vector<std::string_view> expected = {"direct", "device"};
+  // The bit-bang rows are there where their libraries were found (libftdi1, libgpiod).
+  for (std::string_view bitBang : {"ftdi", "gpio"}) {
+    if (FindPortBackend(bitBang) != nullptr) expected.push_back(bitBang);
+  }
+  expected.push_back("simulator");
 #if !defined(__linux__)
   expected = {"direct", "simulator"};
 #endif
