@@ -1,6 +1,8 @@
 // The ICSP frames of PortAccess: commands and 14-bit words clocked bit by bit through the
 // output register, data bits sampled from the input register right after each falling edge.
 
+#include <array>
+
 #include "port/PortAccess.h"
 
 using namespace port_regs;
@@ -140,19 +142,26 @@ uint16_t PortAccess::ReadCommandData(uint8_t command) {
   WriteOutput(releasedHigh);  // start bit
   WaitMicroseconds(phase);
   WriteOutput(released);
-  uint16_t word = 0;
-  for (int i = 0; i < kWordBits; ++i) {
+  // The samples are taken where each bit's clock falls and read once the frame is out, so
+  // that a port that queues its writes answers the whole frame at once.
+  std::array<uint8_t, kWordBits> samples{};
+  for (uint8_t& sample : samples) {
     WaitMicroseconds(phase);
     WriteOutput(releasedHigh);
     WaitMicroseconds(phase);
     WriteOutput(released);
-    if (ReadDataBit()) word = static_cast<uint16_t>(word + 0x4000);
-    word = static_cast<uint16_t>(word >> 1);
+    io_.InLater(InputAddress(), &sample);
   }
   WriteOutput(releasedHigh);  // stop bit
   WaitMicroseconds(phase);
   WriteOutput(released);
   WaitMicroseconds(phase);
   WriteOutput(kClockLow);
+  io_.Settle();
+  uint16_t word = 0;
+  for (const uint8_t sample : samples) {
+    if (DataBitOf(sample)) word = static_cast<uint16_t>(word + 0x4000);
+    word = static_cast<uint16_t>(word >> 1);
+  }
   return word;
 }

@@ -98,9 +98,12 @@ void PortAccess::PutLinesAtRest() {
 }
 
 bool PortAccess::ReadDataBit() {
-  const uint8_t value = io_.In(static_cast<uint16_t>(Current().base + inputOffset));
-  if (kind == kParallelPort) return (value & kParallelDataInBit) == 0;
-  return (value & kSerialDataInBit) != 0;
+  return DataBitOf(io_.In(InputAddress()));
+}
+
+bool PortAccess::DataBitOf(uint8_t input) const {
+  if (kind == kParallelPort) return (input & kParallelDataInBit) == 0;
+  return (input & kSerialDataInBit) != 0;
 }
 
 void PortAccess::SetProgrammingVoltage(bool on) {

@@ -62,10 +62,15 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   }
 
   // Register primitives of the open port.
+  uint16_t InputAddress() const {
+    return static_cast<uint16_t>(Current().base + inputOffset);
+  }
   void WriteOutput(uint8_t pattern) {
     io_.Out(static_cast<uint16_t>(Current().base + outputOffset), pattern);
   }
   bool ReadDataBit();
+  // The data bit an input register value shows (the port kind's rule).
+  bool DataBitOf(uint8_t input) const;
   void SetProgrammingVoltage(bool on);  // serial only: the break bit of the line control
 
   // The programming-mode entry of the following operations: VPP before VDD on the parallel

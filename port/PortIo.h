@@ -23,6 +23,13 @@ class PortIo {
   virtual uint8_t In(uint16_t address) = 0;
   virtual void Out(uint16_t address, uint8_t value) = 0;
 
+  // Reads the register as In does, but `*into` may be filled later: by the time Settle
+  // returns. Where writes are queued on their way to the hardware (a USB adapter), a frame's
+  // samples then travel with the frame in one transfer; everywhere else this reads at once.
+  virtual void InLater(uint16_t address, uint8_t* into) { *into = In(address); }
+  // Every InLater before has its value.
+  virtual void Settle() {}
+
   // Puts what the hardware behind the port keeps beyond this run where it lasts (the simulated
   // chip's memory file); false, with `error` set, when it cannot. A real chip keeps its cells
   // by itself.

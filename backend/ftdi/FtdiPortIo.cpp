@@ -81,6 +81,18 @@ uint8_t FtdiPortIo::In(uint16_t address) {
   return status;
 }
 
+void FtdiPortIo::InLater(uint16_t address, uint8_t* into) {
+  if (!claimed_ || address != base_ + port_regs::kParallelStatus) {
+    *into = In(address);
+    return;
+  }
+  stream_.SampleLater(into);
+}
+
+void FtdiPortIo::Settle() {
+  if (claimed_ && stream_.SamplesWaiting() && !stream_.Send()) error_ = stream_.Error();
+}
+
 void FtdiPortIo::Out(uint16_t address, uint8_t value) {
   if (!claimed_) return;
   if (address == base_ + kControlOffset) control_ = value;

@@ -32,6 +32,9 @@ class FtdiPortIo : public PortIo {
   bool NeedsPortGrant() const override { return false; }
   uint8_t In(uint16_t address) override;
   void Out(uint16_t address, uint8_t value) override;
+  // A sample of the status register queued with the writes, answered when they are sent.
+  void InLater(uint16_t address, uint8_t* into) override;
+  void Settle() override;
   // Sends what is queued: the chip has then seen every write.
   bool Flush(std::string* error) override;
 

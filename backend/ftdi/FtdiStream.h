@@ -42,6 +42,7 @@ class FtdiStream {
   // The counter of the waits in nanoseconds (see above); never goes back.
   int64_t CounterNs();
 
+  bool SamplesWaiting() const { return !waiting_.empty(); }
   int64_t Transfers() const { return transfers_; }
   int64_t BytesSent() const { return bytesSent_; }
   int64_t PeriodNs() const { return periodNs_; }

@@ -113,6 +113,25 @@ INSTANTIATE_TEST_SUITE_P(
                               .message = "choose LPT1, LPT2 or LPT3"}),
     [](const testing::TestParamInfo<ClaimCase>& info) { return info.param.name; });
 
+// Writes wait for an answer: a command frame with its data goes out with whatever follows it,
+// and a read frame's fourteen samples come back with the frame in one transfer.
+TEST(FtdiPortIoTest, FramesTravelTogetherUntilTheChipMustAnswer) {
+  const DeviceInfo row = ShippedRow("PIC16F84A");
+  FtdiRun ftdi(row);
+  PortAccess& port = ftdi.programmer->port;
+  const FtdiStream& stream = ftdi.backend->Stream();
+  port.EnterProgramMode();
+  const int64_t before = stream.Transfers();
+  port.SendCommandWithData(0x02, 0x1234);  // Load Data for Program Memory
+  port.SendCommand(0x08);                  // Begin Erase/Programming
+  EXPECT_EQ(stream.Transfers(), before) << "nothing asks for an answer yet";
+  ftdi.programmer->WaitMilliseconds(static_cast<uint32_t>(row.waitTPROG));
+  const int64_t afterCycle = stream.Transfers();
+  EXPECT_EQ(port.ReadCommandData(0x04), 0x1234);  // Read Data from Program Memory
+  EXPECT_EQ(stream.Transfers(), afterCycle + 1) << "the read frame is one transfer";
+  port.ExitProgramMode();
+}
+
 TEST(FtdiPortIoTest, StartsAndEndsWithTheLinesAtRest) {
   VirtualClock host;
   FakeFtdiDevice device(host, FtdiSettings::DefaultFtdiWiring(), nullptr);
