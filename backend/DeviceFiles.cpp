@@ -1,13 +1,14 @@
 #include "backend/DeviceFiles.h"
 
 #include "app/IniFile.h"
+#include "backend/PortAddressSettings.h"
 #include "port/PortHardware.h"
 
 DeviceFiles DeviceFiles::FromIni(const IniFile& ini) {
   DeviceFiles files;
   for (const StandardPort& port : kStandardPorts) {
     std::string path = ini.GetString(kSection, port.name, "");
-    if (!path.empty()) files.Override(port.name, std::move(path));
+    if (!path.empty() && !IsPortAddressValue(path)) files.Override(port.name, std::move(path));
   }
   return files;
 }

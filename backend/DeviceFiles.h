@@ -9,7 +9,8 @@ class IniFile;
 
 // Which device file stands for which port name: LPT1-3 are /dev/parport0-2 and COM1-4
 // /dev/ttyS0-3 unless the settings file names another one (a PCIe parallel card, a USB
-// serial adapter) in the section "ports", for example COM1=/dev/ttyUSB0.
+// serial adapter) in the section "ports", for example COM1=/dev/ttyUSB0. Values "0x…" there
+// are base addresses (PortAddressSettings.h), no files.
 class DeviceFiles {
  public:
   static constexpr std::string_view kSection = "ports";

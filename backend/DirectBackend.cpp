@@ -1,6 +1,8 @@
 #include "backend/DirectBackend.h"
 
-std::unique_ptr<PortBackend> OpenDirectBackend(const PortBackendSettings&,
+#include "backend/PortBackendSettings.h"
+
+std::unique_ptr<PortBackend> OpenDirectBackend(const PortBackendSettings& settings,
                                                PortBackendError& error) {
   if (!DirectPortIo::kAvailable) {
     error = {.failure = PortBackendFailure::kOpen,
@@ -8,5 +10,5 @@ std::unique_ptr<PortBackend> OpenDirectBackend(const PortBackendSettings&,
              .japanese = "直接ポートアクセス(portBackend=direct)にはx86プロセッサが必要です"};
     return nullptr;
   }
-  return std::make_unique<DirectBackend>();
+  return std::make_unique<DirectBackend>(settings.portAddresses);
 }

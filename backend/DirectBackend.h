@@ -13,6 +13,7 @@ struct PortBackendSettings;
 // the port grant that PortAccess secures at its start; opening the backend asks for nothing.
 class DirectBackend final : public PortBackend {
  public:
+  explicit DirectBackend(PortAddresses addresses = {}) : io_(addresses) {}
   PortIo& Io() override { return io_; }
   TimeSource& Time() override { return time_; }
 

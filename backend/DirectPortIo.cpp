@@ -37,7 +37,7 @@ DirectPortIo::~DirectPortIo() {
 bool DirectPortIo::Claim(std::string_view portName, uint16_t base) {
   Release();
   const StandardPort* port = FindStandardPort(portName);
-  if (!kAvailable || port == nullptr || port->base != base) return false;
+  if (!kAvailable || port == nullptr || addresses_.BaseOf(*port) != base) return false;
 #if defined(_WIN32)
   // A communication or printer device exists or not: it can only be opened as existing.
   const std::string name(port->name);
@@ -47,6 +47,7 @@ bool DirectPortIo::Claim(std::string_view portName, uint16_t base) {
   claimHandle_ = handle;
 #endif
   claimed_ = port;
+  claimedBase_ = base;
   return true;
 }
 
@@ -59,8 +60,8 @@ void DirectPortIo::Release() {
 }
 
 bool DirectPortIo::Reaches(uint16_t address) const {
-  return claimed_ != nullptr && address >= claimed_->base &&
-         address < claimed_->base + RegisterCount(claimed_->kind);
+  return claimed_ != nullptr && address >= claimedBase_ &&
+         address < claimedBase_ + RegisterCount(claimed_->kind);
 }
 
 uint8_t DirectPortIo::In(uint16_t address) {

@@ -10,7 +10,8 @@
 // holds the port-instruction grant (ioperm on Linux, the iogate driver on Windows), so
 // NeedsPortGrant is true and the grant must be secured before the first access.
 //
-// Claiming checks that name and base are one of the seven ports and records that port. On
+// Claiming checks that name and base are one of the seven ports, at the base the settings give
+// it, and records that port. On
 // Windows it also opens the port's device by its name ("LPT1", "COM1"), without sharing, and
 // keeps the handle until the release: other programs then cannot open the port, and a port
 // the system does not have is refused. Nothing goes through that handle; elsewhere nothing is
@@ -28,7 +29,7 @@ class DirectPortIo : public PortIo {
       false;
 #endif
 
-  DirectPortIo() = default;
+  explicit DirectPortIo(PortAddresses addresses = {}) : addresses_(addresses) {}
   ~DirectPortIo() override;
   DirectPortIo(const DirectPortIo&) = delete;
   DirectPortIo& operator=(const DirectPortIo&) = delete;
@@ -41,6 +42,9 @@ class DirectPortIo : public PortIo {
   bool NeedsPortGrant() const override {
     return true;
   }
+  const PortAddresses& Addresses() const override {
+    return addresses_;
+  }
 
   uint8_t In(uint16_t address) override;
   void Out(uint16_t address, uint8_t value) override;
@@ -49,7 +53,9 @@ class DirectPortIo : public PortIo {
   bool Reaches(uint16_t address) const;
 
  private:
+  PortAddresses addresses_;
   const StandardPort* claimed_ = nullptr;
+  uint16_t claimedBase_ = 0;
 #if defined(_WIN32)
   void* claimHandle_ = nullptr;  // HANDLE on the claimed port's device, null when none
 #endif

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/SettingReader.h"
+#include "backend/PortAddressSettings.h"
 #include "backend/PortBackendTable.h"
 
 namespace {
@@ -29,6 +30,7 @@ std::optional<PortBackendSettings> ReadPortBackendSettings(const IniFile& ini,
   for (const PortBackendEntry& entry : PortBackendTable()) {
     if (entry.readSettings != nullptr) entry.readSettings(read, overrides, settings.own);
   }
+  settings.portAddresses = ReadPortAddresses(read);
   settings.deviceFiles = DeviceFiles::FromIni(ini);
 
   if (overrides.simPart || overrides.simFile) settings.backend = kSimulatorBackendName;

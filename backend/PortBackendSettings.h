@@ -7,6 +7,7 @@
 #include "backend/DeviceFiles.h"
 #include "backend/PortBackendError.h"
 #include "backend/PortBackendTable.h"
+#include "port/PortAddresses.h"
 #include "sim/SimulatorSettings.h"
 
 class IniFile;
@@ -16,11 +17,14 @@ class IniFile;
 // Section "setting":
 //   portBackend   the name of a row of the backend table (PortBackendTable.h; default
 //                 simulator)
-// Section "ports": LPT1..COM4 = the device file a port name stands for (DeviceFiles).
+// Section "ports": LPT1..COM4 = the base address of the port's registers, "0x…" (e.g.
+// LPT1=0xE010 for a PCIe card; PortAddressSettings.h), or the device file the port name
+// stands for (DeviceFiles).
 // Each backend's own settings: read by its row, kept in `own` (the simulator's:
 // SimulatorSettings).
 struct PortBackendSettings {
   std::string backend = std::string(kSimulatorBackendName);
+  PortAddresses portAddresses;
   DeviceFiles deviceFiles;
   BackendOwnSettings own;
 };

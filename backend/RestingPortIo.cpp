@@ -14,6 +14,7 @@ bool RestingPortIo::Claim(std::string_view portName, uint16_t base) {
   claimed_ = nullptr;
   if (!port_.Claim(portName, base)) return false;
   claimed_ = FindStandardPort(portName);
+  claimedBase_ = base;
   return true;
 }
 
@@ -43,7 +44,7 @@ bool RestingPortIo::Stopped() const {
 
 void RestingPortIo::PutLinesAtRest() {
   if (claimed_ == nullptr) return;
-  const uint16_t base = claimed_->base;
+  const uint16_t base = claimedBase_;
   if (claimed_->kind == kParallelPort) {
     port_.Out(static_cast<uint16_t>(base + kParallelData), kParallelRest);
     return;

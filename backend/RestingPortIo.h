@@ -27,6 +27,7 @@ class RestingPortIo : public PortIo {
   void Release() override;
   bool Claimed() const override { return port_.Claimed(); }
   bool NeedsPortGrant() const override { return port_.NeedsPortGrant(); }
+  const PortAddresses& Addresses() const override { return port_.Addresses(); }
   uint8_t In(uint16_t address) override { return port_.In(address); }
   void InLater(uint16_t address, uint8_t* into) override { port_.InLater(address, into); }
   void Settle() override { port_.Settle(); }
@@ -44,6 +45,7 @@ class RestingPortIo : public PortIo {
 
   PortIo& port_;
   const StandardPort* claimed_ = nullptr;
+  uint16_t claimedBase_ = 0;
   bool armed_ = true;
   bool stopped_ = false;
 };

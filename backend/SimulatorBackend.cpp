@@ -96,7 +96,10 @@ bool SimulatorBackend::OpenTraces(const SimulatorSettings& settings, PortBackend
 
 std::unique_ptr<PortBackend> OpenSimulatorBackend(const PortBackendSettings& settings,
                                                   PortBackendError& error) {
-  return SimulatorBackend::Make(settings.own.Get<SimulatorSettings>(), error);
+  std::unique_ptr<SimulatorBackend> backend =
+      SimulatorBackend::Make(settings.own.Get<SimulatorSettings>(), error);
+  if (backend != nullptr) backend->Port().SetAddresses(settings.portAddresses);
+  return backend;
 }
 
 void ReadSimulatorBackendSettings(SettingReader& read, const SimulatorOverrides& overrides,

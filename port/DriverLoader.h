@@ -2,25 +2,29 @@
 
 #include <cstddef>
 #include <string>
+
+#include "port/PortAddresses.h"
 #if !defined(_WIN32)
 #include <functional>
 #endif
 
 // Secures the right to execute port instructions. On NT-family Windows: opens the iogate
 // device, or installs the driver as the service "IOGATE" from iogate.sys beside the program,
-// starts it and opens the device; removes the service at exit. On Linux: asks the kernel for
-// the seven ports' register ranges when the port backend needs them.
+// starts it and opens the device; removes the service at exit. Before it starts the service it
+// writes the ports' register blocks to the service's Parameters key, and the driver opens
+// those and no other port. On Linux: asks the kernel for the seven ports' register ranges
+// when the port backend needs them. Both at the bases `addresses` gives.
 class DriverLoader {
  public:
   // UTF-8 of any path of MAX_PATH (260) UTF-16 units: at most three bytes a unit.
   static constexpr std::size_t kImagePathBytes = 3 * 260;
 
-  explicit DriverLoader(bool portGrantNeeded = true);
+  explicit DriverLoader(bool portGrantNeeded = true, PortAddresses addresses = {});
 #if !defined(_WIN32)
   // Grants (turnOn 1) or drops (0) `count` port registers from `from`, in the manner of
   // ioperm(2): 0 on success, -1 with errno set on refusal.
   using PortRangeGrant = std::function<int(unsigned long from, unsigned long count, int turnOn)>;
-  DriverLoader(bool portGrantNeeded, PortRangeGrant grant);
+  DriverLoader(bool portGrantNeeded, PortRangeGrant grant, PortAddresses addresses = {});
 #endif
   virtual ~DriverLoader();
   DriverLoader(const DriverLoader&) = delete;
@@ -38,6 +42,7 @@ class DriverLoader {
 
  protected:
   bool portGrantNeeded_;
+  PortAddresses addresses_;
 
 #if defined(_WIN32)
   bool BuildDriverPath();

@@ -6,7 +6,11 @@
 using namespace port_regs;
 
 PortAccess::PortAccess(PortIo& io, TimeSource& clock, Alert& alert)
-    : PrecisionTimer(clock), DriverLoader(io.NeedsPortGrant()), io_(io), alert_(alert) {
+    : PrecisionTimer(clock),
+      DriverLoader(io.NeedsPortGrant(), io.Addresses()),
+      io_(io),
+      alert_(alert),
+      ports(PortTableAt(io.Addresses())) {
   SecurePortAccess();
 }
 
@@ -14,9 +18,10 @@ PortAccess::PortAccess(PortIo& io, TimeSource& clock, Alert& alert)
 PortAccess::PortAccess(PortIo& io, TimeSource& clock, Alert& alert,
                        DriverLoader::PortRangeGrant grant)
     : PrecisionTimer(clock),
-      DriverLoader(io.NeedsPortGrant(), std::move(grant)),
+      DriverLoader(io.NeedsPortGrant(), std::move(grant), io.Addresses()),
       io_(io),
-      alert_(alert) {
+      alert_(alert),
+      ports(PortTableAt(io.Addresses())) {
   SecurePortAccess();
 }
 #endif

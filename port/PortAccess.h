@@ -12,7 +12,8 @@
 #include "port/PrecisionTimer.h"
 #include "port/TimeSource.h"
 
-// The port the programmer hangs on: the port table, the selection and claim of one port, the
+// The port the programmer hangs on: the port table (at the bases the port I/O gives: the
+// standard ones unless the settings moved a port), the selection and claim of one port, the
 // register and bit map of its kind, the rest and shutdown states of its lines, and the ICSP
 // frames built on its registers. Constructing it secures the right to touch the ports;
 // destroying it returns the lines to their shutdown state and gives the right back.
@@ -124,7 +125,7 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   PortIo& io_;
   Alert& alert_;
 
-  std::array<PortEntry, 8> ports = kPortTable;
+  std::array<PortEntry, 8> ports;  // at the bases the port I/O has them
   int current = kStartRow;
   PortKind kind = kParallelPort;
   int32_t clkCycleTime = 1;

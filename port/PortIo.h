@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "port/PortAddresses.h"
+
 // Byte-wide access to the I/O registers of the seven PC ports (LPT1-3, COM1-4) by their x86
-// I/O addresses. Implementations: the x86 in/out instructions, the Linux device files, and
-// the simulated programmer.
+// I/O addresses, at the bases Addresses gives. Implementations: the x86 in/out instructions, the
+// Linux device files, and the simulated programmer.
 class PortIo {
  public:
   virtual ~PortIo() = default;
@@ -19,6 +21,12 @@ class PortIo {
 
   // True when register access needs the process-wide port-instruction grant first.
   virtual bool NeedsPortGrant() const = 0;
+  // Where this backend has the ports' registers: the standard bases unless the settings moved
+  // a port.
+  virtual const PortAddresses& Addresses() const {
+    static const PortAddresses kStandard;
+    return kStandard;
+  }
 
   virtual uint8_t In(uint16_t address) = 0;
   virtual void Out(uint16_t address, uint8_t value) = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "port/PortAddresses.h"
 #include "port/PortHardware.h"
 
 // The seven ports a programmer can hang on, plus the row that marks that none is selected.
@@ -23,6 +24,14 @@ constexpr std::array<PortEntry, 8> MakePortTable() {
   return table;
 }
 inline constexpr std::array<PortEntry, 8> kPortTable = MakePortTable();
+
+// The same with each port at the base `addresses` gives it.
+inline std::array<PortEntry, 8> PortTableAt(const PortAddresses& addresses) {
+  std::array<PortEntry, 8> table = kPortTable;
+  for (size_t row = 0; row < kStandardPorts.size(); ++row)
+    table[row].base = addresses.BaseOf(kStandardPorts[row]);
+  return table;
+}
 
 inline constexpr int kFirstSerialRow = 3;
 inline constexpr int kStartRow = 3;   // COM1, current before any selection

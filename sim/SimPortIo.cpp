@@ -81,7 +81,7 @@ void SimPortIo::RemoveTraceSink(TraceSink* sink) {
 bool SimPortIo::Claim(std::string_view portName, uint16_t base) {
   Release();
   const StandardPort* port = FindStandardPort(portName);
-  if (port == nullptr || port->base != base) return false;
+  if (port == nullptr || addresses_.BaseOf(*port) != base) return false;
   claimed_ = port;
   if (port == programmerPort_) UpdateProgrammer(NowNs());
   return true;
@@ -95,9 +95,9 @@ void SimPortIo::Release() {
 
 SimPortIo::RegisterFile* SimPortIo::Locate(uint16_t address, const StandardPort** port,
                                            uint16_t* offset) {
-  *port = FindPortOfAddress(address);
+  *port = addresses_.PortOfAddress(address);
   if (*port == nullptr) return nullptr;
-  *offset = static_cast<uint16_t>(address - (*port)->base);
+  *offset = static_cast<uint16_t>(address - addresses_.BaseOf(**port));
   return &registers_[IndexOf(**port)];
 }
 
@@ -137,9 +137,9 @@ void SimPortIo::Out(uint16_t address, uint8_t value) {
 }
 
 uint8_t SimPortIo::Peek(uint16_t address) const {
-  const StandardPort* port = FindPortOfAddress(address);
+  const StandardPort* port = addresses_.PortOfAddress(address);
   if (port == nullptr) return kUndecoded;
-  return registers_[IndexOf(*port)][address - port->base];
+  return registers_[IndexOf(*port)][address - addresses_.BaseOf(*port)];
 }
 
 void SimPortIo::UpdateProgrammer(int64_t ns) {

@@ -22,7 +22,8 @@
 // inputs pulled up) and the UART's interrupt identification, line status and modem status
 // registers read 0x01, 0x60 and 0x00; writes to these are ignored. On the programmer's port
 // the circuit turns writes into socket pins and puts the data line into the input bit.
-// Accesses outside the seven ports read 0xFF. No access needs a claim, as on the bare
+// Accesses outside the seven ports (at their standard bases unless SetAddresses moved them)
+// read 0xFF. No access needs a claim, as on the bare
 // hardware; claiming serves to keep the port and, on a serial port, powers the programmer.
 class SimPortIo : public PortIo {
  public:
@@ -47,6 +48,10 @@ class SimPortIo : public PortIo {
   void Release() override;
   bool Claimed() const override { return claimed_ != nullptr; }
   bool NeedsPortGrant() const override { return false; }
+  const PortAddresses& Addresses() const override { return addresses_; }
+  // Puts the ports' registers at `addresses` (a card's port at its own base); before the
+  // first claim.
+  void SetAddresses(const PortAddresses& addresses) { addresses_ = addresses; }
   uint8_t In(uint16_t address) override;
   void Out(uint16_t address, uint8_t value) override;
   // The chip in the programmer's socket keeps its memory file.
@@ -72,6 +77,7 @@ class SimPortIo : public PortIo {
   VirtualClock* virtualClock_ = nullptr;
   TimeSource* clock_;
   int64_t accessNs_ = 0;
+  PortAddresses addresses_;
   std::array<RegisterFile, kStandardPorts.size()> registers_{};
   const StandardPort* claimed_ = nullptr;
   const StandardPort* programmerPort_ = nullptr;

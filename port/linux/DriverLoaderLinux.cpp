@@ -1,4 +1,3 @@
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -10,22 +9,6 @@
 #endif
 
 namespace {
-
-struct RegisterRange {
-  unsigned long base;
-  unsigned long count;
-};
-
-// The register blocks of LPT1-3 and COM1-4, in port-table order.
-constexpr std::array<RegisterRange, 7> kPortRanges{{
-    {0x378, 3},
-    {0x3BC, 3},
-    {0x278, 3},
-    {0x3F8, 8},
-    {0x2F8, 8},
-    {0x3E8, 8},
-    {0x2E8, 8},
-}};
 
 int KernelPortGrant(unsigned long from, unsigned long count, int turnOn) {
 #if defined(__linux__) && (defined(__i386__) || defined(__x86_64__))
@@ -41,10 +24,11 @@ int KernelPortGrant(unsigned long from, unsigned long count, int turnOn) {
 
 }  // namespace
 
-DriverLoader::DriverLoader(bool portGrantNeeded) : DriverLoader(portGrantNeeded, KernelPortGrant) {}
+DriverLoader::DriverLoader(bool portGrantNeeded, PortAddresses addresses)
+    : DriverLoader(portGrantNeeded, KernelPortGrant, addresses) {}
 
-DriverLoader::DriverLoader(bool portGrantNeeded, PortRangeGrant grant)
-    : portGrantNeeded_(portGrantNeeded), grant_(std::move(grant)) {}
+DriverLoader::DriverLoader(bool portGrantNeeded, PortRangeGrant grant, PortAddresses addresses)
+    : portGrantNeeded_(portGrantNeeded), addresses_(addresses), grant_(std::move(grant)) {}
 
 // The ranges stay granted: PortAccess drops them through RemoveDriver while it still may.
 DriverLoader::~DriverLoader() = default;
@@ -54,10 +38,11 @@ bool DriverLoader::OpenDriver() {
   if (!portGrantNeeded_) {
     return true;
   }
-  while (grantedRanges_ < kPortRanges.size()) {
-    const RegisterRange& range = kPortRanges[grantedRanges_];
+  // The register blocks of LPT1-3 and COM1-4, in port-table order.
+  while (grantedRanges_ < kStandardPorts.size()) {
+    const StandardPort& port = kStandardPorts[grantedRanges_];
     errno = 0;
-    if (grant_(range.base, range.count, 1) != 0) {
+    if (grant_(addresses_.BaseOf(port), RegisterCount(port.kind), 1) != 0) {
       refusal_ = errno != 0 ? errno : EPERM;
       // All or nothing: a partial grant would let a later port fault.
       DropGrantedRanges();
@@ -76,8 +61,8 @@ bool DriverLoader::DropGrantedRanges() {
   bool allDropped = true;
   while (grantedRanges_ > 0) {
     --grantedRanges_;
-    const RegisterRange& range = kPortRanges[grantedRanges_];
-    if (grant_(range.base, range.count, 0) != 0) {
+    const StandardPort& port = kStandardPorts[grantedRanges_];
+    if (grant_(addresses_.BaseOf(port), RegisterCount(port.kind), 0) != 0) {
       allDropped = false;
     }
   }

@@ -45,8 +45,9 @@ bool WidePath(const char* path, wchar_t (&widePath)[MAX_PATH]) {
 
 }  // namespace
 
-DriverLoader::DriverLoader(bool portGrantNeeded)
+DriverLoader::DriverLoader(bool portGrantNeeded, PortAddresses addresses)
     : portGrantNeeded_(portGrantNeeded),
+      addresses_(addresses),
       deviceHandle(INVALID_HANDLE_VALUE),
       imagePath{},
       isNT(false) {}
