@@ -46,6 +46,10 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
     return clkCycleTime;
   }
 
+  // The port table, each port at the base the port I/O has it.
+  const std::array<PortEntry, 8>& Table() const {
+    return ports;
+  }
   const PortEntry& Current() const {
     return ports[static_cast<size_t>(current)];
   }

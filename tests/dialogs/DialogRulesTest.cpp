@@ -20,6 +20,28 @@ TEST(PortChoices, EveryBaseHasItsButtonAndNothingElseDoes) {
     EXPECT_FALSE(PortChoiceFor(other)) << other;
 }
 
+TEST(PortChoices, ButtonsShowTheirPortsBaseWithALowerCaseH) {
+  const char* const texts[] = {"LPT1(378h)", "LPT2(3BCh)", "LPT3(278h)", "COM1(3F8h)",
+                               "COM2(2F8h)", "COM3(3E8h)", "COM4(2E8h)"};
+  for (size_t i = 0; i < kPortChoices.size(); ++i)
+    EXPECT_EQ(PortChoiceText(kPortChoices[i].name, kPortChoices[i].base), texts[i]);
+}
+
+// A port the settings moved to a card's address is chosen at that address, and only there.
+TEST(PortChoices, AMovedPortIsOfferedAtItsOwnAddress) {
+  PortAddresses addresses;
+  ASSERT_TRUE(addresses.Move("LPT1", 0xE010));
+  const std::array<PortEntry, 8> table = PortTableAt(addresses);
+  const std::array<PortChoice, 7> choices = PortChoicesAt(table);
+  ASSERT_TRUE(PortChoiceFor(0xE010, choices).has_value());
+  EXPECT_EQ(PortChoiceFor(0xE010, choices)->buttonId, 1001);
+  EXPECT_EQ(PortChoiceText(choices[0].name, choices[0].base), "LPT1(E010h)");
+  EXPECT_GT(choices[0].width, kPortChoices[0].width) << "room for the fourth digit";
+  EXPECT_FALSE(PortChoiceFor(0x378, choices));
+  EXPECT_EQ(PortChoiceFor(0x3BC, choices)->buttonId, 1004);
+  EXPECT_EQ(PortLabelText("LPT1", 0xE010, true), "LPT1(E010H)");
+}
+
 TEST(PortChoices, LabelIsUpperCaseWithTheBaseAddress) {
   EXPECT_EQ(PortLabelText("LPT1", 0x378, true), "LPT1(378H)");
   EXPECT_EQ(PortLabelText("LPT2", 0x3BC, true), "LPT2(3BCH)");

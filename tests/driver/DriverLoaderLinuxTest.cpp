@@ -79,6 +79,18 @@ TEST(DriverLoaderLinux, GrantsTheSevenPortsAndDropsThemAtRemoval) {
   EXPECT_TRUE(kernel.calls.empty());
 }
 
+TEST(DriverLoaderLinux, AsksForAMovedPortAtItsAddress) {
+  FakeKernel kernel;
+  PortAddresses addresses;
+  ASSERT_TRUE(addresses.Move("COM1", 0xD000));
+  DriverLoader loader(true, kernel.Seam(), addresses);
+  ASSERT_TRUE(loader.OpenDriver());
+  std::vector<GrantCall> grants = kGrants;
+  grants[3].from = 0xD000;
+  EXPECT_EQ(kernel.calls, grants);
+  EXPECT_TRUE(loader.RemoveDriver());
+}
+
 TEST(DriverLoaderLinux, BackendsWithoutPortInstructionsAreReadyWithoutAsking) {
   FakeKernel kernel;
   kernel.refuseGrantNumber = 0;

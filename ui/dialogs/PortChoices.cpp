@@ -2,10 +2,39 @@
 
 #include <cstdio>
 
+namespace {
+
+// What a fourth hex digit takes in the dialog's font, in dialog units.
+constexpr int kFourthDigitWidth = 6;
+
+}  // namespace
+
 std::optional<PortChoice> PortChoiceFor(int base) {
-  for (const PortChoice& choice : kPortChoices)
+  return PortChoiceFor(base, kPortChoices);
+}
+
+std::optional<PortChoice> PortChoiceFor(int base, std::span<const PortChoice> choices) {
+  for (const PortChoice& choice : choices)
     if (choice.base == base) return choice;
   return std::nullopt;
+}
+
+std::array<PortChoice, 7> PortChoicesAt(std::span<const PortEntry> ports) {
+  std::array<PortChoice, 7> choices = kPortChoices;
+  for (PortChoice& choice : choices) {
+    for (const PortEntry& port : ports) {
+      if (port.name != choice.name || port.base == choice.base) continue;
+      if (port.base > 0xFFF && choice.base <= 0xFFF) choice.width += kFourthDigitWidth;
+      choice.base = port.base;
+    }
+  }
+  return choices;
+}
+
+std::string PortChoiceText(std::string_view name, uint16_t base) {
+  char address[16];
+  std::snprintf(address, sizeof address, "(%03Xh)", static_cast<unsigned>(base));
+  return std::string(name) + address;
 }
 
 std::string PortLabelText(std::string_view name, uint16_t base, bool selected) {

@@ -6,10 +6,10 @@
 #include "ui/platform/Controls.h"
 
 void OnPortSetting(PortAccess& port, Control* label, Dialog* owner) {
-  CPortSettingDlg dialog;
+  CPortSettingDlg dialog(port.Table());
   dialog.SetPortAccess(port);
   const int result = dialog.DoModal(owner);
-  if (!PortChoiceFor(result)) return;
+  if (!PortChoiceFor(result, PortChoicesAt(port.Table()))) return;
 
   const auto base = static_cast<uint16_t>(result);
   const bool selected = port.SelectPortByBase(base);

@@ -5,7 +5,7 @@
 
 namespace {
 
-DialogTemplate PortSettingTemplate() {
+DialogTemplate PortSettingTemplate(std::span<const PortChoice> choices) {
   DialogTemplate t;
   t.id = CPortSettingDlg::kTemplateId;
   t.title = "ポートの設定";
@@ -15,10 +15,10 @@ DialogTemplate PortSettingTemplate() {
   t.height = 109;
   t.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
   bool first = true;
-  for (const PortChoice& choice : kPortChoices) {
-    t.controls.push_back({choice.buttonId, ControlKind::RadioButton, choice.text, choice.x,
-                          choice.y, choice.width, 10,
-                          first ? ControlStyle::GroupStart : ControlStyle::None});
+  for (const PortChoice& choice : choices) {
+    t.controls.push_back({choice.buttonId, ControlKind::RadioButton,
+                          PortChoiceText(choice.name, choice.base), choice.x, choice.y,
+                          choice.width, 10, first ? ControlStyle::GroupStart : ControlStyle::None});
     first = false;
   }
   t.controls.push_back({CPortSettingDlg::kSetButtonId, ControlKind::DefPushButton, "設定", 62, 88,
@@ -28,22 +28,23 @@ DialogTemplate PortSettingTemplate() {
 
 }  // namespace
 
-CPortSettingDlg::CPortSettingDlg() : Dialog(PortSettingTemplate()) {
+CPortSettingDlg::CPortSettingDlg(std::span<const PortEntry> ports)
+    : Dialog(PortSettingTemplate(PortChoicesAt(ports))), choices_(PortChoicesAt(ports)) {
   OnClicked(kSetButtonId, [this] { OnSet(); });
 }
 
 bool CPortSettingDlg::OnInitDialog() {
   Dialog::OnInitDialog();
-  for (const PortChoice& choice : kPortChoices)
+  for (const PortChoice& choice : choices_)
     if (Button* button = ButtonItem(choice.buttonId)) button->SetCheck(Button::kUnchecked);
   if (port_ == nullptr) return true;
-  if (const std::optional<PortChoice> current = PortChoiceFor(port_->Current().base))
+  if (const std::optional<PortChoice> current = PortChoiceFor(port_->Current().base, choices_))
     if (Button* button = ButtonItem(current->buttonId)) button->SetCheck(Button::kChecked);
   return true;
 }
 
 void CPortSettingDlg::OnSet() {
-  for (const PortChoice& choice : kPortChoices) {
+  for (const PortChoice& choice : choices_) {
     const Button* button = ButtonItem(choice.buttonId);
     if (button && button->GetCheck() == Button::kChecked) {
       EndDialog(choice.base);
