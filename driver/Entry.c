@@ -11,14 +11,20 @@ NTSTATUS NTAPI DriverEntry(PDRIVER_OBJECT driverObject, PUNICODE_STRING registry
   PDEVICE_OBJECT deviceObject = NULL;
   NTSTATUS status;
   PUCHAR map;
+  IogatePortBlock blocks[IOGATE_MAX_PORT_BLOCKS];
+  ULONG blockCount = 0;
 
-  (void)registryPath;
+  /* Without Tesvo's list of ports nothing could be opened safely: the load fails. */
+  status = IogateReadPortBlocks(registryPath, blocks, &blockCount);
+  if (!NT_SUCCESS(status)) {
+    return status;
+  }
 
   map = (PUCHAR)MmAllocateNonCachedMemory(IOGATE_MAP_BYTES);
   if (map == NULL) {
     return STATUS_INSUFFICIENT_RESOURCES;
   }
-  IogateFillAccessMap(map);
+  IogateFillAccessMap(map, blocks, blockCount);
 
   RtlInitUnicodeString(&deviceName, deviceNameText);
   RtlInitUnicodeString(&linkName, linkNameText);

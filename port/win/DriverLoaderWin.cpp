@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <vector>
+
+#include "driver/IogateParameters.h"
 #include "port/DriverLoader.h"
 
 namespace {
@@ -41,6 +44,34 @@ class OpenedService {
 // fit in MAX_PATH characters with its terminator.
 bool WidePath(const char* path, wchar_t (&widePath)[MAX_PATH]) {
   return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, widePath, MAX_PATH) != 0;
+}
+
+// The register blocks of the seven ports where `addresses` has them, as the driver reads them.
+std::vector<BYTE> PortBlocksValue(const PortAddresses& addresses) {
+  std::vector<BYTE> bytes;
+  for (const StandardPort& port : kStandardPorts) {
+    for (const unsigned word :
+         {unsigned{addresses.BaseOf(port)}, unsigned{RegisterCount(port.kind)}}) {
+      bytes.push_back(static_cast<BYTE>(word & 0xFF));
+      bytes.push_back(static_cast<BYTE>(word >> 8));
+    }
+  }
+  return bytes;
+}
+
+// The driver opens the ports this names and no other; it reads them when it loads.
+bool WritePortBlocks(const PortAddresses& addresses) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, IOGATE_SERVICE_KEY L"\\" IOGATE_PARAMETERS_KEY, 0,
+                      nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS) {
+    return false;
+  }
+  const std::vector<BYTE> value = PortBlocksValue(addresses);
+  const LSTATUS written = RegSetValueExW(key, IOGATE_PORT_BLOCKS_VALUE, 0, REG_BINARY, value.data(),
+                                         static_cast<DWORD>(value.size()));
+  RegCloseKey(key);
+  return written == ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -124,7 +155,7 @@ bool DriverLoader::InstallDriver() {
     return false;
   }
   CloseServiceHandle(service);
-  return true;
+  return WritePortBlocks(addresses_);
 }
 
 bool DriverLoader::StartDriver() {

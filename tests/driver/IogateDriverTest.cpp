@@ -1,6 +1,7 @@
-// The driver's own source, built against the kernel stand-in: statuses, clean-ups, the order
-// of the I/O-map calls, the ports the map opens, the refusal of names inside the device, the
-// completed request and what unload releases.
+// The driver's own source, built against the kernel stand-in: the port list it reads from its
+// service's parameters, statuses, clean-ups, the order of the I/O-map calls, the ports the map
+// opens, the refusal of names inside the device, the completed request and what unload
+// releases.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,41 @@
 namespace {
 
 using Journal = std::vector<std::string>;
+
+constexpr std::wstring_view kServiceKey =
+    L"\\Registry\\Machine\\System\\CurrentControlSet\\Services\\IOGATE";
+const std::string kParametersKey =
+    "\\Registry\\Machine\\System\\CurrentControlSet\\Services\\IOGATE\\Parameters";
+
+// The value "PortBlocks": each block's base and count, 16-bit little endian.
+std::vector<uint8_t> PortBlocks(std::initializer_list<std::pair<unsigned, unsigned>> blocks) {
+  std::vector<uint8_t> bytes;
+  for (const auto& [base, count] : blocks) {
+    for (const unsigned word : {base, count}) {
+      bytes.push_back(static_cast<uint8_t>(word & 0xFF));
+      bytes.push_back(static_cast<uint8_t>(word >> 8));
+    }
+  }
+  return bytes;
+}
+
+// What Tesvo writes for its seven ports at their standard bases.
+std::vector<uint8_t> StandardPortBlocks() {
+  std::vector<uint8_t> bytes;
+  for (const StandardPort& port : kStandardPorts) {
+    const std::vector<uint8_t> block = PortBlocks({{port.base, RegisterCount(port.kind)}});
+    bytes.insert(bytes.end(), block.begin(), block.end());
+  }
+  return bytes;
+}
+
+const std::string kOpenServiceKey =
+    "ZwOpenKey(\\Registry\\Machine\\System\\CurrentControlSet\\Services\\IOGATE, access "
+    "0x20019, attributes 0x240)";
+const std::string kOpenParameters = "ZwOpenKey(key1\\Parameters, access 0x20019, attributes 0x240)";
+const std::string kQueryBlocks = "ZwQueryValueKey(key2, PortBlocks, partial)";
+const Journal kReadBlocks{kOpenServiceKey + " -> key1", kOpenParameters + " -> key2",
+                          "ZwClose(key1)", kQueryBlocks, "ZwClose(key2)"};
 
 NTSTATUS NTAPI SystemDefault(PDEVICE_OBJECT, PIRP) {
   return STATUS_UNSUCCESSFUL;
@@ -39,6 +75,14 @@ const std::string kCompleteGranted = "IofCompleteRequest(status 0x0, information
 const std::string kCompleteRefused =
     "IofCompleteRequest(status 0xc0000022, information 0, boost 0)";
 
+Journal Concat(std::initializer_list<Journal> parts) {
+  Journal all;
+  for (const Journal& part : parts) {
+    all.insert(all.end(), part.begin(), part.end());
+  }
+  return all;
+}
+
 class IogateDriver : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,6 +90,12 @@ class IogateDriver : public ::testing::Test {
     for (PDRIVER_DISPATCH& dispatch : driver.MajorFunction) {
       dispatch = SystemDefault;
     }
+    servicePath.assign(kServiceKey);
+    registryPath.Length = static_cast<USHORT>(servicePath.size() * sizeof(WCHAR));
+    registryPath.MaximumLength = registryPath.Length;
+    registryPath.Buffer = servicePath.data();
+    kernel_standin::SetRegistryValue(kParametersKey, "PortBlocks", REG_BINARY,
+                                     StandardPortBlocks());
   }
   void TearDown() override {
     if (iogateAccessMap != nullptr) {
@@ -77,6 +127,7 @@ class IogateDriver : public ::testing::Test {
   }
 
   DRIVER_OBJECT driver{};
+  std::wstring servicePath;
   UNICODE_STRING registryPath{};
   std::wstring fileName;
   FILE_OBJECT fileObject{};
@@ -87,8 +138,9 @@ TEST_F(IogateDriver, LoadCreatesTheRestrictedDeviceAndItsLink) {
   ASSERT_EQ(Load(), STATUS_SUCCESS);
 
   EXPECT_EQ(kernel_standin::Journal(),
-            (Journal{kAllocate, kCreateDevice + " -> device1", kOpenForDacl + " -> handle1",
-                     kSetDacl, kCloseHandle, kCreateLink}));
+            Concat({kReadBlocks,
+                    {kAllocate, kCreateDevice + " -> device1", kOpenForDacl + " -> handle1",
+                     kSetDacl, kCloseHandle, kCreateLink}}));
   EXPECT_EQ(kernel_standin::Live(), (kernel_standin::Leftovers{1, 1, 1, 0}));
   EXPECT_NE(iogateAccessMap, nullptr);
   EXPECT_EQ(driver.DriverUnload, IogateUnload);
@@ -127,47 +179,50 @@ TEST_P(IogateFailedLoad, ReturnsTheStatusAndLeavesNothingBehind) {
 
 const Journal kUndoAfterDevice{kDeleteDevice, kFreeMap};
 
-Journal Concat(std::initializer_list<Journal> parts) {
-  Journal all;
-  for (const Journal& part : parts) {
-    all.insert(all.end(), part.begin(), part.end());
-  }
-  return all;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     EachKernelCall, IogateFailedLoad,
     ::testing::Values(
-        FailedLoad{"MmAllocateNonCachedMemory",
-                   STATUS_UNSUCCESSFUL,
+        FailedLoad{"ZwOpenKey",
+                   STATUS_OBJECT_NAME_NOT_FOUND,
+                   STATUS_OBJECT_NAME_NOT_FOUND,
+                   {kOpenServiceKey + " -> 0xc0000034"}},
+        FailedLoad{"ZwQueryValueKey",
                    STATUS_INSUFFICIENT_RESOURCES,
-                   {"MmAllocateNonCachedMemory(8192) -> NULL"}},
-        FailedLoad{"IoCreateDevice",
-                   STATUS_OBJECT_NAME_COLLISION,
-                   STATUS_OBJECT_NAME_COLLISION,
-                   {kAllocate, kCreateDevice + " -> 0xc0000035", kFreeMap}},
-        FailedLoad{"RtlCreateSecurityDescriptor", STATUS_UNKNOWN_REVISION, STATUS_UNKNOWN_REVISION,
-                   Concat({{kAllocate, kCreateDevice + " -> device1"}, kUndoAfterDevice})},
-        FailedLoad{"RtlCreateAcl", STATUS_BUFFER_TOO_SMALL, STATUS_BUFFER_TOO_SMALL,
-                   Concat({{kAllocate, kCreateDevice + " -> device1"}, kUndoAfterDevice})},
-        FailedLoad{"RtlAddAccessAllowedAce", STATUS_ALLOTTED_SPACE_EXCEEDED,
-                   STATUS_ALLOTTED_SPACE_EXCEEDED,
-                   Concat({{kAllocate, kCreateDevice + " -> device1"}, kUndoAfterDevice})},
-        FailedLoad{"RtlSetDaclSecurityDescriptor", STATUS_INVALID_PARAMETER,
-                   STATUS_INVALID_PARAMETER,
-                   Concat({{kAllocate, kCreateDevice + " -> device1"}, kUndoAfterDevice})},
+                   STATUS_INSUFFICIENT_RESOURCES,
+                   {kOpenServiceKey + " -> key1", kOpenParameters + " -> key2", "ZwClose(key1)",
+                    kQueryBlocks + " -> 0xc000009a", "ZwClose(key2)"}},
+        FailedLoad{"MmAllocateNonCachedMemory", STATUS_UNSUCCESSFUL, STATUS_INSUFFICIENT_RESOURCES,
+                   Concat({kReadBlocks, {"MmAllocateNonCachedMemory(8192) -> NULL"}})},
+        FailedLoad{"IoCreateDevice", STATUS_OBJECT_NAME_COLLISION, STATUS_OBJECT_NAME_COLLISION,
+                   Concat({kReadBlocks, {kAllocate, kCreateDevice + " -> 0xc0000035", kFreeMap}})},
+        FailedLoad{
+            "RtlCreateSecurityDescriptor", STATUS_UNKNOWN_REVISION, STATUS_UNKNOWN_REVISION,
+            Concat({kReadBlocks, {kAllocate, kCreateDevice + " -> device1"}, kUndoAfterDevice})},
+        FailedLoad{
+            "RtlCreateAcl", STATUS_BUFFER_TOO_SMALL, STATUS_BUFFER_TOO_SMALL,
+            Concat({kReadBlocks, {kAllocate, kCreateDevice + " -> device1"}, kUndoAfterDevice})},
+        FailedLoad{
+            "RtlAddAccessAllowedAce", STATUS_ALLOTTED_SPACE_EXCEEDED,
+            STATUS_ALLOTTED_SPACE_EXCEEDED,
+            Concat({kReadBlocks, {kAllocate, kCreateDevice + " -> device1"}, kUndoAfterDevice})},
+        FailedLoad{
+            "RtlSetDaclSecurityDescriptor", STATUS_INVALID_PARAMETER, STATUS_INVALID_PARAMETER,
+            Concat({kReadBlocks, {kAllocate, kCreateDevice + " -> device1"}, kUndoAfterDevice})},
         FailedLoad{
             "ObOpenObjectByPointer", STATUS_ACCESS_DENIED, STATUS_ACCESS_DENIED,
-            Concat({{kAllocate, kCreateDevice + " -> device1", kOpenForDacl + " -> 0xc0000022"},
+            Concat({kReadBlocks,
+                    {kAllocate, kCreateDevice + " -> device1", kOpenForDacl + " -> 0xc0000022"},
                     kUndoAfterDevice})},
         // The handle opened to set the DACL is closed although setting it failed.
         FailedLoad{"ZwSetSecurityObject", STATUS_ACCESS_DENIED, STATUS_ACCESS_DENIED,
-                   Concat({{kAllocate, kCreateDevice + " -> device1", kOpenForDacl + " -> handle1",
+                   Concat({kReadBlocks,
+                           {kAllocate, kCreateDevice + " -> device1", kOpenForDacl + " -> handle1",
                             kSetDacl + " -> 0xc0000022", kCloseHandle},
                            kUndoAfterDevice})},
         FailedLoad{"IoCreateSymbolicLink", STATUS_OBJECT_NAME_COLLISION,
                    STATUS_OBJECT_NAME_COLLISION,
-                   Concat({{kAllocate, kCreateDevice + " -> device1", kOpenForDacl + " -> handle1",
+                   Concat({kReadBlocks,
+                           {kAllocate, kCreateDevice + " -> device1", kOpenForDacl + " -> handle1",
                             kSetDacl, kCloseHandle, kCreateLink + " -> 0xc0000035"},
                            kUndoAfterDevice})}),
     [](const ::testing::TestParamInfo<FailedLoad>& info) { return info.param.routine; });
@@ -212,6 +267,82 @@ TEST_F(IogateDriver, TheMapOpensOnlyTheRegistersOfThePortTablesPorts) {
                                       << (owner ? owner->name : std::string_view{});
   }
   EXPECT_EQ(openPorts, 3 * 3 + 4 * 8);
+}
+
+// The ports of the parameter list are opened, wherever they are, and nothing else: here LPT1 on
+// a card at E010H.
+TEST_F(IogateDriver, TheMapOpensExactlyTheBlocksOfTheParameterList) {
+  kernel_standin::SetRegistryValue(
+      kParametersKey, "PortBlocks", REG_BINARY,
+      PortBlocks({{0xE010, 3}, {0x3BC, 3}, {0x278, 3}, {0x3F8, 8}, {0xD000, 8}}));
+  ASSERT_EQ(Load(), STATUS_SUCCESS);
+  IRP irp{};
+  const size_t mark = kernel_standin::Journal().size();
+  ASSERT_EQ(Open(5, irp), STATUS_SUCCESS);
+  EXPECT_EQ(Since(mark),
+            (Journal{"Ke386IoSetAccessProcess(process5, 1)",
+                     "Ke386SetIoAccessMap(1, map1 open 0x278-0x27a 0x3bc-0x3be 0x3f8-0x3ff "
+                     "0xd000-0xd007 0xe010-0xe012)",
+                     kCompleteGranted}));
+}
+
+struct BadParameters {
+  const char* what;
+  ULONG type;
+  std::vector<uint8_t> value;
+  NTSTATUS returned;
+};
+
+void PrintTo(const BadParameters& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class IogateBadParameters : public IogateDriver,
+                            public ::testing::WithParamInterface<BadParameters> {};
+
+// A list the driver cannot trust opens nothing: the load fails before anything is made.
+TEST_P(IogateBadParameters, FailTheLoadWithNothingMade) {
+  kernel_standin::SetRegistryValue(kParametersKey, "PortBlocks", GetParam().type, GetParam().value);
+  EXPECT_EQ(Load(), GetParam().returned);
+  EXPECT_EQ(kernel_standin::Journal(), kReadBlocks);
+  EXPECT_EQ(kernel_standin::Live(), kernel_standin::Leftovers{});
+  EXPECT_EQ(iogateAccessMap, nullptr);
+}
+
+std::vector<uint8_t> SeventeenBlocks() {
+  std::vector<uint8_t> bytes;
+  for (unsigned i = 0; i < 17; ++i) {
+    const std::vector<uint8_t> block = PortBlocks({{0x1000 + 8 * i, 8}});
+    bytes.insert(bytes.end(), block.begin(), block.end());
+  }
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, IogateBadParameters,
+    ::testing::Values(
+        BadParameters{"Text", REG_SZ, PortBlocks({{0x378, 3}}), STATUS_INVALID_PARAMETER},
+        BadParameters{"Empty", REG_BINARY, {}, STATUS_INVALID_PARAMETER},
+        BadParameters{"HalfABlock", REG_BINARY, {0x78, 0x03, 0x03}, STATUS_INVALID_PARAMETER},
+        BadParameters{"NoRegisters", REG_BINARY, PortBlocks({{0x378, 0}}),
+                      STATUS_INVALID_PARAMETER},
+        BadParameters{"NineRegisters", REG_BINARY, PortBlocks({{0x3F8, 9}}),
+                      STATUS_INVALID_PARAMETER},
+        BadParameters{"PortZero", REG_BINARY, PortBlocks({{0x0, 3}}), STATUS_INVALID_PARAMETER},
+        BadParameters{"PastTheLastPort", REG_BINARY, PortBlocks({{0x378, 3}, {0xFFFE, 3}}),
+                      STATUS_INVALID_PARAMETER},
+        BadParameters{"TooMany", REG_BINARY, SeventeenBlocks(), STATUS_INVALID_PARAMETER}),
+    [](const ::testing::TestParamInfo<BadParameters>& info) { return info.param.what; });
+
+TEST_F(IogateDriver, WithoutItsParametersKeyTheDriverDoesNotLoad) {
+  kernel_standin::Reset();
+  kernel_standin::SetRegistryValue(std::string(kParametersKey.begin(), kParametersKey.end() - 11),
+                                   "Start", REG_BINARY, {3, 0, 0, 0});
+  EXPECT_EQ(Load(), STATUS_OBJECT_NAME_NOT_FOUND);
+  EXPECT_EQ(
+      kernel_standin::Journal(),
+      (Journal{kOpenServiceKey + " -> key1", kOpenParameters + " -> 0xc0000034", "ZwClose(key1)"}));
+  EXPECT_EQ(kernel_standin::Live(), kernel_standin::Leftovers{});
 }
 
 struct NamedOpen {

@@ -78,7 +78,9 @@ TEST_F(IogateImage, ImportsOnlyTheKernelRoutinesItCalls) {
       "IoGetCurrentProcess", "Ke386IoSetAccessProcess", "Ke386SetIoAccessMap", "IofCompleteRequest",
       // The device's access list: the local system and the administrators only.
       "RtlCreateSecurityDescriptor", "RtlCreateAcl", "RtlAddAccessAllowedAce",
-      "RtlSetDaclSecurityDescriptor", "ObOpenObjectByPointer", "ZwSetSecurityObject", "ZwClose"};
+      "RtlSetDaclSecurityDescriptor", "ObOpenObjectByPointer", "ZwSetSecurityObject", "ZwClose",
+      // The ports to open, from the service's Parameters key.
+      "ZwOpenKey", "ZwQueryValueKey"};
   EXPECT_EQ(imported, needed);
   EXPECT_EQ(imported.size(), image.imports[0].routines.size()) << "a routine imported twice";
 }

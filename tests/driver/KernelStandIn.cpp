@@ -16,6 +16,13 @@ struct StandIn {
   std::set<PDEVICE_OBJECT> devices;
   std::set<std::string> links;
   std::map<HANDLE, PVOID> handles;  // handle -> object
+  struct RegistryValue {
+    ULONG type;
+    std::vector<uint8_t> data;
+  };
+  std::map<std::string, std::map<std::string, RegistryValue>> registry;  // key -> values
+  std::map<HANDLE, std::string> keys;  // open key handle -> its key
+  int nextKey = 1;
   int nextBlock = 1;
   int nextDevice = 1;
   int nextHandle = 1;
@@ -58,6 +65,14 @@ std::string Narrow(const UNICODE_STRING* text) {
 std::string BlockName(const void* block) {
   const auto found = state().blocks.find(const_cast<void*>(block));
   return found == state().blocks.end() ? "unknown block" : "map" + std::to_string(found->second);
+}
+
+std::string HandleName(HANDLE handle) {
+  const auto key = state().keys.find(handle);
+  if (key != state().keys.end()) {
+    return "key" + std::to_string(reinterpret_cast<uintptr_t>(handle) / 4 - 1000);
+  }
+  return "handle" + std::to_string(reinterpret_cast<uintptr_t>(handle) / 4);
 }
 
 std::string DeviceName(const DEVICE_OBJECT* device) {
@@ -150,6 +165,16 @@ void Reset() {
 
 void Fail(std::string_view routine, NTSTATUS status) {
   state().failures[std::string(routine)] = status;
+}
+
+void SetRegistryValue(std::string_view key, std::string_view name, ULONG type,
+                      std::vector<uint8_t> data) {
+  const std::string path(key);
+  for (size_t slash = path.find('\\', 1); slash != std::string::npos;
+       slash = path.find('\\', slash + 1)) {
+    state().registry[path.substr(0, slash)];
+  }
+  state().registry[path][std::string(name)] = {type, std::move(data)};
 }
 
 void SetCurrentProcess(int id) {
@@ -388,8 +413,62 @@ NTSTATUS NTAPI ZwSetSecurityObject(HANDLE handle, SECURITY_INFORMATION securityI
 }
 
 NTSTATUS NTAPI ZwClose(HANDLE handle) {
-  Record("ZwClose(handle" + std::to_string(reinterpret_cast<uintptr_t>(handle) / 4) + ")");
+  Record("ZwClose(" + HandleName(handle) + ")");
   state().handles.erase(handle);
+  state().keys.erase(handle);
+  return STATUS_SUCCESS;
+}
+
+NTSTATUS NTAPI ZwOpenKey(PHANDLE keyHandle, ACCESS_MASK desiredAccess,
+                         POBJECT_ATTRIBUTES objectAttributes) {
+  std::string path = Narrow(objectAttributes->ObjectName);
+  std::string named = path;
+  if (objectAttributes->RootDirectory != nullptr) {
+    named = HandleName(objectAttributes->RootDirectory) + "\\" + path;
+    path = state().keys[objectAttributes->RootDirectory] + "\\" + path;
+  }
+  std::string line = "ZwOpenKey(" + named + ", access " + Hex(desiredAccess) + ", attributes " +
+                     Hex(objectAttributes->Attributes) + ")";
+  NTSTATUS status = STATUS_OBJECT_NAME_NOT_FOUND;
+  if (Failing("ZwOpenKey", status) || state().registry.count(path) == 0) {
+    Record(line + " -> " + Hex(static_cast<ULONG>(status)));
+    return status;
+  }
+  const int number = state().nextKey++;
+  *keyHandle = reinterpret_cast<HANDLE>(static_cast<uintptr_t>((number + 1000) * 4));
+  state().handles[*keyHandle] = nullptr;
+  state().keys[*keyHandle] = path;
+  Record(line + " -> " + HandleName(*keyHandle));
+  return STATUS_SUCCESS;
+}
+
+NTSTATUS NTAPI ZwQueryValueKey(HANDLE keyHandle, PUNICODE_STRING valueName,
+                               KEY_VALUE_INFORMATION_CLASS keyValueInformationClass,
+                               PVOID keyValueInformation, ULONG length, ULONG* resultLength) {
+  std::string line =
+      "ZwQueryValueKey(" + HandleName(keyHandle) + ", " + Narrow(valueName) +
+      (keyValueInformationClass == KeyValuePartialInformation ? ", partial" : ", other") + ")";
+  NTSTATUS status = STATUS_OBJECT_NAME_NOT_FOUND;
+  const auto& values = state().registry[state().keys[keyHandle]];
+  const auto value = values.find(Narrow(valueName));
+  if (Failing("ZwQueryValueKey", status) || value == values.end()) {
+    Record(line + " -> " + Hex(static_cast<ULONG>(status)));
+    return status;
+  }
+  const ULONG needed =
+      static_cast<ULONG>(offsetof(KEY_VALUE_PARTIAL_INFORMATION, Data) + value->second.data.size());
+  *resultLength = needed;
+  if (length < needed) {
+    Record(line + " -> " + Hex(static_cast<ULONG>(STATUS_BUFFER_OVERFLOW)));
+    return STATUS_BUFFER_OVERFLOW;
+  }
+  auto* information = static_cast<PKEY_VALUE_PARTIAL_INFORMATION>(keyValueInformation);
+  information->TitleIndex = 0;
+  information->Type = value->second.type;
+  information->DataLength = static_cast<ULONG>(value->second.data.size());
+  if (!value->second.data.empty())
+    std::memcpy(information->Data, value->second.data.data(), value->second.data.size());
+  Record(line);
   return STATUS_SUCCESS;
 }
 

@@ -47,6 +47,8 @@ typedef void* PACCESS_STATE;
 #define STATUS_INSUFFICIENT_RESOURCES ((NTSTATUS)0xC000009A)
 #define STATUS_BUFFER_TOO_SMALL ((NTSTATUS)0xC0000023)
 #define STATUS_UNKNOWN_REVISION ((NTSTATUS)0xC0000058)
+#define STATUS_OBJECT_NAME_NOT_FOUND ((NTSTATUS)0xC0000034)
+#define STATUS_BUFFER_OVERFLOW ((NTSTATUS)0x80000005)
 
 #define FILE_DEVICE_UNKNOWN 0x00000022
 #define FILE_DEVICE_SECURE_OPEN 0x00000100
@@ -60,12 +62,49 @@ typedef void* PACCESS_STATE;
 #define DACL_SECURITY_INFORMATION 0x00000004L
 #define ACL_REVISION 2
 #define SECURITY_DESCRIPTOR_REVISION 1
+#define OBJ_CASE_INSENSITIVE 0x00000040L
+#define KEY_READ 0x00020019L
+#define REG_SZ 1
+#define REG_BINARY 3
 
 typedef struct UNICODE_STRING {
   USHORT Length;
   USHORT MaximumLength;
   PWSTR Buffer;
 } UNICODE_STRING, *PUNICODE_STRING;
+
+typedef struct OBJECT_ATTRIBUTES {
+  ULONG Length;
+  HANDLE RootDirectory;
+  PUNICODE_STRING ObjectName;
+  ULONG Attributes;
+  PVOID SecurityDescriptor;
+  PVOID SecurityQualityOfService;
+} OBJECT_ATTRIBUTES, *POBJECT_ATTRIBUTES;
+
+/* A macro in the kernel headers too. */
+#define InitializeObjectAttributes(p, n, a, r, s) \
+  {                                               \
+    (p)->Length = sizeof(OBJECT_ATTRIBUTES);      \
+    (p)->RootDirectory = (r);                     \
+    (p)->Attributes = (a);                        \
+    (p)->ObjectName = (n);                        \
+    (p)->SecurityDescriptor = (s);                \
+    (p)->SecurityQualityOfService = NULL;         \
+  }
+
+typedef enum KEY_VALUE_INFORMATION_CLASS {
+  KeyValueBasicInformation,
+  KeyValueFullInformation,
+  KeyValuePartialInformation
+} KEY_VALUE_INFORMATION_CLASS;
+
+typedef struct KEY_VALUE_PARTIAL_INFORMATION {
+  ULONG TitleIndex;
+  ULONG Type;
+  ULONG DataLength;
+  UCHAR Data[1];
+} KEY_VALUE_PARTIAL_INFORMATION, *PKEY_VALUE_PARTIAL_INFORMATION;
 
 typedef struct DEVICE_OBJECT {
   int id; /* numbered by the stand-in in creation order, from 1 */
@@ -161,6 +200,11 @@ NTSTATUS NTAPI ObOpenObjectByPointer(PVOID object, ULONG handleAttributes,
 NTSTATUS NTAPI ZwSetSecurityObject(HANDLE handle, SECURITY_INFORMATION securityInformation,
                                    PSECURITY_DESCRIPTOR securityDescriptor);
 NTSTATUS NTAPI ZwClose(HANDLE handle);
+NTSTATUS NTAPI ZwOpenKey(PHANDLE keyHandle, ACCESS_MASK desiredAccess,
+                         POBJECT_ATTRIBUTES objectAttributes);
+NTSTATUS NTAPI ZwQueryValueKey(HANDLE keyHandle, PUNICODE_STRING valueName,
+                               KEY_VALUE_INFORMATION_CLASS keyValueInformationClass,
+                               PVOID keyValueInformation, ULONG length, ULONG* resultLength);
 
 #ifdef __cplusplus
 }

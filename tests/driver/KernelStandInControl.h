@@ -20,6 +20,12 @@ void Fail(std::string_view routine, NTSTATUS status);
 // The process IoGetCurrentProcess returns: "process<id>" in the journal.
 void SetCurrentProcess(int id);
 
+// Gives the registry key `key` (its full kernel path, e.g.
+// "\Registry\Machine\System\CurrentControlSet\Services\IOGATE\Parameters") the value
+// `name` of `type` with the bytes `data`; the key and the keys above it exist from then on.
+void SetRegistryValue(std::string_view key, std::string_view name, ULONG type,
+                      std::vector<uint8_t> data);
+
 // One line per recorded call, e.g. "IoDeleteDevice(device1)".
 const std::vector<std::string>& Journal();
 

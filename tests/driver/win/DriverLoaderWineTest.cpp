@@ -33,6 +33,9 @@ void Check(bool condition, const char* what) {
 
 class LoaderProbe : public DriverLoader {
  public:
+  using DriverLoader::BuildDriverPath;
+  using DriverLoader::DriverLoader;
+  using DriverLoader::InstallDriver;
   using DriverLoader::StartDriver;
   std::string ImagePath() const { return imagePath; }
   bool DeviceOpen() const { return deviceHandle != INVALID_HANDLE_VALUE; }
@@ -147,6 +150,48 @@ bool RenameService(const char* displayName) {
   return changed;
 }
 
+// The value "PortBlocks" of the service's Parameters key; empty when there is none.
+std::vector<BYTE> PortBlocksValue() {
+  HKEY key = nullptr;
+  std::vector<BYTE> value(256);
+  DWORD size = static_cast<DWORD>(value.size());
+  DWORD type = 0;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Services\\IOGATE\\Parameters",
+                    0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+    return {};
+  }
+  const bool read =
+      RegQueryValueExA(key, "PortBlocks", nullptr, &type, value.data(), &size) == ERROR_SUCCESS &&
+      type == REG_BINARY;
+  RegCloseKey(key);
+  value.resize(read ? size : 0);
+  return value;
+}
+
+bool SetPortBlocksText(const char* text) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Services\\IOGATE\\Parameters",
+                    0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) {
+    return false;
+  }
+  const bool set = RegSetValueExA(key, "PortBlocks", 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                                  static_cast<DWORD>(std::strlen(text) + 1)) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return set;
+}
+
+// The blocks as the driver reads them: base and count, 16-bit little endian each.
+std::vector<BYTE> Blocks(std::initializer_list<std::pair<unsigned, unsigned>> blocks) {
+  std::vector<BYTE> bytes;
+  for (const auto& [base, count] : blocks) {
+    for (const unsigned word : {base, count}) {
+      bytes.push_back(static_cast<BYTE>(word & 0xFF));
+      bytes.push_back(static_cast<BYTE>(word >> 8));
+    }
+  }
+  return bytes;
+}
+
 HANDLE OpenDeviceAgain() {
   return CreateFileA("\\\\.\\IOGATE", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                      FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -168,6 +213,11 @@ void FreshInstall() {
   Check(service.displayName == "IOGATE", "displayed as IOGATE");
   Check(service.binaryPath == loader.ImagePath(), "with the image path as its binary");
   Check(service.state == SERVICE_RUNNING, "and it is running");
+  Check(
+      PortBlocksValue() ==
+          Blocks(
+              {{0x378, 3}, {0x3BC, 3}, {0x278, 3}, {0x3F8, 8}, {0x2F8, 8}, {0x3E8, 8}, {0x2E8, 8}}),
+      "the driver was given the seven ports at their standard bases");
 
   // The create routine runs for every open and always completes the request with success.
   HANDLE second = OpenDeviceAgain();
@@ -215,6 +265,37 @@ void RegisteredButStopped() {
   Check(ServiceGone(), "the service is gone");
 }
 
+void CustomAddresses() {
+  std::printf("-- LPT1 on a card at E010H, COM2 at D000H\n");
+  PortAddresses addresses;
+  Check(addresses.Move("LPT1", 0xE010) && addresses.Move("COM2", 0xD000), "the ports move");
+  LoaderProbe loader(true, addresses);
+  Check(loader.OpenDriver(), "OpenDriver installs, starts and opens the driver");
+  Check(PortBlocksValue() == Blocks({{0xE010, 3},
+                                     {0x3BC, 3},
+                                     {0x278, 3},
+                                     {0x3F8, 8},
+                                     {0xD000, 8},
+                                     {0x3E8, 8},
+                                     {0x2E8, 8}}),
+        "the driver was given the ports where the settings have them");
+  Check(loader.RemoveDriver(), "RemoveDriver stops and deletes the service");
+  CloseHandle(loader.Device());
+  Check(ServiceGone(), "the service is gone");
+}
+
+void DamagedPortList() {
+  std::printf("-- a port list the driver cannot read\n");
+  LoaderProbe loader;
+  Check(loader.BuildDriverPath() && loader.InstallDriver(),
+        "the service is installed with its port list");
+  Check(SetPortBlocksText("LPT1=0xE010"), "the list is replaced by text");
+  Check(!loader.StartDriver(), "the driver refuses to load");
+  Check(OpenDeviceAgain() == INVALID_HANDLE_VALUE, "no device exists");
+  Check(loader.RemoveDriver(), "RemoveDriver deletes the service");
+  Check(ServiceGone(), "the service is gone");
+}
+
 void MissingImage() {
   std::printf("-- iogate.sys missing beside the program\n");
   ForceRemoveService();
@@ -252,6 +333,8 @@ int main(int argc, char** argv) {
     FreshInstall();
     AlreadyRunning();
     RegisteredButStopped();
+    CustomAddresses();
+    DamagedPortList();
   }
   ForceRemoveService();
   std::printf("%s: %d failed check(s)\n", failures == 0 ? "passed" : "FAILED", failures);
