@@ -62,6 +62,7 @@ int RunDoctor(CliContext& context, const DoctorOptions& options) {
   DoctorRequest request{.backend = backend->backend,
                         .port = port,
                         .deviceFiles = backend->deviceFiles,
+                        .portAddresses = backend->portAddresses,
                         .device = std::nullopt,
                         .program = RunningProgramPath().parent_path() / "tesvo"};
   const DeviceList devices = ReadDeviceRows(context.Ini());

@@ -1,12 +1,19 @@
-// The port doctor on NT-family Windows: the port instructions come from the iogate driver,
-// so what matters is whether its service is installed and running, whether its device opens
-// and whether the program runs as an administrator, who alone may install and open it.
+// The port doctor on NT-family Windows: the parallel and serial ports the system knows, with
+// their I/O addresses; the port instructions come from the iogate driver, so what matters
+// is whether its service is installed and running, whether its device opens and whether the
+// program runs as an administrator, who alone may install and open it.
 #include <windows.h>
+// After windows.h, which they build on.
+#include <cfgmgr32.h>
+#include <devguid.h>
+#include <setupapi.h>
 
 #include <string>
+#include <vector>
 
 #include "backend/doctor/ExaminePorts.h"
 #include "backend/doctor/SelectedBackend.h"
+#include "backend/doctor/SystemPorts.h"
 
 namespace {
 
@@ -21,6 +28,78 @@ bool RunsAsAdministrator() {
   if (!CheckTokenMembership(nullptr, administrators, &member)) member = FALSE;
   FreeSid(administrators);
   return member != FALSE;
+}
+
+std::string Utf8(const wchar_t* text) {
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 1) return "";
+  std::string utf8(static_cast<size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), bytes, nullptr, nullptr);
+  utf8.pop_back();
+  return utf8;
+}
+
+std::string FriendlyName(HDEVINFO devices, SP_DEVINFO_DATA& device) {
+  wchar_t name[256] = {};
+  if (!SetupDiGetDeviceRegistryPropertyW(devices, &device, SPDRP_FRIENDLYNAME, nullptr,
+                                         reinterpret_cast<BYTE*>(name), sizeof name - 2, nullptr))
+    return "";
+  return Utf8(name);
+}
+
+// "LPT1", "COM3": the value PortName of the device's own key.
+std::string PortName(HDEVINFO devices, SP_DEVINFO_DATA& device) {
+  HKEY key = SetupDiOpenDevRegKey(devices, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+  if (key == INVALID_HANDLE_VALUE) return "";
+  wchar_t name[64] = {};
+  DWORD size = sizeof name - 2;
+  DWORD type = 0;
+  const bool read = RegQueryValueExW(key, L"PortName", nullptr, &type,
+                                     reinterpret_cast<BYTE*>(name), &size) == ERROR_SUCCESS &&
+                    type == REG_SZ;
+  RegCloseKey(key);
+  return read ? Utf8(name) : "";
+}
+
+// The first port of each I/O range the device was given (its allocated configuration, or the
+// one the firmware set up at boot).
+std::vector<uint16_t> IoBases(DEVINST device) {
+  std::vector<uint16_t> bases;
+  LOG_CONF configuration = 0;
+  if (CM_Get_First_Log_Conf(&configuration, device, ALLOC_LOG_CONF) != CR_SUCCESS &&
+      CM_Get_First_Log_Conf(&configuration, device, BOOT_LOG_CONF) != CR_SUCCESS)
+    return bases;
+  RES_DES resource = 0;
+  CONFIGRET result = CM_Get_Next_Res_Des(&resource, configuration, ResType_IO, nullptr, 0);
+  while (result == CR_SUCCESS) {
+    IO_DES range{};
+    if (CM_Get_Res_Des_Data(resource, &range, sizeof range, 0) == CR_SUCCESS &&
+        range.IOD_Alloc_Base <= 0xFFFF)
+      bases.push_back(static_cast<uint16_t>(range.IOD_Alloc_Base));
+    RES_DES next = 0;
+    result = CM_Get_Next_Res_Des(&next, resource, ResType_IO, nullptr, 0);
+    CM_Free_Res_Des_Handle(resource);
+    resource = next;
+  }
+  CM_Free_Log_Conf_Handle(configuration);
+  return bases;
+}
+
+// The present devices of the device class Ports: the parallel and serial ports.
+std::vector<SystemPort> PortsOfTheSystem() {
+  std::vector<SystemPort> ports;
+  HDEVINFO devices = SetupDiGetClassDevsW(&GUID_DEVCLASS_PORTS, nullptr, nullptr, DIGCF_PRESENT);
+  if (devices == INVALID_HANDLE_VALUE) return ports;
+  SP_DEVINFO_DATA device{};
+  device.cbSize = sizeof device;
+  for (DWORD index = 0; SetupDiEnumDeviceInfo(devices, index, &device); ++index) {
+    SystemPort port{.name = PortName(devices, device),
+                    .description = FriendlyName(devices, device),
+                    .ioBases = IoBases(device.DevInst)};
+    if (!port.name.empty()) ports.push_back(std::move(port));
+  }
+  SetupDiDestroyDeviceInfoList(devices);
+  return ports;
 }
 
 enum class ServiceState { kMissing, kStopped, kRunning, kUnknown };
@@ -59,6 +138,7 @@ DoctorReport ExaminePorts(const DoctorRequest& request) {
   DoctorReport report;
   report.subject = request.port + " with portBackend=" + request.backend;
   const PortBackendEntry& backend = SelectedBackend(request, report);
+  ReportSystemPorts(PortsOfTheSystem(), request.portAddresses, report);
   DoctorMachine machine;
   CheckSelectedBackend(backend, request, machine, report);
   const FindingLevel missing =
