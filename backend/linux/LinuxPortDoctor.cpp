@@ -117,12 +117,13 @@ void LinuxPortDoctor::CheckGrant(const DoctorRequest& request, const PortBackend
   const StandardPort& port = *FindStandardPort(request.port);
   const FindingLevel refused =
       backend.doctor.needsPortGrant ? FindingLevel::kProblem : FindingLevel::kNote;
-  const std::string range = Hex(port.base) + "-" + Hex(port.base + RegisterCount(port.kind) - 1U);
+  const unsigned base = request.portAddresses.BaseOf(port);
+  const std::string range = Hex(base) + "-" + Hex(base + RegisterCount(port.kind) - 1U);
   if (!DirectPortIo::kAvailable) {
     report.Add(refused, "portBackend=direct needs an x86 processor; use portBackend=device");
     return;
   }
-  const int error = system_.TryPortGrant(port.base, RegisterCount(port.kind));
+  const int error = system_.TryPortGrant(base, RegisterCount(port.kind));
   if (error == 0) {
     report.Add(FindingLevel::kOk,
                "portBackend=direct: the kernel grants the port instructions on " + range);

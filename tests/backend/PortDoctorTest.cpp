@@ -296,6 +296,16 @@ const DoctorCase kCases[] = {
      "portBackend=direct: the kernel grants the port instructions on 378H-37AH",
      "ok",
      {}},
+    {"direct backend granted on a card's port",
+     [](Machine& m) {
+       m.request.backend = "direct";
+       m.request.port = "COM1";
+       ASSERT_TRUE(m.request.portAddresses.Move("COM1", 0x3E0));
+     },
+     true,
+     "portBackend=direct: the kernel grants the port instructions on 3E0H-3E7H",
+     "ok",
+     {}},
     {"a refused grant does not stand in the device backend's way",
      [](Machine& m) { m.system.grantErrno = EPERM; },
      true,
