@@ -92,6 +92,34 @@ TEST(PortSettingDialog, ChecksTheCurrentPortAndSelectsTheChosenOne) {
   EXPECT_TRUE(rig.alert.texts.empty());
 }
 
+// LPT1 on a card at E010H: its button shows that address in full and gives it.
+TEST(PortSettingDialog, AMovedPortIsShownCheckedAndSelectedAtItsAddress) {
+  VirtualClock clock;
+  SimPortIo io{clock};
+  PortAddresses addresses;
+  ASSERT_TRUE(addresses.Move("LPT1", 0xE010));
+  io.SetAddresses(addresses);
+  std::unique_ptr<PicChip> chip = MakePicChip("16F84A", {}, nullptr);
+  io.AttachProgrammer("LPT1", chip.get());
+  RecordingAlert alert;
+  CProgrammer programmer{io, clock, alert};
+  ASSERT_TRUE(programmer.port.SelectPortByName("LPT1"));
+  TextControl label;
+  ModalScript script([&](Dialog& dialog) {
+    EXPECT_EQ(CheckedButtons(dialog), std::vector<int>{1001});
+    EXPECT_EQ(dialog.ButtonItem(1001)->Text(), "LPT1(E010h)");
+    EXPECT_EQ(dialog.ButtonItem(1004)->Text(), "LPT2(3BCh)");
+    EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
+    dialog.ButtonItem(1002)->Click();
+  });
+  OnPortSetting(programmer.port, &label);
+  EXPECT_TRUE(script.Ran());
+  EXPECT_EQ(programmer.port.Current().base, 0xE010);
+  EXPECT_TRUE(programmer.port.PortOpen());
+  EXPECT_EQ(label.Text(), "LPT1(E010H)");
+  EXPECT_TRUE(alert.texts.empty());
+}
+
 TEST(PortSettingDialog, TheCurrentPortAgainReopensItAndRewritesTheLabel) {
   Rig rig;
   ASSERT_TRUE(rig.programmer.port.SelectPortByName("COM4"));
