@@ -160,8 +160,9 @@ TEST(HelpFile, TheCurrentFoldersFirstThenTheOneBesideTheProgram) {
 
 TEST_F(MainWindow, EnterAndEscapeLeaveTheWindowOpen) {
   Start();
-  PressKey(*dlg, 0, VirtualKey::kEscape);
-  PressKey(*dlg, 0, VirtualKey::kReturn);
+  // In a view without a line break of its own; on a focused button Enter would click it.
+  PressKey(*dlg, kDataView, VirtualKey::kEscape);
+  PressKey(*dlg, kDataView, VirtualKey::kReturn);
   EXPECT_TRUE(WindowShown(*dlg));
   EXPECT_TRUE(Messages().empty());
 }

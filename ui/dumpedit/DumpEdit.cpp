@@ -116,6 +116,11 @@ void CDumpEdit::OnKeyDown(RichEdit& edit, int key, const Standard&) {
   if (HasCursor()) MoveCursor(key);
 }
 
+void CDumpEdit::OnSetFocus(RichEdit& edit) {
+  edit_ = &edit;
+  if (!HasCursor() && edit.TextLength() > hexStart_ + 1) Select(hexStart_ + 1);
+}
+
 void CDumpEdit::OnChar(RichEdit& edit, char32_t ch, const Standard&) {
   edit_ = &edit;
   if (HasCursor()) TypeCharacter(ch);

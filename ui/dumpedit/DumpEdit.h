@@ -28,6 +28,8 @@ class CDumpEdit : public RichEditInput {
   void OnLButtonDblClk(RichEdit& edit, int x, int y, const Standard& standard) override;
   void OnChar(RichEdit& edit, char32_t ch, const Standard& standard) override;
   void OnKeyDown(RichEdit& edit, int key, const Standard& standard) override;
+  // A view reached by Tab gets its cursor on the first digit, unless it kept one.
+  void OnSetFocus(RichEdit& edit) override;
 
   int32_t viewKind() const { return viewKind_; }
   int32_t hexStart() const { return hexStart_; }

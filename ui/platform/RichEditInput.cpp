@@ -15,3 +15,4 @@ void RichEditInput::OnChar(RichEdit&, char32_t, const Standard& standard) {
 void RichEditInput::OnKeyDown(RichEdit&, int, const Standard& standard) {
   standard();
 }
+void RichEditInput::OnSetFocus(RichEdit&) {}

@@ -45,4 +45,7 @@ class RichEditInput {
   virtual void OnChar(RichEdit& edit, char32_t ch, const Standard& standard);
   // `key` is one of VirtualKey, or the upper-case letter or digit for those keys.
   virtual void OnKeyDown(RichEdit& edit, int key, const Standard& standard);
+  // The control has just taken the keyboard focus, by the keyboard or by a click (a click's
+  // press follows). The control keeps its selection as it was, whatever took the focus there.
+  virtual void OnSetFocus(RichEdit& edit);
 };

@@ -101,9 +101,12 @@ struct QtDialog final : DialogWindow {
       if (item.kind == ControlKind::RadioButton) {
         if (!radioGroup || previous != ControlKind::RadioButton ||
             (item.style & ControlStyle::GroupStart)) {
-          radioGroup = new QButtonGroup(window.get());
+          radioGroup = MakeRadioGroup();
         }
-        radioGroup->addButton(static_cast<QAbstractButton*>(widget));
+        auto* radio = static_cast<QAbstractButton*>(widget);
+        // Tab stops at one button of a group, its first until one is checked.
+        if (!radioGroup->buttons().isEmpty()) radio->setFocusPolicy(Qt::ClickFocus);
+        radioGroup->addButton(radio);
       }
       previous = item.kind;
       if (item.kind == ControlKind::GroupBox) frames.push_back(static_cast<QGroupBox*>(widget));
@@ -120,6 +123,20 @@ struct QtDialog final : DialogWindow {
     }
     // Frames are drawn behind the controls they surround and never take their clicks.
     for (QGroupBox* frame : frames) frame->lower();
+  }
+
+  // A group of radio buttons that keeps its tab stop on the checked button, as the platform's
+  // dialogs do: Tab into the group lands on the choice, and the arrows move it from there.
+  QButtonGroup* MakeRadioGroup() {
+    auto* group = new QButtonGroup(window.get());
+    QObject::connect(
+        group, &QButtonGroup::buttonToggled, window.get(),
+        [group](QAbstractButton* toggled, bool checked) {
+          if (!checked) return;
+          for (QAbstractButton* button : group->buttons())
+            button->setFocusPolicy(button == toggled ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    return group;
   }
 
   // Before the window first shows, once the initialisation has given the controls their

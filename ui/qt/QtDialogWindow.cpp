@@ -1,6 +1,8 @@
 #include "ui/qt/QtDialogWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 QtDialogWindow::QtDialogWindow(QWidget* parent, Qt::WindowFlags flags, Hooks hooks)
     : QDialog(parent, flags), hooks_(std::move(hooks)) {}
@@ -27,4 +29,16 @@ void QtDialogWindow::closeEvent(QCloseEvent* event) {
   }
   event->ignore();
   if (hooks_.onClose) hooks_.onClose();
+}
+
+void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  auto* button = qobject_cast<QPushButton*>(focusWidget());
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button &&
+      button->isEnabled() && button->isVisible()) {
+    button->click();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

@@ -23,6 +23,9 @@ class QtDialogWindow final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Enter on a focused push button clicks it, as the platform's dialogs do; elsewhere it goes
+  // to the default button.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Hooks hooks_;

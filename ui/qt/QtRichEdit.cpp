@@ -272,6 +272,11 @@ void QtRichEdit::mouseDoubleClickEvent(QMouseEvent* event) {
                             [&] { QPlainTextEdit::mouseDoubleClickEvent(event); });
 }
 
+void QtRichEdit::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  if (handler_) handler_->OnSetFocus(*this);
+}
+
 void QtRichEdit::keyPressEvent(QKeyEvent* event) {
   const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (isReturn && !(multiline_ && wantReturn_)) {

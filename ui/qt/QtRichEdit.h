@@ -46,6 +46,7 @@ class QtRichEdit final : public QPlainTextEdit, public RichEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   int Clamp(int position) const;

@@ -15,8 +15,14 @@ bool ChooseItem(Dialog& dialog, int id, int index);
 std::string SelectedItem(const Dialog& dialog, int id);
 
 // Presses and releases `virtualKey` (a VirtualKey code) on control `id` of the dialog, or on
-// the dialog window itself when `id` is 0, with the dialog's keyboard handling.
+// the control that has the focus (the dialog window itself when none has) when `id` is 0,
+// with the dialog's keyboard handling.
 void PressKey(Dialog& dialog, int id, int virtualKey);
+// Gives the dialog's window the keyboard focus, as the user's click on its caption does.
+void ActivateWindow(Dialog& dialog);
+// The id of the dialog's control that has the keyboard focus; 0 when none of them has it, and
+// kNoId for a control the code never addresses.
+int FocusedControl(const Dialog& dialog);
 
 // Clicks the middle of the left half of the character at `position` of a rich-edit control,
 // scrolling it into view first.

@@ -40,12 +40,20 @@ bool HasRichEdit(const DialogTemplate& dialogTemplate) {
   return false;
 }
 
+// A push button of `dialog` that has the focus and can be clicked.
+HWND FocusedPushButton(HWND dialog) {
+  HWND focus = GetFocus();
+  if (!focus || !IsChild(dialog, focus) || !IsWindowEnabled(focus)) return nullptr;
+  const LRESULT code = SendMessageW(focus, WM_GETDLGCODE, 0, 0);
+  return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ? focus : nullptr;
+}
+
 // Keys for the dialog under the message go to its dialog manager: Tab, Enter, Escape, arrows
 // and mnemonics, for modeless dialogs as much as for the modal one.
 bool IsDialogKey(MSG& message) {
   if (!message.hwnd) return false;
   HWND root = GetAncestor(message.hwnd, GA_ROOT);
-  return root && GetPropW(root, kDialogProperty) && IsDialogMessageW(root, &message);
+  return root && GetPropW(root, kDialogProperty) && HandleDialogKey(root, message);
 }
 
 class Win32Dialog final : public DialogWindow {
@@ -390,6 +398,19 @@ Dialog* DialogOfWindow(HWND window) {
   // The dialog the window is in; a message box over a dialog is a window of its own.
   HWND root = GetAncestor(window, GA_ROOT);
   return static_cast<Dialog*>(GetPropW(root ? root : window, kDialogProperty));
+}
+
+bool HandleDialogKey(HWND dialog, MSG& message) {
+  // The dialog manager would send the default button's command instead, unless the button
+  // became the default on its way to the focus (by Tab, not by a program or a click).
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+      (message.hwnd == dialog || IsChild(dialog, message.hwnd))) {
+    if (HWND button = FocusedPushButton(dialog)) {
+      SendMessageW(button, BM_CLICK, 0, 0);
+      return true;
+    }
+  }
+  return IsDialogMessageW(dialog, &message);
 }
 
 HWND WindowOfDialog(const Dialog& dialog) {

@@ -88,7 +88,7 @@ void PumpMessages(Dialog* dialog) {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    if (window && IsDialogMessageW(window, &message)) continue;
+    if (window && HandleDialogKey(window, message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

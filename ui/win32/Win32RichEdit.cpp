@@ -256,6 +256,14 @@ LRESULT Win32RichEdit::Route(UINT message, WPARAM wParam, LPARAM lParam) {
       return RouteKeyDown(wParam, lParam);
     case WM_CHAR:
       return RouteChar(wParam, lParam);
+    case WM_GETDLGCODE:
+      // Tab into the control would select the whole text first: the handler places the
+      // cursor itself, and a cursor placed before stays where it was.
+      return DefSubclassProc(edit_, message, wParam, lParam) & ~LRESULT{DLGC_HASSETSEL};
+    case WM_SETFOCUS:
+      result = DefSubclassProc(edit_, message, wParam, lParam);
+      handler_->OnSetFocus(*this);
+      return result;
     default:
       return DefSubclassProc(edit_, message, wParam, lParam);
   }

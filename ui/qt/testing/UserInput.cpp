@@ -1,5 +1,6 @@
 #include "ui/testing/UserInput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <QTextBlock>
@@ -60,10 +61,33 @@ std::string SelectedItem(const Dialog& dialog, int id) {
 }
 
 void PressKey(Dialog& dialog, int id, int virtualKey) {
-  QWidget* target = id == 0 ? WidgetOfDialog(dialog) : WidgetOfControl(dialog.Item(id));
+  QWidget* window = WidgetOfDialog(dialog);
+  QWidget* target = id == 0 ? window : WidgetOfControl(dialog.Item(id));
   if (target == nullptr) return;
-  if (id != 0) target->setFocus(Qt::OtherFocusReason);
+  if (id != 0) {
+    target->setFocus(Qt::OtherFocusReason);
+  } else if (QWidget* focus = QApplication::focusWidget();
+             focus != nullptr && window != nullptr && window->isAncestorOf(focus)) {
+    target = focus;
+  }
   QTest::keyClick(target, QtKeyOf(virtualKey));
+}
+
+void ActivateWindow(Dialog& dialog) {
+  QWidget* window = WidgetOfDialog(dialog);
+  if (window == nullptr) return;
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+}
+
+int FocusedControl(const Dialog& dialog) {
+  QWidget* window = WidgetOfDialog(dialog);
+  QWidget* focus = QApplication::focusWidget();
+  if (window == nullptr || focus == nullptr || !window->isAncestorOf(focus)) return 0;
+  for (const ControlTemplate& item : dialog.Template().controls) {
+    if (item.id != kNoId && WidgetOfControl(dialog.Item(item.id)) == focus) return item.id;
+  }
+  return kNoId;
 }
 
 void ClickCharacter(RichEdit& edit, int position) {

@@ -64,6 +64,23 @@ void PressKey(Dialog& dialog, int id, int virtualKey) {
   ui::PumpMessages(&dialog);
 }
 
+void ActivateWindow(Dialog& dialog) {
+  HWND window = WindowOfDialog(dialog);
+  if (window == nullptr) return;
+  SetForegroundWindow(window);
+  SetActiveWindow(window);
+  ui::PumpMessages(&dialog);
+}
+
+int FocusedControl(const Dialog& dialog) {
+  HWND window = WindowOfDialog(dialog);
+  HWND focus = GetFocus();
+  if (window == nullptr || focus == nullptr || !IsChild(window, focus)) return 0;
+  // A control's own child (the edit box of a combo box) stands for the control.
+  while (GetParent(focus) != window) focus = GetParent(focus);
+  return GetDlgCtrlID(focus);
+}
+
 void ClickCharacter(RichEdit& edit, int position) {
   auto* control = dynamic_cast<Win32RichEdit*>(&edit);
   if (control == nullptr) return;
