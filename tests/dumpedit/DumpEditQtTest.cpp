@@ -44,9 +44,11 @@ class QtDriver : public DumpEditDriver {
     return widget_ != nullptr;
   }
 
+  // Focused first: taking the focus would place the cursor, and the cases start without one,
+  // as a focused view that a command refreshes.
   void Load(int32_t, const std::string& text) override {
-    widget_->SetText(text);
     widget_->setFocus();
+    widget_->SetText(text);
   }
   void Click(int line, int column) override {
     QTest::mouseClick(widget_->viewport(), Qt::LeftButton, {}, PointOf(line, column));

@@ -47,9 +47,11 @@ class Win32Driver : public DumpEditDriver {
   bool Ready() const { return edit_ != nullptr; }
   std::string Failure() const { return window_.Failure(); }
 
+  // Focused first: taking the focus would place the cursor, and the cases start without one,
+  // as a focused view that a command refreshes.
   void Load(int32_t, const std::string& text) override {
-    edit_->SetText(text);
     SetFocus(Handle());
+    edit_->SetText(text);
   }
   void Click(int line, int column) override {
     const LPARAM at = PointOf(line, column);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,14 @@ class CMainDlg : public Dialog {
   // The buttons that run a chip command, each with what it asks first.
   struct ChipCommandButton;
   void OnChipCommandButton(const ChipCommandButton& button);
+
+  // True when a view shows edits typed since it was last built from the image or taken back
+  // into it.
+  bool EditsPending();
+  // Asks before typed edits are thrown away; true when there are none or the user lets them go.
+  bool ConfirmEditsLost();
+  // Opens a HEX file as 開く does once the file is chosen.
+  void OpenHexFile(const std::string& path);
 
   // Command handlers (button clicks).
   void OnHexOpen();
@@ -124,6 +133,9 @@ class CMainDlg : public Dialog {
   CProgrammer programmer_;
   ChipCommandRunner chipCommands_;
   bool comboFilled_ = false;
+  int deviceIndex_ = 0;  // the row of the device list that is current
+  // Each dump view's text as last built from the image or taken into it, by control id.
+  std::map<int, std::string> settledText_;
   CDumpEdit programEdit_;
   CDumpEdit dataEdit_;
   CDumpEdit userIdEdit_;

@@ -227,13 +227,17 @@ struct CMainDlg::ChipCommandButton {
   ChipCommand command;
   std::string_view question;  // none: runs without asking
   bool confirmsProtectingWord = false;
+  bool replacesViews = false;  // a read: typed edits in the views would go
 };
 
 namespace {
 using ChipButton = CMainDlg::ChipCommandButton;
 
 constexpr std::array kChipCommandButtons = {
-    ChipButton{.id = main_ids::kRead, .command = ChipCommand::kRead, .question = t::kAskRead},
+    ChipButton{.id = main_ids::kRead,
+               .command = ChipCommand::kRead,
+               .question = t::kAskRead,
+               .replacesViews = true},
     ChipButton{.id = main_ids::kWrite,
                .command = ChipCommand::kWriteAll,
                .question = t::kAskWrite,
@@ -263,5 +267,6 @@ void CMainDlg::OnChipCommandButton(const ChipCommandButton& button) {
   if (!PortReady()) return;
   if (!button.question.empty() && !Confirm(button.question)) return;
   if (button.confirmsProtectingWord && !ConfirmProtectingWord(image_)) return;
+  if (button.replacesViews && !ConfirmEditsLost()) return;
   RunChipCommand(button.command);
 }

@@ -18,11 +18,19 @@ void CMainDlg::FillDeviceCombo() {
     if (devices[i].devid == image_.Current().devid) selected = static_cast<int>(i);
   }
   combo->SetCurSel(selected);
+  deviceIndex_ = selected;
 }
 
 void CMainDlg::OnDeviceSelChange() {
   ComboBox* combo = ComboItem(kDeviceCombo);
-  if (!combo || !image_.SetCurrentDevice(combo->GetCurSel())) return;
+  if (!combo) return;
+  // Declined: the list shows the device the views are for again.
+  if (!ConfirmEditsLost()) {
+    combo->SetCurSel(deviceIndex_);
+    return;
+  }
+  if (!image_.SetCurrentDevice(combo->GetCurSel())) return;
+  deviceIndex_ = combo->GetCurSel();
   ShowPlainCaption();
   RefreshAllViews();
 }
@@ -34,7 +42,14 @@ void CMainDlg::OnAutoDetect() {
     ui::ShowMessageBox(std::string(chip_texts::kDetectFailed));
     return;
   }
+  // The device in use already: the views show its image, typed edits and all.
+  if (*detection.index == deviceIndex_) {
+    ShowPlainCaption();
+    return;
+  }
+  if (!ConfirmEditsLost()) return;
   image_.SetCurrentDevice(*detection.index);
+  deviceIndex_ = *detection.index;
   if (ComboBox* combo = ComboItem(kDeviceCombo)) combo->SetCurSel(*detection.index);
   ShowPlainCaption();
   RefreshAllViews();

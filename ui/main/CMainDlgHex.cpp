@@ -10,9 +10,14 @@ namespace t = main_texts;
 
 void CMainDlg::OnHexOpen() {
   const auto path = ui::OpenFileDialog(this, std::string(t::kHexFilter), "");
-  if (!path) return;
-  // A file that fails to read leaves the image and the views as they were.
-  const int result = hexFile_.ReadHexFile(std::filesystem::u8path(*path), image_);
+  if (path) OpenHexFile(*path);
+}
+
+void CMainDlg::OpenHexFile(const std::string& path) {
+  // A file that fails to read leaves the image and the views as they were; one that reads
+  // replaces them only once typed edits may go.
+  MemoryImage loaded = image_;
+  const int result = hexFile_.ReadHexFile(std::filesystem::u8path(path), loaded);
   if (result == HexResult::kCannotOpen) {
     ui::ShowMessageBox(std::string(t::kCannotOpenFile));
     return;
@@ -21,6 +26,8 @@ void CMainDlg::OnHexOpen() {
     ui::ShowMessageBox(std::string(t::kFailed));
     return;
   }
+  if (!ConfirmEditsLost()) return;
+  image_ = loaded;
   RefreshAllViews();
   if (result == HexResult::kOutsideDevice) ui::ShowMessageBox(std::string(t::kSizeTooLarge));
   for (const std::string& note : hex_texts::LoadNotes(hexFile_)) ui::ShowMessageBox(note);

@@ -1,4 +1,6 @@
 // The four views of the main window: rebuilt from the image, and taken back into it.
+#include <utility>
+
 #include "image/DumpViews.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainIds.h"
@@ -13,6 +15,7 @@ void CMainDlg::ShowRebuiltView(int id, const std::string& text) {
   // the image is rewritten all the same, so that edits which left the text as it was lose
   // their red too: what the view shows now is what the image holds.
   if (Control* view = Item(id)) view->SetText(text);
+  settledText_[id] = text;
   UpdateData(false);
 }
 
@@ -46,19 +49,36 @@ void CMainDlg::RefreshAllViews() {
 
 bool CMainDlg::TakeProgramView() {
   UpdateData(true);
+  settledText_[kProgramView] = programText_;
   return TakeBackProgramView(programText_, image_).Complete();
 }
 
 bool CMainDlg::TakeDataView() {
   UpdateData(true);
+  settledText_[kDataView] = dataText_;
   return TakeBackDataView(dataText_, image_).Complete();
 }
 
 bool CMainDlg::TakeUserIdView() {
   UpdateData(true);
+  settledText_[kUserIdView] = userIdText_;
   return TakeBackUserIdView(userIdText_, image_).Complete();
 }
 
 void CMainDlg::ShowViewUnreadable() {
   ui::ShowMessageBox(std::string(main_texts::kViewUnreadable));
+}
+
+bool CMainDlg::EditsPending() {
+  UpdateData(true);
+  for (const auto& [id, text] : {std::pair<int, const std::string&>{kProgramView, programText_},
+                                 {kDataView, dataText_},
+                                 {kUserIdView, userIdText_}}) {
+    if (text != settledText_[id]) return true;
+  }
+  return false;
+}
+
+bool CMainDlg::ConfirmEditsLost() {
+  return !EditsPending() || Confirm(main_texts::kAskDropEdits);
 }

@@ -24,6 +24,8 @@ inline constexpr std::string_view kPortNotOpen = "ポートが初期化できて
 inline constexpr std::string_view kAskRead = "読み込みますがよろしいですか?";
 inline constexpr std::string_view kAskWrite = "書込みますがよろしいですか?";
 inline constexpr std::string_view kAskErase = "消去しますがよろしいですか";
+// Before a device change, a HEX open or a read would replace views with typed edits in them.
+inline constexpr std::string_view kAskDropEdits = "編集内容は失われます。よろしいですか?";
 // Before a write of a configuration word that protects the chip: the heading above the
 // warnings tesvo-cli gives for it, and the question below them.
 inline constexpr std::string_view kProtectingWord =
