@@ -10,6 +10,7 @@ ProgramSettings ReadProgramSettings(const IniFile& ini) {
   settings.cleanningNum = ini.GetInt(kSettingSection, "cleanningNum", defaults.cleanningNum);
   settings.selectDevice = ini.GetInt(kSettingSection, "selectDevice", defaults.selectDevice);
   settings.writeBlankWords = ini.GetInt(kOptionSection, "writeBlankWords", 0) != 0;
+  settings.hexFolder = ini.GetString(kSettingSection, "hexFolder", defaults.hexFolder);
   return settings;
 }
 
@@ -24,6 +25,7 @@ bool SaveCloseSettings(IniFile& ini, const CloseSettings& settings) {
   if (settings.selectDevice) {
     entries.push_back({kSettingSection, "selectDevice", std::to_string(*settings.selectDevice)});
   }
+  if (settings.hexFolder) entries.push_back({kSettingSection, "hexFolder", *settings.hexFolder});
   if (entries.empty()) return true;
   return ini.WriteStrings(entries);
 }

@@ -12,7 +12,8 @@ inline constexpr std::string_view kOptionSection = "option";
 
 // The values of the setting section that the program reads at start-up. The port, the
 // clock-phase time and the step count are read before the devices, selectDevice after them;
-// ReadProgramSettings reads all four in that order, and then the option section.
+// ReadProgramSettings reads all four in that order, then the option section and the HEX
+// folder.
 struct ProgramSettings {
   std::string port = "LPT1";
   int32_t clkCycleTime = 0;  // microseconds per clock phase
@@ -20,6 +21,9 @@ struct ProgramSettings {
   int32_t selectDevice = 0;
   // A write after the erase programs every location, blank ones too (any value but 0).
   bool writeBlankWords = false;
+  // The folder of the HEX file last opened or saved (UTF-8), where the file dialogs start;
+  // empty before the first one.
+  std::string hexFolder;
 };
 
 ProgramSettings ReadProgramSettings(const IniFile& ini);
@@ -29,6 +33,7 @@ ProgramSettings ReadProgramSettings(const IniFile& ini);
 struct CloseSettings {
   std::optional<std::string> port;
   std::optional<int32_t> selectDevice;
+  std::optional<std::string> hexFolder;
 };
 
 // The port value the close request saves: the current port's name, or "LPT1" when no port is

@@ -63,15 +63,17 @@ TEST(PortToSaveTest, NoSelectedPortSavesLpt1) {
   EXPECT_EQ(PortToSave("失敗", 0), "LPT1");
 }
 
-TEST_F(ProgramSettingsTest, CloseWritesOnlyPortAndSelectDevice) {
+TEST_F(ProgramSettingsTest, CloseWritesOnlyPortSelectDeviceAndHexFolder) {
   const char* before =
       "[setting]\r\nport=LPT1\r\nclkCycleTime=2\r\ncleanningNum=50\r\n\r\n"
       "[device0]\r\ndevName=PIC16F84A\r\n";
   ScratchFolder::Write(file, before);
-  EXPECT_TRUE(SaveCloseSettings(ini, {"COM3", 1}));
+  EXPECT_TRUE(SaveCloseSettings(ini, {"COM3", 1, "/home/user/回路 1"}));
   EXPECT_EQ(ScratchFolder::Read(file),
-            "[setting]\r\nport=COM3\r\nclkCycleTime=2\r\ncleanningNum=50\r\nselectDevice=1\r\n\r\n"
+            "[setting]\r\nport=COM3\r\nclkCycleTime=2\r\ncleanningNum=50\r\nselectDevice=1\r\n"
+            "hexFolder=/home/user/回路 1\r\n\r\n"
             "[device0]\r\ndevName=PIC16F84A\r\n");
+  EXPECT_EQ(ReadProgramSettings(IniFile(file)).hexFolder, "/home/user/回路 1");
 }
 
 TEST_F(ProgramSettingsTest, CloseLeavesOutWhatWasNeverRead) {
@@ -79,7 +81,7 @@ TEST_F(ProgramSettingsTest, CloseLeavesOutWhatWasNeverRead) {
   ScratchFolder::Write(file, before);
   EXPECT_TRUE(SaveCloseSettings(ini, {}));
   EXPECT_EQ(ScratchFolder::Read(file), before);
-  EXPECT_TRUE(SaveCloseSettings(ini, {"LPT1", std::nullopt}));
+  EXPECT_TRUE(SaveCloseSettings(ini, {"LPT1", std::nullopt, std::nullopt}));
   EXPECT_EQ(ScratchFolder::Read(file), "[setting]\nport=LPT1\nselectDevice=5\n");
 }
 

@@ -39,7 +39,7 @@ class ApplicationRun : public testing::Test {
   }
   // Runs the application; the main window is closed once it has started, its caption then
   // kept in `caption`.
-  int RunAndClose(CMainApp& app) {
+  int RunAndClose(CMainApp& app, const std::string& argument = {}) {
     caption.clear();
     PollTimer closer(200, [this, &app, &closer] {
       closer.Stop();
@@ -49,8 +49,9 @@ class ApplicationRun : public testing::Test {
       }
     });
     char name[] = "tesvo";
-    char* argv[] = {name, nullptr};
-    return app.Run(1, argv);
+    std::string file = argument;
+    char* argv[] = {name, file.data(), nullptr};
+    return app.Run(argument.empty() ? 1 : 2, argv);
   }
 
   std::filesystem::path beside;
@@ -161,6 +162,20 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     EXPECT_EQ(IniFile(beside).GetInt("setting", "selectDevice", -1), 0);
     EXPECT_FALSE(std::filesystem::exists(work / "tesvo.ini"));
     EXPECT_TRUE(app.SettingsFile().empty()) << "freed at exit";
+  }
+  {
+    // `tesvo FILE.hex`: the window opens the file, names it in the caption, and the close
+    // keeps its folder for the dialogs of the next start.
+    const std::filesystem::path hex = work / "hexes" / "blink.hex";
+    std::filesystem::create_directories(hex.parent_path());
+    ScratchFolder::Write(hex, ":020000000528D1\r\n:00000001FF\r\n");
+    ModalAnswerer answerer;
+    CMainApp app;
+    EXPECT_EQ(RunAndClose(app, Utf8OfPath(hex)), 0);
+    EXPECT_EQ(caption, std::string(main_texts::kTitle) + " - blink.hex [シミュレータ]");
+    EXPECT_TRUE(answerer.Seen().empty());
+    EXPECT_EQ(std::filesystem::u8path(IniFile(beside).GetString("setting", "hexFolder", "")),
+              hex.parent_path());
   }
   {
     // A settings file without devices: the window reports it and the run ends by itself.

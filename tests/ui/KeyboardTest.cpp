@@ -120,8 +120,8 @@ TEST_F(Keyboard, TabFollowsTheTemplateInEveryDialog) {
   for (const ModalSeen& seen : answerer.Seen()) EXPECT_FALSE(seen.unexpected) << seen.title;
 }
 
-// Enter on a focused button clicks it, whether or not the dialog has a default button; with
-// the focus elsewhere it goes to the default button.
+// Enter on a button that Tab brought the focus to clicks it, whether or not the dialog has a
+// default button; elsewhere it goes to the default button.
 TEST_F(Keyboard, EnterClicksTheFocusedButton) {
   std::vector<std::string> opened;
   ui::SetShellOpener([&](const std::string& path) { opened.push_back(path); });
@@ -130,10 +130,10 @@ TEST_F(Keyboard, EnterClicksTheFocusedButton) {
   ASSERT_TRUE(TabTo(*dlg, kHelp));
   PressKey(*dlg, 0, VirtualKey::kReturn);
   EXPECT_EQ(opened.size(), 1u) << "HELP reached by Tab";
-  // The focus a click or the program put there, which makes no button the default.
-  dlg->Item(kHelp)->SetFocus();
+  // A focus the program gave, as at the start, makes no button the default: Enter clicks none.
+  dlg->Item(kHexOpen)->SetFocus();
   PressKey(*dlg, 0, VirtualKey::kReturn);
-  EXPECT_EQ(opened.size(), 2u) << "HELP given the focus";
+  EXPECT_TRUE(answerer.Seen().empty()) << "no file dialog";
   ui::SetShellOpener({});
 
   // In the version box, Enter on its only button (the default) closes it.

@@ -43,6 +43,7 @@ void MainWindowFixture::Start() {
   dlg.reset();  // one window at a time on the port
   if (!backend) MakeBackend();
   dlg = std::make_unique<CMainDlg>(*ini, backend->Io(), backend->Time(), captionMark);
+  if (!fileAtStart.empty()) dlg->OpenAtStart(fileAtStart);
   ASSERT_TRUE(dlg->Create(nullptr));
 }
 

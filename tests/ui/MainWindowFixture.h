@@ -61,6 +61,8 @@ class MainWindowFixture : public testing::Test {
   std::unique_ptr<CMainDlg> dlg;
   // What Start gives the window to put after its captions (the simulator's mark).
   std::string captionMark;
+  // What Start gives the window to open once it is up, as the command line does.
+  std::string fileAtStart;
 
  private:
   ScratchFolder dir_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The menu entry written by `cmake --install`: it starts the installed program in the
 # program's own folder (where HELP finds Help.txt), for a prefix given only at install time,
-# one with a blank in it, and a staged install whose entry must not name the staging folder.
+# one with a blank in it, and a staged install whose entry must not name the staging folder;
+# it takes the file it is started for and declares the HEX type the install gives *.hex.
 # Usage: desktop-entry-test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -20,6 +21,15 @@ check() {  # check ENTRY PREFIX ROOT: ROOT is where PREFIX really is on disk
   local path exec
   path=$(value Path "$entry")
   exec=$(value Exec "$entry")
+  # The desktop hands the program the file it is started for.
+  if [[ $exec == *" %f" ]]; then
+    exec=${exec% %f}
+  else
+    echo "FAIL: Exec=$exec takes no file (%f)"; failures=$((failures + 1))
+  fi
+  local mime
+  mime=$(value MimeType "$entry")
+  [[ $mime == "text/x-hex;" ]] || { echo "FAIL: MimeType=$mime, wanted text/x-hex;"; failures=$((failures + 1)); }
   [[ $path == "$prefix/bin" ]] || { echo "FAIL: Path=$path, wanted $prefix/bin"; failures=$((failures + 1)); }
   [[ -f $root$path/Help.txt ]] || { echo "FAIL: no Help.txt in $root$path"; failures=$((failures + 1)); }
   [[ -f $root$path/tesvo.ini ]] || { echo "FAIL: no tesvo.ini in $root$path"; failures=$((failures + 1)); }
@@ -39,5 +49,17 @@ check "$prefix/share/applications/tesvo.desktop" "$prefix" ""
 DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/tesvo >/dev/null
 check "$work/stage/opt/tesvo/share/applications/tesvo.desktop" /opt/tesvo "$work/stage"
 
+# The type the entry declares is one the MIME database gives *.hex files once it has the
+# installed package.
+if command -v update-mime-database >/dev/null; then
+  mime="$work/mime"
+  mkdir -p "$mime/packages"
+  cp "$prefix/share/mime/packages/tesvo.xml" "$mime/packages/"
+  update-mime-database "$mime"
+  grep -q '^[0-9]*:text/x-hex:\*\.hex$' "$mime/globs2" || { echo "FAIL: *.hex is not text/x-hex"; failures=$((failures + 1)); }
+else
+  [[ -f $prefix/share/mime/packages/tesvo.xml ]] || { echo "FAIL: no HEX type installed"; failures=$((failures + 1)); }
+fi
+
 if ((failures)); then exit 1; fi
-echo "desktop entry: Path and Exec name the installed program's folder"
+echo "desktop entry: Path and Exec name the installed program's folder, it takes a HEX file"

@@ -50,6 +50,8 @@ bool CMainApp::InitInstance() try {
 
   CMainDlg window(settings, backend->Io(), backend->Time(),
                   backend->Simulated() ? kSimulatorMark : std::string_view());
+  // `tesvo FILE.hex`, as the desktop starts the program for a file.
+  if (!Arguments().empty()) window.OpenAtStart(Arguments().front());
   SetMainWindow(&window);
   if (beforeShowingWindow_) beforeShowingWindow_();
   window.DoModal();

@@ -6,9 +6,9 @@
 #include "ui/platform/Application.h"
 
 // The application object: fixes the settings path beside the program, makes the port
-// backend that tesvo.ini names, and runs the main window modally; the program ends when the
-// window closes. Memory running out while it starts (std::bad_alloc) is reported as
-// "メモリ不足エラーです。" and ends the program.
+// backend that tesvo.ini names, and runs the main window modally, with the HEX file its first
+// argument names opened; the program ends when the window closes. Memory running out while it
+// starts (std::bad_alloc) is reported as "メモリ不足エラーです。" and ends the program.
 class CMainApp final : public Application {
  public:
   // `beforeShowingWindow` runs once the main window exists, just before it is shown (tests

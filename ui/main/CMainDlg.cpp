@@ -63,7 +63,9 @@ bool CMainDlg::OnInitDialog() {
     AttachInput(kProgramView, &programEdit_);
     AttachInput(kDataView, &dataEdit_);
     AttachInput(kUserIdView, &userIdEdit_);
+    AcceptDroppedFiles();
     RefreshAllViews();
+    if (!startupFile_.empty()) OpenHexFile(startupFile_);
     return true;
   }
   PostClose();
@@ -92,6 +94,7 @@ bool CMainDlg::LoadSettings() {
   programmer_.port.SetClkCycleTime(clkCycleTime_);
   programmer_.SetWriteBlankWords(values.writeBlankWords);
   cleanningNum_ = values.cleanningNum;
+  hexFolder_ = values.hexFolder;
 
   if (LoadDevices(settings_, image_) == 0) {
     ui::ShowMessageBox(std::string(kNoDevicesMessage));
@@ -113,6 +116,7 @@ void CMainDlg::OnClose() {
   if (settingsRead_) {
     const PortEntry& port = programmer_.port.Current();
     save.port = PortToSave(port.name, port.base);
+    if (!hexFolder_.empty()) save.hexFolder = hexFolder_;
   }
   if (comboFilled_) {
     if (ComboBox* combo = ComboItem(kDeviceCombo)) save.selectDevice = combo->GetCurSel();

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/IniFile.h"
 #include "backend/RestingPortIo.h"
@@ -69,6 +71,12 @@ class CMainDlg : public Dialog {
   bool ConfirmEditsLost();
   // Opens a HEX file as 開く does once the file is chosen.
   void OpenHexFile(const std::string& path);
+  // A HEX file to open as soon as the window is up (the program's command line).
+  void OpenAtStart(std::string path) { startupFile_ = std::move(path); }
+  // Files dropped on the window: the first opens as 開く would open it.
+  void OnDropFiles(const std::vector<std::string>& paths) override;
+  // The folder the file dialogs start in: the last HEX file's, else the user's documents.
+  std::string HexDialogFolder() const;
 
   // Command handlers (button clicks).
   void OnHexOpen();
@@ -113,8 +121,11 @@ class CMainDlg : public Dialog {
   // families that have them); the plain title once another device is chosen.
   void ShowCalibrationCaption();
   void ShowPlainCaption();
-  // `text` as the caption says it, with the caption mark.
+  // `text` as the caption says it, with the name of the file the views came from or went to
+  // and the caption mark.
   std::string Caption(std::string_view text) const;
+  // The file just opened or saved: its name for the caption, its folder for the dialogs.
+  void NoteHexFile(const std::string& path);
   class CommandFeedback;
 
   IniFile& settings_;
@@ -140,6 +151,10 @@ class CMainDlg : public Dialog {
   CDumpEdit dataEdit_;
   CDumpEdit userIdEdit_;
   std::string userIdText_;
+
+  std::string hexFolder_;    // UTF-8; empty until a file was opened or saved
+  std::string hexFileName_;  // the name (no folder) of that file, while the views show it
+  std::string startupFile_;
 
   std::string portText_;
   int32_t clkCycleTime_ = 0;

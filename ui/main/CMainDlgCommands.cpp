@@ -217,6 +217,7 @@ void CMainDlg::ShowPlainCaption() {
 
 std::string CMainDlg::Caption(std::string_view text) const {
   std::string caption(text);
+  if (!hexFileName_.empty()) caption += " - " + hexFileName_;
   if (!captionMark_.empty()) caption += " " + captionMark_;
   return caption;
 }
@@ -227,7 +228,7 @@ struct CMainDlg::ChipCommandButton {
   ChipCommand command;
   std::string_view question;  // none: runs without asking
   bool confirmsProtectingWord = false;
-  bool replacesViews = false;  // a read: typed edits in the views would go
+  bool replacesViews = false;  // a read: typed edits and the file's name go
 };
 
 namespace {
@@ -267,6 +268,11 @@ void CMainDlg::OnChipCommandButton(const ChipCommandButton& button) {
   if (!PortReady()) return;
   if (!button.question.empty() && !Confirm(button.question)) return;
   if (button.confirmsProtectingWord && !ConfirmProtectingWord(image_)) return;
-  if (button.replacesViews && !ConfirmEditsLost()) return;
+  if (button.replacesViews) {
+    if (!ConfirmEditsLost()) return;
+    // From here on the views are the chip's, not the file's.
+    hexFileName_.clear();
+    ShowPlainCaption();
+  }
   RunChipCommand(button.command);
 }

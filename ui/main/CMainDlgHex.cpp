@@ -1,6 +1,7 @@
 // Opening and saving Intel HEX files.
 #include <filesystem>
 
+#include "file/Utf8Path.h"
 #include "image/HexFileTexts.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
@@ -8,9 +9,30 @@
 
 namespace t = main_texts;
 
+std::string CMainDlg::HexDialogFolder() const {
+  std::error_code ec;
+  if (!hexFolder_.empty() && std::filesystem::is_directory(std::filesystem::u8path(hexFolder_), ec))
+    return hexFolder_;
+  // Never the program's own folder, which the current one is when started from the menu.
+  return ui::DocumentsFolder();
+}
+
+void CMainDlg::NoteHexFile(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path file = std::filesystem::absolute(std::filesystem::u8path(path), ec);
+  if (ec) file = std::filesystem::u8path(path);
+  hexFolder_ = Utf8OfPath(file.parent_path());
+  hexFileName_ = Utf8OfPath(file.filename());
+  ShowPlainCaption();
+}
+
 void CMainDlg::OnHexOpen() {
-  const auto path = ui::OpenFileDialog(this, std::string(t::kHexFilter), "");
+  const auto path = ui::OpenFileDialog(this, std::string(t::kHexFilter), "", HexDialogFolder());
   if (path) OpenHexFile(*path);
+}
+
+void CMainDlg::OnDropFiles(const std::vector<std::string>& paths) {
+  if (!paths.empty()) OpenHexFile(paths.front());
 }
 
 void CMainDlg::OpenHexFile(const std::string& path) {
@@ -29,13 +51,14 @@ void CMainDlg::OpenHexFile(const std::string& path) {
   if (!ConfirmEditsLost()) return;
   image_ = loaded;
   RefreshAllViews();
+  NoteHexFile(path);
   if (result == HexResult::kOutsideDevice) ui::ShowMessageBox(std::string(t::kSizeTooLarge));
   for (const std::string& note : hex_texts::LoadNotes(hexFile_)) ui::ShowMessageBox(note);
 }
 
 void CMainDlg::OnHexSave() {
-  const auto path =
-      ui::SaveFileDialog(this, std::string(t::kHexFilter), std::string(t::kHexExtension));
+  const auto path = ui::SaveFileDialog(this, std::string(t::kHexFilter),
+                                       std::string(t::kHexExtension), HexDialogFolder());
   if (!path) return;
   if (!TakeProgramView() || !TakeDataView() || !TakeUserIdView()) {
     // Nothing is written from a view that could not be read in full.
@@ -46,5 +69,6 @@ void CMainDlg::OnHexSave() {
   // Written beside the target and renamed over it: a failed save leaves the old file intact.
   const bool saved = hexFile_.WriteHexFile(std::filesystem::u8path(*path), image_);
   RefreshAllViews();
+  if (saved) NoteHexFile(*path);
   if (!saved) ui::ShowMessageBox(std::string(t::kFailed));
 }

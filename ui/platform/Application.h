@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Dialog;
 
@@ -19,6 +20,9 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   int Run(int argc, char** argv);
+  // What the program was started with, after its own name and the toolkit's options (UTF-8);
+  // set by Run before InitInstance.
+  const std::vector<std::string>& Arguments() const { return arguments_; }
 
   const std::string& Name() const { return name_; }
   // The directory of the running program, ending with a separator; empty when unknown.
@@ -36,5 +40,6 @@ class Application {
 
  private:
   std::string name_;
+  std::vector<std::string> arguments_;
   Dialog* mainWindow_ = nullptr;
 };

@@ -25,6 +25,7 @@ struct Dialog::Impl final : DialogEvents {
   std::vector<std::pair<int, std::string>> systemMenuItems;
   std::map<int, RichEditInput*> inputs;
   bool appIcon = false;
+  bool acceptsFiles = false;
   int result = kIdCancel;
   bool ended = false;
 
@@ -44,6 +45,7 @@ struct Dialog::Impl final : DialogEvents {
     for (const auto& [command, text] : systemMenuItems) window->AppendSystemMenuItem(command, text);
     for (const auto& [id, handler] : inputs) window->AttachInput(id, handler);
     if (appIcon) window->SetAppIcon();
+    if (acceptsFiles) window->AcceptFiles();
   }
 
   void TearDown() {
@@ -71,6 +73,7 @@ struct Dialog::Impl final : DialogEvents {
   void EscapePressed() override { self.OnCancel(); }
   void EnterPressed() override { self.OnOK(); }
   void SystemCommand(int command) override { self.OnSysCommand(command); }
+  void FilesDropped(const std::vector<std::string>& paths) override { self.OnDropFiles(paths); }
 
   static void Notify(const std::map<int, std::function<void()>>& handlers, int id) {
     if (auto found = handlers.find(id); found != handlers.end() && found->second) {
@@ -226,6 +229,11 @@ void Dialog::AttachInput(int id, RichEditInput* handler) {
   if (impl_->window) impl_->window->AttachInput(id, handler);
 }
 
+void Dialog::AcceptDroppedFiles() {
+  impl_->acceptsFiles = true;
+  if (impl_->window) impl_->window->AcceptFiles();
+}
+
 void* Dialog::NativeHandle() const {
   return impl_->window ? impl_->window->NativeHandle() : nullptr;
 }
@@ -247,4 +255,5 @@ void Dialog::OnClose() {
   OnCancel();
 }
 void Dialog::OnSysCommand(int) {}
+void Dialog::OnDropFiles(const std::vector<std::string>&) {}
 void Dialog::OnDestroy() {}

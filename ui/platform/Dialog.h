@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/platform/Controls.h"
 #include "ui/platform/DialogTemplate.h"
@@ -72,6 +73,8 @@ class Dialog {
   void SetAppIcon();
   // Routes the input of rich-edit control `id` to `handler` (which must outlive the window).
   void AttachInput(int id, RichEditInput* handler);
+  // Files the desktop drops on the window reach OnDropFiles.
+  void AcceptDroppedFiles();
 
   // The toolkit's window behind this dialog, for the backend and its test helpers.
   void* NativeHandle() const;
@@ -82,6 +85,8 @@ class Dialog {
   virtual void OnCancel();      // EndDialog(kIdCancel)
   virtual void OnClose();       // OnCancel()
   virtual void OnSysCommand(int command);
+  // Local files dropped on the window (UTF-8 paths), once AcceptDroppedFiles was called.
+  virtual void OnDropFiles(const std::vector<std::string>& paths);
   virtual void OnDestroy();  // the window is about to go; controls still exist
 
  public:

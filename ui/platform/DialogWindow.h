@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/platform/Controls.h"
 #include "ui/platform/RichEdit.h"
@@ -24,6 +25,7 @@ class DialogEvents {
   virtual void EscapePressed() = 0;
   virtual void EnterPressed() = 0;  // Enter that reaches the dialog itself
   virtual void SystemCommand(int command) = 0;
+  virtual void FilesDropped(const std::vector<std::string>& paths) = 0;  // local files, UTF-8
 
  protected:
   ~DialogEvents() = default;
@@ -64,6 +66,8 @@ class DialogWindow {
   virtual void AppendSystemMenuItem(int command, const std::string& text) = 0;
   virtual void SetAppIcon() = 0;
   virtual void AttachInput(int id, RichEditInput* handler) = 0;
+  // Files dropped on the window from then on are reported as FilesDropped.
+  virtual void AcceptFiles() = 0;
 
   virtual void* NativeHandle() const = 0;
 };

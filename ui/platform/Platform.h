@@ -44,11 +44,15 @@ void SetShellOpener(std::function<void(const std::string& absolutePath)> opener)
 
 // File dialogs. `filter` is "Name|pattern|Name|pattern||"; the first entry is selected.
 // `defaultExtension` (".hex", or empty) is added to a name typed without one. The open dialog
-// lets only an existing file be chosen. Returns the path, or nullopt when cancelled.
+// lets only an existing file be chosen. The dialog starts in `startFolder` when that is a
+// folder, else in the folder of the file last chosen during the run, else in the current
+// folder. Returns the path, or nullopt when cancelled.
 std::optional<std::string> OpenFileDialog(Dialog* owner, const std::string& filter,
-                                          const std::string& defaultExtension);
+                                          const std::string& defaultExtension,
+                                          const std::string& startFolder = {});
 std::optional<std::string> SaveFileDialog(Dialog* owner, const std::string& filter,
-                                          const std::string& defaultExtension);
+                                          const std::string& defaultExtension,
+                                          const std::string& startFolder = {});
 
 // What the program asks a file dialog: the arguments of OpenFileDialog or SaveFileDialog.
 struct FileDialogQuestion {
@@ -56,7 +60,11 @@ struct FileDialogQuestion {
   std::string filter;
   std::string defaultExtension;
   bool save = false;
+  std::string startFolder;
 };
+
+// The user's own folder for documents (UTF-8): the home folder, or Documents on Windows.
+std::string DocumentsFolder();
 // Answers every file dialog in the toolkit's place (tests check what the program does with a
 // chosen name, not the toolkit's dialog); the answer is taken as a typed name, the default
 // extension added to a name without one. An empty function restores the dialogs.

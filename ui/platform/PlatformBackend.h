@@ -11,7 +11,8 @@ namespace ui::backend {
 
 // The open (save false) or save dialog of OpenFileDialog and SaveFileDialog.
 std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
-                                         const std::string& defaultExtension, bool save);
+                                         const std::string& defaultExtension, bool save,
+                                         const std::string& startFolder);
 
 // `path` resolved against the current directory.
 std::string AbsolutePath(const std::string& path);

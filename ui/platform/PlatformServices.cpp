@@ -41,7 +41,7 @@ std::optional<std::string> RunFileDialog(const FileDialogQuestion& question) {
     return WithDefaultExtension(FileAnswerer()(question), question.defaultExtension);
   }
   return backend::RunFileDialog(question.owner, question.filter, question.defaultExtension,
-                                question.save);
+                                question.save, question.startFolder);
 }
 }  // namespace
 
@@ -61,14 +61,23 @@ void SetShellOpener(std::function<void(const std::string&)> opener) {
 }
 
 std::optional<std::string> OpenFileDialog(Dialog* owner, const std::string& filter,
-                                          const std::string& defaultExtension) {
-  return RunFileDialog({.owner = owner, .filter = filter, .defaultExtension = defaultExtension});
+                                          const std::string& defaultExtension,
+                                          const std::string& startFolder) {
+  return RunFileDialog({.owner = owner,
+                        .filter = filter,
+                        .defaultExtension = defaultExtension,
+                        .save = false,
+                        .startFolder = startFolder});
 }
 
 std::optional<std::string> SaveFileDialog(Dialog* owner, const std::string& filter,
-                                          const std::string& defaultExtension) {
-  return RunFileDialog(
-      {.owner = owner, .filter = filter, .defaultExtension = defaultExtension, .save = true});
+                                          const std::string& defaultExtension,
+                                          const std::string& startFolder) {
+  return RunFileDialog({.owner = owner,
+                        .filter = filter,
+                        .defaultExtension = defaultExtension,
+                        .save = true,
+                        .startFolder = startFolder});
 }
 
 void SetFileDialogAnswerer(FileDialogAnswerer answerer) {

@@ -33,9 +33,15 @@ void CloseForSessionEnd(const Application& app) {
 int Application::Run(int argc, char** argv) {
   // A toolkit already set up (a test driving the application) is used as it is.
   std::unique_ptr<QApplication> own;
+  arguments_.clear();
   if (!QApplication::instance()) {
     own = std::make_unique<QApplication>(argc, argv);
     SetUpToolkit(*own);
+    // The toolkit has taken its own options out.
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) arguments_.push_back(FromQt(arguments[i]));
+  } else {
+    for (int i = 1; i < argc; ++i) arguments_.emplace_back(argv[i]);
   }
   QApplication::setApplicationName(ToQt(name_));
   // The program lives inside its main window's modal run, started by InitInstance.

@@ -66,11 +66,12 @@ struct QtDialog final : DialogWindow {
   QtDialog(Dialog& dialog, DialogEvents& dialogEvents, Dialog* parentDialog)
       : events(dialogEvents), dialogTemplate(dialog.Template()) {
     QWidget* parent = parentDialog ? WidgetOfDialog(*parentDialog) : nullptr;
-    window =
-        std::make_unique<QtDialogWindow>(parent, WindowFlagsOf(dialogTemplate.style),
-                                         QtDialogWindow::Hooks{[this] { events.CloseRequested(); },
-                                                               [this] { events.EscapePressed(); },
-                                                               [this] { events.EnterPressed(); }});
+    window = std::make_unique<QtDialogWindow>(
+        parent, WindowFlagsOf(dialogTemplate.style),
+        QtDialogWindow::Hooks{
+            [this] { events.CloseRequested(); }, [this] { events.EscapePressed(); },
+            [this] { events.EnterPressed(); },
+            [this](const std::vector<std::string>& files) { events.FilesDropped(files); }});
     window->setProperty(kDialogProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&dialog)));
     window->setWindowTitle(ToQt(dialog.WindowText()));
     const QFont font = DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize);
@@ -402,6 +403,8 @@ struct QtDialog final : DialogWindow {
       found->second.edit->SetInputHandler(handler);
     }
   }
+
+  void AcceptFiles() override { window->setAcceptDrops(true); }
 
   void* NativeHandle() const override { return window.get(); }
 

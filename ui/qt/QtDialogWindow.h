@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
+#include <string>
+#include <vector>
 
 // The Qt window of a Dialog. It hands the ways a dialog can be ended (the close box, Escape,
 // Enter without a default button) back to the Dialog's handlers instead of ending itself.
@@ -11,6 +14,7 @@ class QtDialogWindow final : public QDialog {
     std::function<void()> onClose;   // the close box
     std::function<void()> onCancel;  // Escape
     std::function<void()> onOk;      // Enter reaching the dialog itself
+    std::function<void(const std::vector<std::string>&)> onDrop;  // local files, UTF-8
   };
 
   QtDialogWindow(QWidget* parent, Qt::WindowFlags flags, Hooks hooks);
@@ -23,11 +27,17 @@ class QtDialogWindow final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Enter on a focused push button clicks it, as the platform's dialogs do; elsewhere it goes
-  // to the default button.
+  // Enter on a push button that Tab brought the focus to clicks it, as the platform's dialog
+  // manager makes such a button the default; elsewhere Enter goes to the default button.
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  // Local files dragged over the window, once it accepts drops, are taken.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   Hooks hooks_;
   bool finishing_ = false;
+  QPointer<QWidget> tabbedTo_;  // the control Tab last moved the focus to
 };

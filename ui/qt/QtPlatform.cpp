@@ -73,19 +73,29 @@ void EndWaitCursor() {
   QApplication::restoreOverrideCursor();
 }
 
+std::string DocumentsFolder() {
+  return FromQt(QDir::toNativeSeparators(QDir::homePath()));
+}
+
 }  // namespace ui
 
 namespace ui::backend {
 
 std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
-                                         const std::string& defaultExtension, bool save) {
+                                         const std::string& defaultExtension, bool save,
+                                         const std::string& startFolder) {
   // The toolkit's own dialog: the same on every desktop, and answerable in tests.
   QFileDialog dialog(ModalParent(owner));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const auto isFolder = [](const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+  };
   // The first dialog of the run, or one whose last folder has gone since, starts in the
-  // current folder.
-  const bool lastFolderThere = !LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir();
-  dialog.setDirectory(lastFolderThere ? LastFolder() : QDir::currentPath());
+  // current folder, unless the program names another.
+  const QString asked = ToQt(startFolder);
+  dialog.setDirectory(isFolder(asked)          ? asked
+                      : isFolder(LastFolder()) ? LastFolder()
+                                               : QDir::currentPath());
   NameOnlyIconProvider icons;
   dialog.setIconProvider(&icons);
   dialog.setOption(QFileDialog::HideNameFilterDetails);

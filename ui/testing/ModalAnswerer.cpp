@@ -17,6 +17,7 @@ std::optional<std::string> ModalAnswerer::Log::AnswerFileDialog(
   ModalSeen record;
   record.kind = ModalSeen::Kind::FileDialog;
   record.text = question.filter;
+  record.startFolder = question.startFolder;
   ModalReply reply = TakeReply(record);
   seen.push_back(record);
   if (reply.whileShown) reply.whileShown();
@@ -26,9 +27,12 @@ std::optional<std::string> ModalAnswerer::Log::AnswerFileDialog(
 
 void ModalAnswerer::Log::RecordAnswerNotTaken(const std::string& title) {
   seen.push_back(
-      {ModalSeen::Kind::Other, title,
-       "not closed by its answer within " + std::to_string(kAnswerTakenWithinMs / 1000) + " s", 0,
-       true});
+      {ModalSeen::Kind::Other,
+       title,
+       "not closed by its answer within " + std::to_string(kAnswerTakenWithinMs / 1000) + " s",
+       0,
+       true,
+       {}});
 }
 
 ModalReply ModalAnswerer::Log::TakeReply(ModalSeen& record) {

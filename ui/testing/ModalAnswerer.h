@@ -37,6 +37,7 @@ struct ModalSeen {
   std::string text;    // a message box's text; a dialog's label texts joined by "\n"
   int templateId = 0;  // the template of a dialog
   bool unexpected = false;
+  std::string startFolder;  // a file dialog answered in the layer: where it was asked to start
 };
 
 // Where file dialogs are answered: in the layer, in place of the toolkit's dialog, so that a

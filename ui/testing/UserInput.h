@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Dialog;
 class RichEdit;
@@ -30,3 +31,7 @@ void ClickCharacter(RichEdit& edit, int position);
 // Types `text` (ASCII) into the control as key presses, each one a key down, its character
 // and a key up; the control is expected to have the focus (after a click, say).
 void TypeText(RichEdit& edit, const std::string& text);
+
+// Drops the files (UTF-8 paths) on the dialog's window as the desktop's file manager does, and
+// handles what follows from it.
+void DropFiles(Dialog& dialog, const std::vector<std::string>& paths);

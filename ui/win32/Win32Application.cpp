@@ -1,6 +1,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <string>
 
@@ -19,11 +20,29 @@ void SetUpControlClasses() {
   InitCommonControlsEx(&classes);
   LoadRichEditClass();
 }
+
+std::wstring FromAnsi(const char* text) {
+  const int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  if (size <= 0) return {};
+  std::wstring wide(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), size);
+  wide.resize(static_cast<size_t>(size - 1));
+  return wide;
+}
 }  // namespace
 
-// The arguments are not read: the program takes none, and the system's own dialogs need no
-// toolkit options. The session's end reaches the main window as WM_ENDSESSION.
-int Application::Run(int, char**) {
+// The arguments of the process's own command line, read as the system keeps them (UTF-16), so
+// that a file name outside the ANSI code page comes through whole; others (a test's) come in
+// the ANSI code page. The session's end reaches the main window as WM_ENDSESSION.
+int Application::Run(int argc, char** argv) {
+  arguments_.clear();
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  const bool ownCommandLine = wide != nullptr && count == argc;
+  for (int i = 1; i < argc; ++i) {
+    arguments_.push_back(ownCommandLine ? Narrow(wide[i]) : Narrow(FromAnsi(argv[i])));
+  }
+  if (wide) LocalFree(wide);
   SetUpControlClasses();
   InitInstance();
   return ExitInstance();

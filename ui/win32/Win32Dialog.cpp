@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/platform/Application.h"
@@ -40,20 +42,12 @@ bool HasRichEdit(const DialogTemplate& dialogTemplate) {
   return false;
 }
 
-// A push button of `dialog` that has the focus and can be clicked.
-HWND FocusedPushButton(HWND dialog) {
-  HWND focus = GetFocus();
-  if (!focus || !IsChild(dialog, focus) || !IsWindowEnabled(focus)) return nullptr;
-  const LRESULT code = SendMessageW(focus, WM_GETDLGCODE, 0, 0);
-  return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ? focus : nullptr;
-}
-
 // Keys for the dialog under the message go to its dialog manager: Tab, Enter, Escape, arrows
 // and mnemonics, for modeless dialogs as much as for the modal one.
 bool IsDialogKey(MSG& message) {
   if (!message.hwnd) return false;
   HWND root = GetAncestor(message.hwnd, GA_ROOT);
-  return root && GetPropW(root, kDialogProperty) && HandleDialogKey(root, message);
+  return root && GetPropW(root, kDialogProperty) && IsDialogMessageW(root, &message);
 }
 
 class Win32Dialog final : public DialogWindow {
@@ -195,6 +189,10 @@ class Win32Dialog final : public DialogWindow {
     }
   }
 
+  void AcceptFiles() override {
+    if (window_) DragAcceptFiles(window_, TRUE);
+  }
+
   void* NativeHandle() const override { return window_; }
 
  private:
@@ -241,6 +239,8 @@ class Win32Dialog final : public DialogWindow {
         return IsIconic(window_) && icon_ ? PaintIcon() : FALSE;
       case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(icon_);
+      case WM_DROPFILES:
+        return DroppedFiles(reinterpret_cast<HDROP>(wParam));
       default:
         return FALSE;
     }
@@ -280,6 +280,21 @@ class Win32Dialog final : public DialogWindow {
       return TRUE;
     }
     return FALSE;
+  }
+
+  // The files of a drop, handed on once the drop's memory is freed.
+  INT_PTR DroppedFiles(HDROP drop) {
+    std::vector<std::string> files;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+      std::wstring name(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+      const UINT length = DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size()));
+      name.resize(length);
+      if (!name.empty()) files.push_back(Narrow(name));
+    }
+    DragFinish(drop);
+    if (!files.empty()) events_.FilesDropped(files);
+    return TRUE;
   }
 
   INT_PTR SystemCommand(WPARAM command) {
@@ -398,19 +413,6 @@ Dialog* DialogOfWindow(HWND window) {
   // The dialog the window is in; a message box over a dialog is a window of its own.
   HWND root = GetAncestor(window, GA_ROOT);
   return static_cast<Dialog*>(GetPropW(root ? root : window, kDialogProperty));
-}
-
-bool HandleDialogKey(HWND dialog, MSG& message) {
-  // The dialog manager would send the default button's command instead, unless the button
-  // became the default on its way to the focus (by Tab, not by a program or a click).
-  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
-      (message.hwnd == dialog || IsChild(dialog, message.hwnd))) {
-    if (HWND button = FocusedPushButton(dialog)) {
-      SendMessageW(button, BM_CLICK, 0, 0);
-      return true;
-    }
-  }
-  return IsDialogMessageW(dialog, &message);
 }
 
 HWND WindowOfDialog(const Dialog& dialog) {

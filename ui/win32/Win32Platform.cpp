@@ -2,6 +2,7 @@
 // After windows.h, which they need.
 #include <commdlg.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <optional>
 #include <string>
@@ -88,10 +89,17 @@ void PumpMessages(Dialog* dialog) {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    if (window && HandleDialogKey(window, message)) continue;
+    if (window && IsDialogMessageW(window, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+}
+
+std::string DocumentsFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder)))
+    return Narrow(folder);
+  return Narrow(CurrentFolder());
 }
 
 }  // namespace ui
@@ -99,13 +107,17 @@ void PumpMessages(Dialog* dialog) {
 namespace ui::backend {
 
 std::optional<std::string> RunFileDialog(Dialog* owner, const std::string& filter,
-                                         const std::string& defaultExtension, bool save) {
+                                         const std::string& defaultExtension, bool save,
+                                         const std::string& startFolder) {
   const std::wstring filters = Win32FilterString(filter);
   std::wstring extension = Widen(defaultExtension);
   if (!extension.empty() && extension.front() == L'.') extension.erase(0, 1);
   // The first dialog of the run, or one whose last folder has gone since, starts in the
-  // current folder.
-  const std::wstring start = IsFolder(LastFolder()) ? LastFolder() : CurrentFolder();
+  // current folder, unless the program names another.
+  const std::wstring asked = Widen(startFolder);
+  const std::wstring start = IsFolder(asked)          ? asked
+                             : IsFolder(LastFolder()) ? LastFolder()
+                                                      : CurrentFolder();
   // Room for the longest path the system knows.
   std::vector<wchar_t> file(32768, L'\0');
 

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
+#include <QUrl>
 #include <algorithm>
 
 #include "ui/platform/Dialog.h"
@@ -106,4 +110,21 @@ void ClickCharacter(RichEdit& edit, int position) {
 void TypeText(RichEdit& edit, const std::string& text) {
   if (auto* view = dynamic_cast<QtRichEdit*>(&edit))
     QTest::keyClicks(view, QString::fromStdString(text));
+}
+
+void DropFiles(Dialog& dialog, const std::vector<std::string>& paths) {
+  QWidget* window = WidgetOfDialog(dialog);
+  if (window == nullptr) return;
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const std::string& path : paths)
+    urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+  data.setUrls(urls);
+  const QPointF middle(window->width() / 2.0, window->height() / 2.0);
+  QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  if (!enter.isAccepted()) return;
+  QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &drop);
+  QApplication::processEvents();
 }

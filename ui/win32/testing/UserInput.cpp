@@ -6,14 +6,18 @@
 #include <windows.h>
 
 #include <richedit.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <string>
 
 #include "ui/platform/Dialog.h"
 #include "ui/platform/Platform.h"
 #include "ui/win32/Win32DialogLookup.h"
 #include "ui/win32/Win32RichEdit.h"
+#include "ui/win32/Win32Text.h"
 
 namespace {
 constexpr LPARAM kKeyDown = 1;                 // repeat count 1
@@ -114,4 +118,28 @@ void TypeText(RichEdit& edit, const std::string& text) {
     SendMessageW(handle, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), kKeyDown);
     SendMessageW(handle, WM_KEYUP, key, kKeyUp);
   }
+}
+
+void DropFiles(Dialog& dialog, const std::vector<std::string>& paths) {
+  HWND window = WindowOfDialog(dialog);
+  if (window == nullptr) return;
+  // The shell's drop: a DROPFILES header, then the names one after another, each ended by a
+  // null, and one more null at the end. The receiver frees it with DragFinish.
+  std::wstring names;
+  for (const std::string& path : paths) {
+    names += Widen(path);
+    names += L'\0';
+  }
+  names += L'\0';
+  const size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, bytes);
+  if (memory == nullptr) return;
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
+              names.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+  ui::PumpMessages(&dialog);
 }
