@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -366,7 +367,16 @@ struct QtDialog final : DialogWindow {
   }
 
   void SetCaption(const std::string& text) override { window->setWindowTitle(ToQt(text)); }
-  void Enable(bool on) override { window->setEnabled(on); }
+  void Enable(bool on) override {
+    // Disabling takes the focus from the control that had it; the platform's dialogs give it
+    // back once the window is enabled again, so that the keyboard carries on from there.
+    if (!on && window->isEnabled()) focusWhileEnabled = window->focusWidget();
+    window->setEnabled(on);
+    if (on && focusWhileEnabled) {
+      focusWhileEnabled->setFocus(Qt::OtherFocusReason);
+      focusWhileEnabled = nullptr;
+    }
+  }
   bool IsEnabled() const override { return window->isEnabled(); }
 
   void SetTooltip(int id, const std::string& text) override {
@@ -413,7 +423,8 @@ struct QtDialog final : DialogWindow {
   DialogBaseUnits base;
   std::unique_ptr<QtDialogWindow> window;
   std::map<int, ControlEntry> controls;
-  std::vector<PlacedControl> placed;  // every control with its template, in template order
+  std::vector<PlacedControl> placed;    // every control with its template, in template order
+  QPointer<QWidget> focusWhileEnabled;  // the focus when the window was last disabled
 };
 
 }  // namespace
