@@ -62,6 +62,55 @@ TEST(PassProof, APassWithoutTheChipFailsTheCommandThoughTheIdIsThereBeforeAndAft
   }
 }
 
+// The socket empties once a latched write of program memory has programmed it, just inside
+// the pass that reads it back, and holds the chip again for the data area: that read-back
+// is the only one the write makes of the area, and it reads the undriven line as blank.
+class AbsentForProgramReadBack : public ChipCommandListener, public ProgressListener {
+ public:
+  AbsentForProgramReadBack(SimRig& sim, std::string_view port, int programWords)
+      : sim_(sim), port_(port), programWords_(programWords) {}
+  void OnProgress(ProgressArea area, int done, int total) override {
+    // The write's meter counts the written locations first, then the read-back.
+    const int written = total - programWords_;
+    if (area != ProgressArea::Program || written <= 0 || done != written + 1 || detached_) return;
+    detached_ = true;
+    Attach({.chipAbsent = true});
+  }
+  void AfterArea(const AreaOutcome& area) override {
+    if (area.area == MemoryArea::kProgram) Attach({});
+  }
+  bool Detached() const { return detached_; }
+
+ private:
+  void Attach(const LineFaults& faults) {
+    EXPECT_TRUE(sim_.io.AttachProgrammer(port_, sim_.chip.get(), faults));
+  }
+
+  SimRig& sim_;
+  std::string_view port_;
+  int programWords_;
+  bool detached_ = false;
+};
+
+TEST(PassProof, ALatchedWriteFailsWhenTheChipMissesItsReadBackPass) {
+  for (const char* part : {"PIC16F877A", "PIC16F88", "PIC16F886", "PIC16F737"}) {
+    for (const ChipCommand command : {ChipCommand::kWriteAll, ChipCommand::kWriteProgram}) {
+      SCOPED_TRACE(std::string(part) + " " + std::to_string(static_cast<int>(command)));
+      SimRig sim(part, "LPT1");
+      sim.Use(ShippedRow(part));
+      // Blank but for the first word, which the pass reads before the socket empties.
+      sim.image.program[0] = 0x0123;
+      AbsentForProgramReadBack listener(sim, "LPT1", sim.image.ProgramWords());
+      sim.programmer->SetProgressListener(&listener);
+      ChipCommandRunner runner(*sim.programmer, sim.clock);
+      const ChipOutcome outcome = runner.Run(command, sim.image, &listener);
+      EXPECT_TRUE(listener.Detached());
+      EXPECT_FALSE(outcome.ok);
+      EXPECT_EQ(outcome.fault, ChipFault::kPassUnanswered);
+    }
+  }
+}
+
 TEST(PassProof, EveryPassOfASoundCommandIsProven) {
   for (const char* part : {"PIC16F877A", "PIC16F88", "PIC12F675", "PIC16F737"}) {
     for (const char* port : {"LPT1", "COM1"}) {
