@@ -3,6 +3,7 @@
 // detected, edited, written and read through key events only.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,8 +11,11 @@
 
 #include "image/DumpLayout.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "ui/config/ConfEtcDlg.h"
 #include "ui/dialogs/PortSettingDlg.h"
+#include "ui/dialogs/ProgressDlg.h"
 #include "ui/main/MainIds.h"
+#include "ui/main/OsccalEntryDlg.h"
 #include "ui/platform/RichEditInput.h"
 #include "ui/testing/UserInput.h"
 
@@ -118,6 +122,27 @@ TEST_F(Keyboard, TabFollowsTheTemplateInEveryDialog) {
   }
   EXPECT_EQ(answerer.PendingReplies(), 0u);
   for (const ModalSeen& seen : answerer.Seen()) EXPECT_FALSE(seen.unexpected) << seen.title;
+}
+
+// The dialogs the window opens only on the way of a command: the hexadecimal configuration
+// entry, the OSCCAL entry before an erase, the progress window of the calibration.
+TEST_F(Keyboard, TabFollowsTheTemplateInTheCommandsDialogs) {
+  Start();
+  uint16_t word = 0x3FFF;
+  CConfEtcDlg entry;
+  entry.SetTarget(word);
+  answerer.Reply(WithKeys(kIdCancel, [](Dialog& d) { ExpectTabOrderOfTemplate(d); }));
+  entry.DoModal(dlg.get());
+  COsccalEntryDlg osccal("OSCCAL", 0x3480);
+  answerer.Reply(WithKeys(kIdCancel, [](Dialog& d) { ExpectTabOrderOfTemplate(d); }));
+  osccal.DoModal(dlg.get());
+  EXPECT_EQ(answerer.PendingReplies(), 0u);
+  for (const ModalSeen& seen : answerer.Seen()) EXPECT_FALSE(seen.unexpected) << seen.title;
+
+  CProgressDlg progress;
+  ASSERT_EQ(progress.CreateModeless(dlg.get()), 1);
+  ExpectTabOrderOfTemplate(progress);
+  progress.DestroyWindow();
 }
 
 // Enter on a button that Tab brought the focus to clicks it, whether or not the dialog has a
