@@ -62,6 +62,12 @@ SettingsPath SettingsPathBeside(const std::filesystem::path& program) {
   return {std::move(settings), {}};
 }
 
+std::filesystem::path SharedDataFolder(const std::filesystem::path& programFolder) {
+  const std::filesystem::path prefix = programFolder.lexically_normal().parent_path();
+  if (prefix.empty() || prefix == programFolder.lexically_normal()) return {};
+  return prefix / "share" / "tesvo";
+}
+
 UserFolders UserFoldersOfThisProcess() {
   UserFolders user;
   if (const char* configHome = std::getenv("XDG_CONFIG_HOME")) user.configHome = configHome;
@@ -108,31 +114,47 @@ bool MakeUserCopy(const std::string& shipped, const std::filesystem::path& copy,
   return true;
 }
 
+// The file the user's copy is made from: the one beside the program, else the one in the
+// prefix's data folder when that is there. Empty when neither is.
+std::filesystem::path ShippedSettings(const std::filesystem::path& beside) {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(beside, ec))) return beside;
+  const std::filesystem::path shared = SharedDataFolder(beside.parent_path());
+  if (shared.empty()) return {};
+  std::filesystem::path installed = shared / kSettingsFileName;
+  if (std::filesystem::exists(std::filesystem::symlink_status(installed, ec))) return installed;
+  return {};
+}
+
 }  // namespace
 
 SettingsPath ChooseSettingsPath(const std::filesystem::path& program, const UserFolders& user) {
   SettingsPath beside = SettingsPathBeside(program);
-  if (!beside.ok() || user.mayWrite(beside.path.parent_path())) return beside;
+  if (!beside.ok()) return beside;
+  const std::filesystem::path shipped = ShippedSettings(beside.path);
+  const bool sharedOnly = !shipped.empty() && shipped != beside.path;
+  if (!sharedOnly && user.mayWrite(beside.path.parent_path())) return beside;
 
   const std::filesystem::path folder = ConfigFolder(user);
   if (folder.empty()) {
+    const std::string why = sharedOnly ? shipped.string() + " is the installed settings file"
+                                       : beside.path.parent_path().string() + " is not writable";
     return {{},
-            beside.path.parent_path().string() +
-                " is not writable and neither XDG_CONFIG_HOME nor HOME names a folder for the "
-                "user's own settings file"};
+            why +
+                " and neither XDG_CONFIG_HOME nor HOME names a folder for the user's own "
+                "settings file"};
   }
   SettingsPath copy{.path = folder / "tesvo" / kSettingsFileName,
                     .error = {},
                     .userCopy = true,
                     .madeNow = false,
-                    .shipped = beside.path};
+                    .shipped = shipped.empty() ? beside.path : shipped};
   std::error_code ec;
   // Without a shipped file there is nothing to copy: the missing copy is then reported as
   // any missing settings file is, and made once the shipped file is there.
   if (!std::filesystem::exists(std::filesystem::symlink_status(copy.path, ec))) {
-    if (const FileBytes shipped = ReadFileBytes(beside.path); shipped.ok()) {
-      if (!MakeUserCopy(UserCopyText(*shipped.bytes), copy.path, copy.error))
-        return {{}, copy.error};
+    if (const FileBytes text = ReadFileBytes(copy.shipped); text.ok()) {
+      if (!MakeUserCopy(UserCopyText(*text.bytes), copy.path, copy.error)) return {{}, copy.error};
       copy.madeNow = true;
     }
   }
@@ -147,8 +169,14 @@ SettingsPath SettingsPathOfThisProgram() {
 std::string SettingsPathNotice(const SettingsPath& settings, const std::filesystem::path& program) {
   std::string notice = "settings: " + settings.path.string();
   if (!settings.userCopy) return notice;
-  notice += " (the user's own copy: " + program.parent_path().string() + " is not writable";
-  if (settings.madeNow)
-    notice += "; made now from " + (program.parent_path() / kSettingsFileName).string();
+  const std::filesystem::path shipped =
+      settings.shipped.empty() ? program.parent_path() / kSettingsFileName : settings.shipped;
+  if (shipped.parent_path() == program.parent_path()) {
+    notice += " (the user's own copy: " + program.parent_path().string() + " is not writable";
+    if (settings.madeNow) notice += "; made now from " + shipped.string();
+  } else {
+    notice += " (the user's own copy of the installed " + shipped.string();
+    if (settings.madeNow) notice += "; made now";
+  }
   return notice + ")";
 }

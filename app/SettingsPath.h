@@ -6,22 +6,29 @@
 
 // Where the settings file lives: "tesvo.ini" in the folder of the running program, whatever
 // the current folder is. On Linux a program installed where its user may not write (a system
-// package) uses the user's own copy instead: tesvo.ini in the folder "tesvo" of the user's
-// configuration folder ($XDG_CONFIG_HOME, else ~/.config), made from the file beside the
-// program the first time, without its device rows, which keep coming from the shipped file.
+// package), or one whose shipped files sit in the prefix's data folder (share/tesvo beside
+// bin/), uses the user's own copy instead: tesvo.ini in the folder "tesvo" of the user's
+// configuration folder ($XDG_CONFIG_HOME, else ~/.config), made from the shipped file the
+// first time, without its device rows, which keep coming from the shipped file.
 struct SettingsPath {
   std::filesystem::path path;  // empty when `error` is set
   std::string error;           // why no path could be made; empty on success
   bool userCopy = false;       // `path` is the user's own copy
   bool madeNow = false;        // the user's copy was made by this call
-  // For the user's copy, the shipped file beside the program: its device rows come first, so
-  // that those an update brings reach the user (DeviceDatabase).
+  // For the user's copy, the shipped file it is made from, beside the program or in the
+  // prefix's data folder: its device rows come first, so that those an update brings reach
+  // the user (DeviceDatabase).
   std::filesystem::path shipped = {};
 
   bool ok() const { return error.empty(); }
 };
 
 inline constexpr const char* kSettingsFileName = "tesvo.ini";
+
+// The folder an installed program's shipped data files (tesvo.ini, Help.txt) sit in when they
+// are not beside it: share/tesvo of the prefix whose bin/ holds the program. Empty for a
+// program folder without a parent.
+std::filesystem::path SharedDataFolder(const std::filesystem::path& programFolder);
 
 // The full path of the running program, or an empty path when the platform cannot tell.
 std::filesystem::path RunningProgramPath();
@@ -42,10 +49,10 @@ struct UserFolders {
 // The environment and access(2) of this process.
 UserFolders UserFoldersOfThisProcess();
 
-// The settings path of `program`: beside it, unless (on Linux) its folder is not writable;
-// then the user's copy, made from the file beside `program` when it does not exist yet (an
-// existing copy is never touched). Refused when neither $XDG_CONFIG_HOME nor $HOME names a
-// folder, or the copy cannot be made.
+// The settings path of `program`: beside it, unless (on Linux) its folder is not writable or
+// the shipped file sits in SharedDataFolder instead of beside it; then the user's copy, made
+// from the shipped file when it does not exist yet (an existing copy is never touched).
+// Refused when neither $XDG_CONFIG_HOME nor $HOME names a folder, or the copy cannot be made.
 SettingsPath ChooseSettingsPath(const std::filesystem::path& program, const UserFolders& user);
 
 // The settings path of the running program, as ChooseSettingsPath gives it for this process.

@@ -152,3 +152,45 @@ TEST_F(UserCopyTest, NoShippedFileMakesNoCopyAndACopyThatCannotBeMadeIsRefused) 
   EXPECT_FALSE(blocked.ok());
   EXPECT_NE(blocked.error.find("cannot make the folder"), std::string::npos) << blocked.error;
 }
+
+// A package or a `cmake --install` puts the shipped file in share/tesvo, not beside the
+// program: the user's copy is made from it even where the program's folder is writable.
+TEST_F(UserCopyTest, AFileInTheDataFolderIsCopiedForTheUser) {
+  const fs::path installed = folder / "usr/share/tesvo/tesvo.ini";
+  const fs::path copy = folder / "config/tesvo/tesvo.ini";
+  fs::permissions(program.parent_path(), fs::perms::owner_all);
+  fs::remove(shipped);
+  fs::create_directories(installed.parent_path());
+  ScratchFolder::Write(installed, "[setting]\nport=COM2\n");
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable ? "writable program folder" : "read-only program folder");
+    fs::remove_all(folder / "config");
+    fs::permissions(program.parent_path(), writable
+                                               ? fs::perms::owner_all
+                                               : fs::perms::owner_read | fs::perms::owner_exec);
+    const SettingsPath settings = ChooseSettingsPath(program, user);
+    ASSERT_TRUE(settings.ok()) << settings.error;
+    EXPECT_EQ(settings.path, copy);
+    EXPECT_TRUE(settings.userCopy);
+    EXPECT_TRUE(settings.madeNow);
+    EXPECT_EQ(settings.shipped, installed);
+    EXPECT_EQ(ScratchFolder::Read(copy), "[setting]\nport=COM2\n");
+    EXPECT_EQ(SettingsPathNotice(settings, program), "settings: " + copy.string() +
+                                                         " (the user's own copy of the installed " +
+                                                         installed.string() + "; made now)");
+  }
+
+  // A file beside the program still wins: the build folder and hand-made setups keep theirs.
+  fs::permissions(program.parent_path(), fs::perms::owner_all);
+  ScratchFolder::Write(shipped, "[setting]\n");
+  const SettingsPath beside = ChooseSettingsPath(program, user);
+  EXPECT_EQ(beside.path, shipped);
+  EXPECT_FALSE(beside.userCopy);
+}
+
+TEST(SharedDataFolder, IsShareTesvoOfThePrefix) {
+  EXPECT_EQ(SharedDataFolder("/usr/bin"), fs::path("/usr/share/tesvo"));
+  EXPECT_EQ(SharedDataFolder("/home/u/.local/bin"), fs::path("/home/u/.local/share/tesvo"));
+  EXPECT_EQ(SharedDataFolder("/"), fs::path());
+  EXPECT_EQ(SharedDataFolder("bin"), fs::path());
+}

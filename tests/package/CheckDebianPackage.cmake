@@ -1,9 +1,11 @@
-# Builds the package with cpack into WORK, installs it with dpkg into a scratch root (its own
-# dpkg database, no maintainer scripts run) and checks what the menu entry needs: the program
-# where Exec and Path point, Help.txt and tesvo.ini in that folder, the icon in the icon
-# theme, the library dependencies in the control file, the README, the version, the real
-# backend in tesvo.ini, and a tesvo-cli that runs.
-# Inputs: BUILD_DIR, WORK, DPKG, DPKG_DEB.
+cmake_minimum_required(VERSION 3.25)
+# Builds the packages with cpack into WORK, runs lintian on them, installs both with dpkg into
+# a scratch root (its own dpkg database, no maintainer scripts run) and checks what the menu
+# entry and the programs need: the window where Exec and Path point, the shipped tesvo.ini and
+# Help.txt in /usr/share/tesvo, the icon in the icon theme, the dependencies (no Qt for
+# tesvo-cli), the debug-symbol packages, the manual pages and completion, the version, the
+# real backend in tesvo.ini, and a tesvo-cli that finds that file from /usr/bin.
+# Inputs: BUILD_DIR, WORK, DPKG, DPKG_DEB, LINTIAN.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -23,19 +25,42 @@ function(run)
 endfunction()
 
 run(cpack -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}/out")
-file(GLOB packages "${WORK}/out/*.deb")
-list(LENGTH packages count)
-check("expected one package, found: ${packages}" count EQUAL 1)
-list(GET packages 0 package)
-
-run("${DPKG_DEB}" --field "${package}" Package Depends)
-set(fields "${output}")
-check("control file: ${fields}" fields MATCHES "Package: tesvo")
-foreach(library libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
-  check("${library} missing from the dependencies: ${fields}" fields MATCHES "Depends:.*${library}")
+file(GLOB debs "${WORK}/out/*.deb")
+file(GLOB ddebs "${WORK}/out/*.ddeb")
+list(LENGTH debs count)
+check("expected the packages tesvo and tesvo-cli, found: ${debs}" count EQUAL 2)
+foreach(name tesvo tesvo-cli)
+  file(GLOB deb "${WORK}/out/${name}_*.deb")
+  check("no package ${name} among ${debs}" deb)
+  set(deb_${name} "${deb}")
+  file(GLOB ddeb "${WORK}/out/${name}-dbgsym_*.ddeb")
+  check("no debug symbols package for ${name} among ${ddebs}" ddeb)
 endforeach()
 
-# dpkg on a root of its own: an empty database, the package's files unpacked under it. Only
+run("${DPKG_DEB}" --field "${deb_tesvo-cli}" Package Depends)
+set(fields "${output}")
+foreach(library libc6 "libstdc[+][+]6")
+  check("${library} missing from tesvo-cli's dependencies: ${fields}"
+        fields MATCHES "Depends:.*${library}")
+endforeach()
+check("tesvo-cli must install without Qt: ${fields}" NOT fields MATCHES "qt")
+
+run("${DPKG_DEB}" --field "${deb_tesvo}" Version)
+string(STRIP "${output}" version)
+run("${DPKG_DEB}" --field "${deb_tesvo}" Depends)
+set(fields "${output}")
+foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 "tesvo-cli [(]= ${version}[)]"
+                   fonts-ipafont-gothic)
+  check("${dependency} missing from tesvo's dependencies: ${fields}"
+        fields MATCHES "${dependency}")
+endforeach()
+
+# lintian: an error fails the test, and so does a warning, since the packages have none.
+execute_process(COMMAND "${LINTIAN}" --no-cfg --fail-on error,warning ${debs}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+check("lintian (${status}):\n${out}\n${err}" status EQUAL 0)
+
+# dpkg on a root of its own: an empty database, the packages' files unpacked under it. Only
 # root may hand the files to root, as dpkg does; any other user unpacks the files alone.
 set(root "${WORK}/root")
 run(id -u)
@@ -43,11 +68,15 @@ if(output MATCHES "^0")
   file(MAKE_DIRECTORY "${root}/var/lib/dpkg/info" "${root}/var/lib/dpkg/updates")
   file(TOUCH "${root}/var/lib/dpkg/status")
   run("${DPKG}" --root=${root} --log=/dev/null --force-depends --force-script-chrootless
-      --install "${package}")
-  run("${DPKG}" --root=${root} --status tesvo)
-  check("dpkg --status: ${output}" output MATCHES "Status: install ok installed")
+      --install ${debs})
+  foreach(name tesvo tesvo-cli)
+    run("${DPKG}" --root=${root} --status ${name})
+    check("dpkg --status ${name}: ${output}" output MATCHES "Status: install ok installed")
+  endforeach()
 else()
-  run("${DPKG_DEB}" -x "${package}" "${root}")
+  foreach(deb IN LISTS debs)
+    run("${DPKG_DEB}" -x "${deb}" "${root}")
+  endforeach()
 endif()
 
 set(entry "${root}/usr/share/applications/tesvo.desktop")
@@ -60,8 +89,15 @@ foreach(line IN LISTS lines)
 endforeach()
 check("Exec=${Exec}" Exec STREQUAL "/usr/bin/tesvo %f")
 check("Path=${Path}" Path STREQUAL "/usr/bin")
-foreach(file tesvo tesvo-cli tesvo.ini Help.txt)
-  check("${file} is not in ${Path}, where the entry starts tesvo" EXISTS "${root}${Path}/${file}")
+foreach(file usr/bin/tesvo usr/bin/tesvo-cli usr/share/tesvo/tesvo.ini usr/share/tesvo/Help.txt
+             usr/share/man/man1/tesvo.1.gz usr/share/man/man1/tesvo-cli.1.gz
+             usr/share/bash-completion/completions/tesvo-cli usr/share/doc/tesvo/README.md
+             usr/share/doc/tesvo/copyright usr/share/doc/tesvo-cli/copyright)
+  check("the packages hold no /${file}" EXISTS "${root}/${file}")
+endforeach()
+foreach(file tesvo.ini Help.txt)
+  check("${file} is in /usr/bin; it belongs in /usr/share/tesvo"
+        NOT EXISTS "${root}/usr/bin/${file}")
 endforeach()
 check("no HEX type for the desktop" EXISTS "${root}/usr/share/mime/packages/tesvo.xml")
 foreach(size 32x32 64x64)
@@ -69,19 +105,27 @@ foreach(size 32x32 64x64)
         EXISTS "${root}/usr/share/icons/hicolor/${size}/apps/${Icon}.png")
 endforeach()
 
-# One version: the package's is the one tesvo-cli (and the window's version box) gives.
-run("${DPKG_DEB}" --field "${package}" Version)
-string(STRIP "${output}" version)
+# One version: the package's is the one tesvo-cli (and the window's version box) gives, and
+# the changelog's newest entry names it.
 run("${root}/usr/bin/tesvo-cli" --version)
 check("tesvo-cli --version: ${output}, the package: ${version}"
       output STREQUAL "tesvo-cli ${version}\n")
-check("no README in /usr/share/doc/tesvo" EXISTS "${root}/usr/share/doc/tesvo/README.md")
+run(gzip -dc "${root}/usr/share/doc/tesvo-cli/changelog.gz")
+check("the changelog's newest entry is not ${version}: ${output}"
+      output MATCHES "^tesvo [(]${version}[)] ")
 # The package is for programming real chips: its tesvo.ini reaches the ports through the
 # device files, never the simulator the project's own file runs on.
-file(STRINGS "${root}${Path}/tesvo.ini" backends REGEX "^portBackend=")
+file(STRINGS "${root}/usr/share/tesvo/tesvo.ini" backends REGEX "^portBackend=")
 check("the package's tesvo.ini says ${backends}, not portBackend=device"
       backends STREQUAL "portBackend=device")
 
-# The unpacked tesvo-cli reads the shipped file and lists its device rows.
-run("${root}/usr/bin/tesvo-cli" --ini "${root}/usr/bin/tesvo.ini" devices)
+# The installed tesvo-cli finds the shipped file from /usr/bin, makes the user's copy of it
+# and lists its device rows.
+set(config "${WORK}/home/.config")
+run(${CMAKE_COMMAND} -E env HOME=${WORK}/home XDG_CONFIG_HOME=${config}
+    "${root}/usr/bin/tesvo-cli" devices)
 check("tesvo-cli devices: ${output}" output MATCHES "PIC16F877A")
+check("no user's copy made from /usr/share/tesvo/tesvo.ini"
+      EXISTS "${config}/tesvo/tesvo.ini")
+file(STRINGS "${config}/tesvo/tesvo.ini" backends REGEX "^portBackend=")
+check("the user's copy says ${backends}" backends STREQUAL "portBackend=device")

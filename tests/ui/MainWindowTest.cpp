@@ -134,27 +134,50 @@ TEST_F(MainWindow, HelpOpensHelpTxtOfTheCurrentFolder) {
 }
 
 // Started from another folder (a shortcut, a shell elsewhere), HELP finds the Help.txt
-// installed beside the program.
-TEST(HelpFile, TheCurrentFoldersFirstThenTheOneBesideTheProgram) {
+// installed beside the program, else the one in the prefix's share/tesvo.
+TEST(HelpFile, TheCurrentFoldersFirstThenBesideTheProgramThenTheDataFolder) {
   struct Case {
     const char* what;
-    bool inCurrent, besideProgram;
+    bool inCurrent, besideProgram, inDataFolder;
     const char* opened;  // the folder of the Help.txt opened
   };
   const Case cases[] = {
-      {.what = "both", .inCurrent = true, .besideProgram = true, .opened = "current"},
-      {.what = "beside only", .inCurrent = false, .besideProgram = true, .opened = "program"},
-      {.what = "current only", .inCurrent = true, .besideProgram = false, .opened = "current"},
-      {.what = "neither", .inCurrent = false, .besideProgram = false, .opened = "current"},
+      {.what = "all",
+       .inCurrent = true,
+       .besideProgram = true,
+       .inDataFolder = true,
+       .opened = "current"},
+      {.what = "beside and data",
+       .inCurrent = false,
+       .besideProgram = true,
+       .inDataFolder = true,
+       .opened = "usr/bin"},
+      {.what = "current only",
+       .inCurrent = true,
+       .besideProgram = false,
+       .inDataFolder = false,
+       .opened = "current"},
+      {.what = "data only",
+       .inCurrent = false,
+       .besideProgram = false,
+       .inDataFolder = true,
+       .opened = "usr/share/tesvo"},
+      {.what = "none",
+       .inCurrent = false,
+       .besideProgram = false,
+       .inDataFolder = false,
+       .opened = "current"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder dir;
     std::filesystem::create_directories(dir / "current");
-    std::filesystem::create_directories(dir / "program");
+    std::filesystem::create_directories(dir / "usr/bin");
+    std::filesystem::create_directories(dir / "usr/share/tesvo");
     if (c.inCurrent) ScratchFolder::Write(dir / "current" / "Help.txt", "help");
-    if (c.besideProgram) ScratchFolder::Write(dir / "program" / "Help.txt", "help");
-    EXPECT_EQ(HelpFileToOpen(dir / "current", dir / "program"), dir / c.opened / "Help.txt");
+    if (c.besideProgram) ScratchFolder::Write(dir / "usr/bin" / "Help.txt", "help");
+    if (c.inDataFolder) ScratchFolder::Write(dir / "usr/share/tesvo" / "Help.txt", "help");
+    EXPECT_EQ(HelpFileToOpen(dir / "current", dir / "usr/bin"), dir / c.opened / "Help.txt");
   }
 }
 

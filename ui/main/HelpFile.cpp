@@ -1,5 +1,6 @@
 #include "ui/main/HelpFile.h"
 
+#include "app/SettingsPath.h"
 #include "ui/main/MainTexts.h"
 
 std::filesystem::path HelpFileToOpen(const std::filesystem::path& currentFolder,
@@ -8,6 +9,10 @@ std::filesystem::path HelpFileToOpen(const std::filesystem::path& currentFolder,
   const std::filesystem::path beside = programFolder / main_texts::kHelpFile;
   std::error_code ec;
   if (std::filesystem::is_regular_file(here, ec)) return here;
-  if (!programFolder.empty() && std::filesystem::is_regular_file(beside, ec)) return beside;
+  if (programFolder.empty()) return here;
+  if (std::filesystem::is_regular_file(beside, ec)) return beside;
+  const std::filesystem::path shared = SharedDataFolder(programFolder);
+  if (!shared.empty() && std::filesystem::is_regular_file(shared / main_texts::kHelpFile, ec))
+    return shared / main_texts::kHelpFile;
   return here;
 }

@@ -4,7 +4,8 @@
 
 // The Help.txt that HELP opens: the one in the current folder, as the program has always
 // looked; when there is none, the one installed beside the program, so that HELP also works
-// for a program started from another folder. With neither, the current folder's name, which
+// for a program started from another folder; then the one in the prefix's data folder
+// (share/tesvo), where a system package puts it. With none, the current folder's name, which
 // opens nothing.
 std::filesystem::path HelpFileToOpen(const std::filesystem::path& currentFolder,
                                      const std::filesystem::path& programFolder);

@@ -1,6 +1,6 @@
 # Run by `cmake --install`: writes the menu entry for the prefix being installed to (which
-# `--prefix` may change after configuring). The entry starts the program in its own folder,
-# where Help.txt and tesvo.ini sit, since HELP opens Help.txt from the current folder, and
+# `--prefix` may change after configuring). The entry starts the program in its own folder
+# (HELP looks for Help.txt there, beside the program and in the prefix's share/tesvo) and
 # gives it the file it is started for (%f).
 # Inputs: TESVO_DESKTOP_TEMPLATE, TESVO_BINDIR and TESVO_DATADIR (relative to the prefix or
 # absolute), TESVO_STAGING (a folder of the build tree to write the entry in first).

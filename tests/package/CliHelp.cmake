@@ -1,0 +1,31 @@
+# tesvo_cli_help(<program> <commands-var> <options-var>): the commands `<program> --help`
+# lists, and for the program itself ("") and each command the options its --help lists, as
+# <options-var>_ (the program's) and <options-var>_<command>.
+function(tesvo_cli_help program commands_var options_var)
+  execute_process(COMMAND "${program}" --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${program} --help failed (${status})")
+  endif()
+  string(REGEX MATCH "\nSubcommands:\n.*" listed "${help}")
+  string(REGEX MATCHALL "\n  [a-z][a-z0-9-]*" commands "${listed}")
+  list(TRANSFORM commands STRIP)
+  set(${commands_var} "${commands}" PARENT_SCOPE)
+  foreach(command "" ${commands})
+    execute_process(COMMAND "${program}" ${command} --help OUTPUT_VARIABLE help
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${program} ${command} --help failed (${status})")
+    endif()
+    # Only the Options: section's own column, not options the descriptions name.
+    string(REGEX MATCH "\nOptions:\n.*" section "${help}")
+    string(REGEX REPLACE "\n\n.*" "" section "${section}")
+    string(REGEX MATCHALL "\n  -[^ \n]*" heads "${section}")
+    set(options "")
+    foreach(head IN LISTS heads)
+      string(REGEX MATCHALL "--?[a-z][a-z0-9-]*" names "${head}")
+      list(APPEND options ${names})
+    endforeach()
+    list(SORT options)
+    set(${options_var}_${command} "${options}" PARENT_SCOPE)
+  endforeach()
+endfunction()
