@@ -60,10 +60,11 @@ bool IsDeviceSection(std::string_view name) {
 }
 
 constexpr std::string_view kUserCopyNote[] = {
-    "; Device rows: the shipped tesvo.ini beside the program gives them, so that the rows an",
-    "; update brings reach this copy's user. A [deviceN] section here with the devName of a",
-    "; shipped row (compared exactly) replaces that row in its place; one with another devName",
-    "; is added after the shipped rows. Number them from [device0] on.",
+    "; Device rows: the shipped tesvo.ini (beside the program or in its share/tesvo) gives",
+    "; them, so that the rows an update brings reach this copy's user. A [deviceN] section",
+    "; here with the devName of a shipped row (compared exactly) replaces that row in its",
+    "; place; one with another devName is added after the shipped rows. Number them from",
+    "; [device0] on.",
 };
 
 }  // namespace

@@ -4,14 +4,14 @@
 _tesvo_cli_options() {
   case $1 in
     '') echo "-h --help --version --quiet --ini" ;;
-    devices) echo "-h --help" ;;
+    devices) echo "-h --help --json" ;;
     dump | convert) echo "-h --help --device" ;;
-    id) echo "-h --help --port --sim --sim-file" ;;
-    write) echo "-h --help --port --device --sim --sim-file --force --osccal --only --yes" ;;
-    erase) echo "-h --help --port --device --sim --sim-file --force --osccal" ;;
-    verify | read | osccal) echo "-h --help --port --device --sim --sim-file --force" ;;
-    doctor) echo "-h --help --port --probe" ;;
-    config) echo "-h --help --word --device --gpasm" ;;
+    id) echo "-h --help --port --sim --sim-file --json" ;;
+    write) echo "-h --help --port --device --sim --sim-file --force --osccal --only --yes --json" ;;
+    erase) echo "-h --help --port --device --sim --sim-file --force --osccal --json" ;;
+    verify | read | osccal) echo "-h --help --port --device --sim --sim-file --force --json" ;;
+    doctor) echo "-h --help --port --probe --json" ;;
+    config) echo "-h --help --word --device --gpasm --json" ;;
   esac
 }
 
