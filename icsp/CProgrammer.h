@@ -123,11 +123,13 @@ class CProgrammer : public PrecisionTimer {
   };
   // How a write pass programs the locations it loads: with `cycle` and `device`'s waits; a
   // word of the value `leftAsErased` is neither loaded nor programmed, the erase before the
-  // pass having left it so. No cycle: the pass only verifies.
+  // pass having left it so. After a whole-chip erase (`chipErased`) no row needs erasing
+  // again. No cycle: the pass only verifies.
   struct Programming {
     const ProgrammingCycle* cycle = nullptr;
     const DeviceInfo* device = nullptr;
     std::optional<uint16_t> leftAsErased;
+    bool chipErased = false;
     bool Programs(uint16_t word) const { return cycle != nullptr && word != leftAsErased; }
   };
 

@@ -22,7 +22,10 @@ bool CProgrammer::WriteVerifyArea(int32_t mode, const AreaWriting& area, const A
   firstFail = -1;
   Programming programming;
   if (Writing(mode)) {
-    programming = {.cycle = &CycleFor(area, mode), .device = &device, .leftAsErased = {}};
+    programming = {.cycle = &CycleFor(area, mode),
+                   .device = &device,
+                   .leftAsErased = {},
+                   .chipErased = mode == kWriteAfterErase};
     if (mode == kWriteAfterErase && !writeBlankWords_) programming.leftAsErased = walk.blank;
   }
   const int count = static_cast<int>(cells.words.size());
@@ -62,8 +65,9 @@ bool CProgrammer::VerifyPass(const AreaWalk& walk, const AreaCells& cells, int32
 
 // Each latch is loaded with an increment between its locations and programmed by one cycle.
 // Where the family erases before programming, a row erase runs at the first location of each
-// erase unit before its first latch is loaded. The address moves on by increments only as
-// far as the next latch that is programmed, so that the pass ends with the last one.
+// erase unit before its first latch is loaded, unless the whole chip was erased just before. The
+// address moves on by increments only as far as the next latch that is programmed, so that the pass
+// ends with the last one.
 void CProgrammer::WriteLatchedPass(const AreaWriting& area, const Programming& programming,
                                    std::span<const uint16_t> cells, Load load,
                                    ProgressMeter& meter) {
@@ -83,7 +87,8 @@ void CProgrammer::WriteLatchedPass(const AreaWriting& area, const Programming& p
       for (size_t k = 0; k < latch; ++k) meter.Step();
       continue;
     }
-    if (const size_t unit = start / eraseUnit * eraseUnit; area.rowErase && unit >= erasedUpTo) {
+    if (const size_t unit = start / eraseUnit * eraseUnit;
+        area.rowErase && !programming.chipErased && unit >= erasedUpTo) {
       moveTo(unit);
       Run(*area.rowErase, *programming.device);
       erasedUpTo = unit + eraseUnit;

@@ -14,12 +14,13 @@ int CyclesOf(int locations, int perCycle) {
   return (locations + each - 1) / each;
 }
 
-// The waits of writing `count` locations of an area, the row erases included.
+// The waits of writing `count` locations of an area, the row erases included where the chip
+// was not erased just before.
 double AreaMs(const DeviceInfo& device, const AreaWriting& area, bool afterErase, int count) {
   const ProgrammingCycle& cycle = afterErase ? area.afterErase : area.alone;
   const int written = area.WholeBlocks(count);
   double ms = static_cast<double>(CyclesOf(written, area.latchWords)) * WaitOf(device, cycle.wait);
-  if (area.rowErase && area.eraseWords > 0)
+  if (area.rowErase && area.eraseWords > 0 && !afterErase)
     ms += static_cast<double>(CyclesOf(written, area.eraseWords)) *
           WaitOf(device, area.rowErase->wait);
   return ms;

@@ -37,7 +37,8 @@ constexpr ProgrammingCycle k8788DataErase = {
     .command = B::kEraseProgram, .wait = W::kTDPROG, .end = E::kEndProgramming};
 
 // Program memory in 32-word rows, each erased and then written four words at a time; data
-// bytes each erased, then written; the user IDs as one row.
+// bytes each erased, then written; the user IDs as one row. After the chip erase the rows and
+// bytes are blank already and are only written.
 constexpr AreaWriting k8788Rows = {
     .layout = AreaLayout::kLatched,
     .blockWords = 32,

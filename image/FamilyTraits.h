@@ -48,8 +48,9 @@ struct AreaWriting {
   int latchWords = 1;           // locations loaded before one programming cycle
   ProgrammingCycle afterErase;  // WriteMode 2, right after a whole-chip erase
   ProgrammingCycle alone;       // WriteMode 1, this area on a chip that was not erased
-  // Erases the next `eraseWords` locations before they are loaded (0: no such cycle). In the
-  // configuration area it erases the user-ID row.
+  // Erases the next `eraseWords` locations before they are loaded (0: no such cycle), where
+  // the whole chip was not erased just before. In the configuration area it erases the user-ID
+  // row before every write of it.
   std::optional<ProgrammingCycle> rowErase = std::nullopt;
   int eraseWords = 0;
 

@@ -123,8 +123,9 @@ TEST(BlankWords, OneWordFileProgramsOneLatch) {
       {.part = "PIC12F675", .port = "LPT1", .programCycles = 2, .dataCycles = 1},
       {.part = "PIC16F877A", .port = "LPT1", .programCycles = 1, .dataCycles = 1},
       {.part = "PIC16F877A", .port = "COM1", .programCycles = 1, .dataCycles = 1},
-      // The row erase in front of the row, and of the byte.
-      {.part = "PIC16F88", .port = "LPT1", .programCycles = 2, .dataCycles = 2},
+      // The chip erase leaves the row and the byte blank: no erase cycle in front of them.
+      {.part = "PIC16F88", .port = "LPT1", .programCycles = 1, .dataCycles = 1},
+      {.part = "PIC16F819", .port = "COM1", .programCycles = 1, .dataCycles = 1},
       {.part = "PIC16F886", .port = "COM1", .programCycles = 1, .dataCycles = 1},
       {.part = "PIC16F716", .port = "LPT1", .programCycles = 1, .dataCycles = 0},
       {.part = "PIC16F777", .port = "COM1", .programCycles = 1, .dataCycles = 0},
@@ -212,6 +213,22 @@ TEST(BlankWords, ACellNotBlankWhereTheFileIsFailsAtItsAddress) {
     EXPECT_FALSE(areas.outcomes[1].ok);
     EXPECT_EQ(areas.outcomes[1].firstFail, 5);
     EXPECT_TRUE(areas.outcomes[2].ok);
+  }
+}
+
+// A write of one area alone finds the chip as it is: the families that erase rows and bytes
+// themselves erase each one they write, so that a chip full of zeros takes the file.
+TEST(BlankWords, AWriteOfOneAreaStillErasesWhatItWrites) {
+  for (const char* part : {"PIC16F88", "PIC16F819"}) {
+    SCOPED_TRACE(part);
+    BlankRig rig(part, "LPT1");
+    FillPattern(rig.image, 5);
+    ChipMemory& cells = rig.chip->Memory();
+    for (uint32_t i = 0; i < cells.Size(ChipArea::kProgram); ++i)
+      cells.Set(ChipArea::kProgram, i, 0);
+    for (uint32_t i = 0; i < cells.Size(ChipArea::kData); ++i) cells.Set(ChipArea::kData, i, 0);
+    EXPECT_TRUE(rig.programmer->WriteVerifyProgram(kWriteArea, rig.image));
+    EXPECT_TRUE(rig.programmer->WriteVerifyData(kWriteArea, rig.image));
   }
 }
 

@@ -126,14 +126,16 @@ TEST_P(ShortWait, OneMillisecondLessLeavesTheChipUnerasedOrUnwritten) {
     programmer.EraseDevice(device.devType, device.waitTERA);
     bool ok = programmer.WriteVerifyProgram(kVerifyOnly, rig.image);
     ok &= programmer.WriteVerifyData(kVerifyOnly, rig.image);
-    // A family that erases each data byte itself before writing it: zeros show where that
+    // A family that erases each data byte itself before writing it does so only in a write
+    // of data EEPROM alone (after the chip erase the bytes are blank): zeros show where that
     // erase is cut short.
-    if (FamilyTraitsOf(device.devType).data.rowErase) {
+    const bool erasesBytes = FamilyTraitsOf(device.devType).data.rowErase.has_value();
+    if (erasesBytes) {
       for (uint32_t i = 0; i < cells.Size(ChipArea::kData); ++i) cells.Set(ChipArea::kData, i, 0);
     }
     FillPattern(rig.image, static_cast<uint16_t>(index + 1));
     ok &= programmer.WriteVerifyProgram(kWriteAfterErase, rig.image);
-    ok &= programmer.WriteVerifyData(kWriteAfterErase, rig.image);
+    ok &= programmer.WriteVerifyData(erasesBytes ? kWriteArea : kWriteAfterErase, rig.image);
     ok &= programmer.WriteVerifyConfig(kWriteAfterErase, rig.image);
     return ok;
   };
