@@ -156,6 +156,11 @@ TEST_F(Commands, FailingProgramAreaNamesItsFirstAddressAndTheOtherAreasStillWrit
 // (which would say 0 for a simulated write that takes a blink).
 TEST_F(Commands, ElapsedSecondsAreThoseOfTheProgrammersClock) {
   Start();
+  // A whole image: a write after the erase skips blank words, so a blank image takes a blink.
+  for (size_t i = 0; i < std::size(dlg->Image().program); ++i) {
+    dlg->Image().program[i] = static_cast<uint16_t>(i & 0x3FFF);
+  }
+  dlg->RefreshAllViews();
   TimeSource& clock = backend->Time();
   const auto seconds = [&clock] {
     return static_cast<double>(clock.Counter()) / static_cast<double>(clock.Frequency());
