@@ -9,6 +9,16 @@
 
 inline constexpr std::string_view kSettingSection = "setting";
 inline constexpr std::string_view kOptionSection = "option";
+inline constexpr std::string_view kMainWindowSection = "mainWindow";
+
+// Where the main window was when it last closed: its frame's top-left corner on the screen and
+// the height of its client area, in pixels. Its width follows its texts.
+struct MainWindowPlace {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t height = 0;
+  bool operator==(const MainWindowPlace&) const = default;
+};
 
 // The values of the setting section that the program reads at start-up. The port, the
 // clock-phase time and the step count are read before the devices, selectDevice after them;
@@ -24,6 +34,8 @@ struct ProgramSettings {
   // The folder of the HEX file last opened or saved (UTF-8), where the file dialogs start;
   // empty before the first one.
   std::string hexFolder;
+  // Set when [mainWindow] holds all three keys and a height above 0.
+  std::optional<MainWindowPlace> mainWindow;
 };
 
 ProgramSettings ReadProgramSettings(const IniFile& ini);
@@ -34,6 +46,7 @@ struct CloseSettings {
   std::optional<std::string> port;
   std::optional<int32_t> selectDevice;
   std::optional<std::string> hexFolder;
+  std::optional<MainWindowPlace> mainWindow;
 };
 
 // The port value the close request saves: the current port's name, or "LPT1" when no port is

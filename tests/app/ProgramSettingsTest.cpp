@@ -68,7 +68,7 @@ TEST_F(ProgramSettingsTest, CloseWritesOnlyPortSelectDeviceAndHexFolder) {
       "[setting]\r\nport=LPT1\r\nclkCycleTime=2\r\ncleanningNum=50\r\n\r\n"
       "[device0]\r\ndevName=PIC16F84A\r\n";
   ScratchFolder::Write(file, before);
-  EXPECT_TRUE(SaveCloseSettings(ini, {"COM3", 1, "/home/user/回路 1"}));
+  EXPECT_TRUE(SaveCloseSettings(ini, {"COM3", 1, "/home/user/回路 1", std::nullopt}));
   EXPECT_EQ(ScratchFolder::Read(file),
             "[setting]\r\nport=COM3\r\nclkCycleTime=2\r\ncleanningNum=50\r\nselectDevice=1\r\n"
             "hexFolder=/home/user/回路 1\r\n\r\n"
@@ -81,8 +81,31 @@ TEST_F(ProgramSettingsTest, CloseLeavesOutWhatWasNeverRead) {
   ScratchFolder::Write(file, before);
   EXPECT_TRUE(SaveCloseSettings(ini, {}));
   EXPECT_EQ(ScratchFolder::Read(file), before);
-  EXPECT_TRUE(SaveCloseSettings(ini, {"LPT1", std::nullopt, std::nullopt}));
+  EXPECT_TRUE(SaveCloseSettings(ini, {"LPT1", std::nullopt, std::nullopt, std::nullopt}));
   EXPECT_EQ(ScratchFolder::Read(file), "[setting]\nport=LPT1\nselectDevice=5\n");
+}
+
+// The window's place goes into a section of its own, which the close adds when the file has
+// none, and comes back only whole: a key missing or a height of nothing leaves the place
+// to the toolkit.
+TEST_F(ProgramSettingsTest, MainWindowPlaceIsKeptWholeInItsOwnSection) {
+  ScratchFolder::Write(file, "[setting]\nport=LPT1\n");
+  EXPECT_EQ(ReadProgramSettings(ini).mainWindow, std::nullopt);
+  const MainWindowPlace place{.left = -20, .top = 35, .height = 612};
+  EXPECT_TRUE(SaveCloseSettings(ini, {std::nullopt, std::nullopt, std::nullopt, place}));
+  EXPECT_EQ(ScratchFolder::Read(file),
+            "[setting]\nport=LPT1\n\n[mainWindow]\nleft=-20\ntop=35\nheight=612\n");
+  EXPECT_EQ(ReadProgramSettings(IniFile(file)).mainWindow, place);
+
+  const char* partial[] = {
+      "[mainWindow]\nleft=1\ntop=2\n",
+      "[mainWindow]\nleft=1\ntop=2\nheight=0\n",
+      "[mainWindow]\nleft=1\ntop=2\nheight=\n",
+  };
+  for (const char* text : partial) {
+    ScratchFolder::Write(file, text);
+    EXPECT_EQ(ReadProgramSettings(IniFile(file)).mainWindow, std::nullopt) << text;
+  }
 }
 
 }  // namespace

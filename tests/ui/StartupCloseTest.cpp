@@ -8,17 +8,24 @@ namespace {
 using namespace main_ids;
 using StartupClose = MainWindowFixture;
 
-// The lines of the settings file other than port= and selectDevice= of [setting].
+// The lines of the settings file other than port= and selectDevice= of [setting] and the
+// window's place in [mainWindow] (the section ends the project's file).
 std::string WithoutSavedKeys(const std::string& text) {
   std::string kept;
   size_t start = 0;
+  bool inPlace = false;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     end = end == std::string::npos ? text.size() : end + 1;
     const std::string line = text.substr(start, end - start);
-    if (line.rfind("port=", 0) != 0 && line.rfind("selectDevice=", 0) != 0) kept += line;
+    if (line.rfind('[', 0) == 0) inPlace = line.rfind("[mainWindow]", 0) == 0;
+    if (!inPlace && line.rfind("port=", 0) != 0 && line.rfind("selectDevice=", 0) != 0) {
+      kept += line;
+    }
     start = end;
   }
+  // The blank line the file gained before the new section.
+  while (kept.size() >= 2 && kept.compare(kept.size() - 2, 2, "\n\n") == 0) kept.pop_back();
   return kept;
 }
 
@@ -50,7 +57,7 @@ TEST_F(StartupClose, UnknownPortNameFailsAndCloseSavesLpt1) {
   EXPECT_EQ(ini->GetString("setting", "port", ""), "LPT1");
 }
 
-TEST_F(StartupClose, CloseWritesOnlyPortAndSelectDevice) {
+TEST_F(StartupClose, CloseWritesOnlyPortSelectDeviceAndWindowPlace) {
   SetSetting("port", "LPT2");
   const std::string before = ReadSettingsFile();
   Start();
@@ -62,6 +69,7 @@ TEST_F(StartupClose, CloseWritesOnlyPortAndSelectDevice) {
   EXPECT_FALSE(WindowShown(*dlg)) << "the run ended";
   EXPECT_EQ(ini->GetString("setting", "port", ""), "LPT2");
   EXPECT_EQ(ini->GetInt("setting", "selectDevice", -1), 3);
+  EXPECT_GT(ini->GetInt("mainWindow", "height", 0), 0);
   EXPECT_EQ(WithoutSavedKeys(ReadSettingsFile()), WithoutSavedKeys(before));
 }
 

@@ -59,7 +59,8 @@ DialogTemplate SmallDialog(const std::string& title) {
                         .y = 10,
                         .width = 40,
                         .height = 14,
-                        .style = ControlStyle::None}}};
+                        .style = ControlStyle::None}},
+          .stretchLines = {}};
 }
 
 // A modal dialog that, once up, shows a message box from its button and then ends.

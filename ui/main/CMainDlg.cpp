@@ -101,6 +101,12 @@ bool CMainDlg::LoadSettings() {
     return false;
   }
   SelectStartupDevice(image_, values.selectDevice);
+  if (values.mainWindow) {
+    SetWindowPlace({.left = values.mainWindow->left,
+                    .top = values.mainWindow->top,
+                    .width = 0,
+                    .height = values.mainWindow->height});
+  }
   return true;
 }
 
@@ -117,6 +123,11 @@ void CMainDlg::OnClose() {
     const PortEntry& port = programmer_.port.Current();
     save.port = PortToSave(port.name, port.base);
     if (!hexFolder_.empty()) save.hexFolder = hexFolder_;
+    if (HasWindow()) {
+      const WindowPlace place = GetWindowPlace();
+      save.mainWindow =
+          MainWindowPlace{.left = place.left, .top = place.top, .height = place.height};
+    }
   }
   if (comboFilled_) {
     if (ComboBox* combo = ComboItem(kDeviceCombo)) save.selectDevice = combo->GetCurSel();

@@ -25,13 +25,13 @@ DialogTemplate MakeMainTemplate() {
   t.controls = {
       {kHexOpen, K::PushButton, "HEX 開く", 7, 6, 25, 25, kTwoLines},
       {kHexSave, K::PushButton, "HEX 保存", 32, 6, 25, 25, kTwoLines},
-      {kRead, K::PushButton, "リード", 88, 6, 25, 25, S::None},
-      {kWrite, K::PushButton, "ライト", 113, 6, 25, 25, S::None},
-      {kVerify, K::PushButton, "verify", 138, 6, 25, 25, S::None},
-      {kProgWrite, K::PushButton, "Prog書き込み", 171, 6, 25, 25, kTwoLines},
-      {kDataWrite, K::PushButton, "Data書き込み", 196, 6, 25, 25, kTwoLines},
-      {kConfWrite, K::PushButton, "Conf書き込み", 221, 6, 25, 25, kTwoLines},
-      {kErase, K::PushButton, "消去", 255, 6, 25, 25, kTwoLines},
+      {kRead, K::PushButton, "リード", 80, 6, 28, 25, S::None},
+      {kWrite, K::PushButton, "ライト", 108, 6, 28, 25, S::None},
+      {kVerify, K::PushButton, "verify", 136, 6, 28, 25, S::None},
+      {kProgWrite, K::PushButton, "Prog書き込み", 168, 6, 30, 25, kTwoLines},
+      {kDataWrite, K::PushButton, "Data書き込み", 198, 6, 30, 25, kTwoLines},
+      {kConfWrite, K::PushButton, "Conf書き込み", 228, 6, 30, 25, kTwoLines},
+      {kErase, K::PushButton, "消去", 264, 6, 25, 25, kTwoLines},
       {kAdjust, K::PushButton, "調整", 303, 6, 25, 25, kTwoLines},
       {kHelp, K::PushButton, "HELP", 373, 6, 25, 25, kTwoLines},
       {kPortSetting, K::PushButton, "設定", 374, 54, 23, 14, S::None},
@@ -53,6 +53,15 @@ DialogTemplate MakeMainTemplate() {
       {kNoId, K::Label, std::string(kProgramViewHeading), 16, 55, 263, 8, S::None},
       {kNoId, K::Label, std::string(kDataViewHeading), 17, 187, 176, 8, S::None},
       {kNoId, K::Label, std::string(kUserIdViewHeading), 237, 188, 152, 8, S::None},
+  };
+  // The dump views take the height the user gives the window, the program view the most; the
+  // buttons and the frames on the right keep their places. Made as small as the lines allow,
+  // the window fits a 1366x768 screen at 150 % and its views scroll: the program area gives
+  // up what keeps the user ID frame below the configuration frame, the data area what leaves
+  // its view two lines.
+  t.stretchLines = {
+      {.y = 150, .share = 2, .mostLost = 33},
+      {.y = 240, .share = 1, .mostLost = 54},
   };
   return t;
 }

@@ -234,6 +234,14 @@ void Dialog::AcceptDroppedFiles() {
   if (impl_->window) impl_->window->AcceptFiles();
 }
 
+WindowPlace Dialog::GetWindowPlace() const {
+  return impl_->window ? impl_->window->Place() : WindowPlace{};
+}
+
+void Dialog::SetWindowPlace(const WindowPlace& place) {
+  if (impl_->window) impl_->window->SetPlace(place);
+}
+
 void* Dialog::NativeHandle() const {
   return impl_->window ? impl_->window->NativeHandle() : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "ui/platform/DialogTemplate.h"
 #include "ui/platform/RichEdit.h"
 #include "ui/platform/RichEditInput.h"
+#include "ui/platform/WindowPlace.h"
 
 // A dialog built from a template, modal or modeless. Derived classes put their set-up in
 // OnInitDialog (it runs after the controls exist and before the dialog shows) and register
@@ -39,6 +40,11 @@ class Dialog {
 
   Dialog* Owner() const;
   const DialogTemplate& Template() const;
+
+  // Where the window lies; SetWindowPlace moves it there, with the client height asked for
+  // where the template lets the window change its height, kept on a screen's work area.
+  WindowPlace GetWindowPlace() const;
+  void SetWindowPlace(const WindowPlace& place);
 
   void SetWindowText(const std::string& text);  // the caption
   std::string WindowText() const;

@@ -65,6 +65,15 @@ struct ControlTemplate {
   uint32_t style = ControlStyle::None;
 };
 
+// A line across a dialog where it takes the height the user gives it, and gives up height when
+// made smaller: a control below the line moves down by what the line takes, a control across
+// it grows by as much. A dialog without lines has a fixed size.
+struct StretchLine {
+  int y = 0;         // dialog units from the top of the client area
+  int share = 1;     // its part of the height gained, against the other lines' shares
+  int mostLost = 0;  // dialog units it gives up at most when the dialog is made smaller
+};
+
 struct DialogTemplate {
   int id = 0;
   std::string title;
@@ -73,6 +82,9 @@ struct DialogTemplate {
   int width = 0, height = 0;  // dialog units
   uint32_t style = DialogStyle::SystemMenu;
   std::vector<ControlTemplate> controls;
+  // Empty: the dialog keeps its size. Otherwise its height follows the user (down to what the
+  // lines can give up) and its width stays.
+  std::vector<StretchLine> stretchLines;
 
   // The control with this id, or nullptr.
   const ControlTemplate* Find(int controlId) const;

@@ -7,6 +7,7 @@
 #include "ui/platform/Controls.h"
 #include "ui/platform/RichEdit.h"
 #include "ui/platform/RichEditInput.h"
+#include "ui/platform/WindowPlace.h"
 
 class Dialog;
 
@@ -57,6 +58,11 @@ class DialogWindow {
   virtual void Finish(int result) = 0;
   // Reports CloseRequested once the message pump next runs, unless the window is gone by then.
   virtual void PostClose() = 0;
+
+  virtual WindowPlace Place() const = 0;
+  // Moves the window and gives its client area the height asked for, within what the window
+  // allows; its width stays. The window stays on the work area of a screen.
+  virtual void SetPlace(const WindowPlace& place) = 0;
 
   virtual void SetCaption(const std::string& text) = 0;
   virtual void Enable(bool on) = 0;

@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "ui/platform/Dialog.h"
+#include "ui/platform/DialogStretch.h"
 #include "ui/platform/DialogWindow.h"
 #include "ui/qt/QtControls.h"
 #include "ui/qt/QtDialogLookup.h"
@@ -72,7 +75,8 @@ struct QtDialog final : DialogWindow {
         QtDialogWindow::Hooks{
             [this] { events.CloseRequested(); }, [this] { events.EscapePressed(); },
             [this] { events.EnterPressed(); },
-            [this](const std::vector<std::string>& files) { events.FilesDropped(files); }});
+            [this](const std::vector<std::string>& files) { events.FilesDropped(files); },
+            [this] { FollowHeight(); }});
     window->setProperty(kDialogProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&dialog)));
     window->setWindowTitle(ToQt(dialog.WindowText()));
     const QFont font = DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize);
@@ -80,8 +84,30 @@ struct QtDialog final : DialogWindow {
     base = BaseUnitsOf(font);
     const PixelRect client =
         DialogRectToPixels(0, 0, dialogTemplate.width, dialogTemplate.height, base);
-    window->setFixedSize(client.width, client.height);
+    if (dialogTemplate.stretchLines.empty()) {
+      window->setFixedSize(client.width, client.height);
+    } else {
+      window->setFixedWidth(client.width);
+      window->setMinimumHeight(SmallestClientHeight(dialogTemplate, base));
+      window->resize(client.width, client.height);
+    }
     BuildControls();
+    built = true;
+  }
+
+  // The controls' tops and, for those across a stretch line, heights for the window's height;
+  // across they stay where the text fit put them.
+  void FollowHeight() {
+    if (!built || dialogTemplate.stretchLines.empty()) return;
+    const DialogStretch stretch(dialogTemplate, base, window->height());
+    for (const PlacedControl& control : placed) {
+      const ControlTemplate& item = *control.item;
+      const PixelRect r =
+          stretch.Place(item, DialogRectToPixels(item.x, item.y, item.width, item.height, base));
+      QWidget* widget = control.widget;
+      widget->setGeometry(widget->x(), r.y, widget->width(),
+                          stretch.Grows(item) ? r.height : widget->height());
+    }
   }
 
   ~QtDialog() override {
@@ -114,6 +140,7 @@ struct QtDialog final : DialogWindow {
       if (item.kind == ControlKind::GroupBox) frames.push_back(static_cast<QGroupBox*>(widget));
       if (item.style & ControlStyle::Disabled) widget->setEnabled(false);
       if (item.style & ControlStyle::Hidden) widget->hide();
+      widget->setProperty(kTemplateIndexProperty, static_cast<int>(placed.size()));
       placed.push_back({widget, &item, item.id != kNoId ? entry.control : nullptr});
       if (item.id != kNoId) controls[item.id] = std::move(entry);
     }
@@ -366,6 +393,28 @@ struct QtDialog final : DialogWindow {
     QTimer::singleShot(0, window.get(), [this] { events.CloseRequested(); });
   }
 
+  WindowPlace Place() const override {
+    const QRect frame = window->frameGeometry();
+    return {
+        .left = frame.x(), .top = frame.y(), .width = window->width(), .height = window->height()};
+  }
+
+  void SetPlace(const WindowPlace& place) override {
+    const int height = std::clamp(place.height, window->minimumHeight(), window->maximumHeight());
+    window->resize(window->width(), height);
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(place.left, place.top));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    QPoint corner(place.left, place.top);
+    if (screen) {
+      // As much of the frame as the work area can hold lies on it, its top-left corner first.
+      const QRect area = screen->availableGeometry();
+      const QSize frame = window->frameGeometry().size();
+      corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - frame.width())));
+      corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - frame.height())));
+    }
+    window->move(corner);
+  }
+
   void SetCaption(const std::string& text) override { window->setWindowTitle(ToQt(text)); }
   void Enable(bool on) override {
     // Disabling takes the focus from the control that had it; the platform's dialogs give it
@@ -421,6 +470,7 @@ struct QtDialog final : DialogWindow {
   DialogEvents& events;
   const DialogTemplate& dialogTemplate;  // the dialog's, which outlives its window
   DialogBaseUnits base;
+  bool built = false;
   std::unique_ptr<QtDialogWindow> window;
   std::map<int, ControlEntry> controls;
   std::vector<PlacedControl> placed;    // every control with its template, in template order

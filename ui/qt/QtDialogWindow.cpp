@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 
 QtDialogWindow::QtDialogWindow(QWidget* parent, Qt::WindowFlags flags, Hooks hooks)
@@ -82,4 +83,9 @@ void QtDialogWindow::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   // Once the drag has ended: opening the files may ask questions in boxes of their own.
   QTimer::singleShot(0, this, [this, files] { hooks_.onDrop(files); });
+}
+
+void QtDialogWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (hooks_.onResize) hooks_.onResize();
 }

@@ -15,6 +15,7 @@ class QtDialogWindow final : public QDialog {
     std::function<void()> onCancel;  // Escape
     std::function<void()> onOk;      // Enter reaching the dialog itself
     std::function<void(const std::vector<std::string>&)> onDrop;  // local files, UTF-8
+    std::function<void()> onResize;                               // the window has a new size
   };
 
   QtDialogWindow(QWidget* parent, Qt::WindowFlags flags, Hooks hooks);
@@ -35,6 +36,7 @@ class QtDialogWindow final : public QDialog {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   Hooks hooks_;

@@ -19,3 +19,7 @@ struct ScreenRect {
 };
 // Where the dialog's window lies on the screen, its frame included.
 ScreenRect FrameOnScreen(const Dialog& dialog);
+
+// Where each control of the dialog's template shows in the client area, in template order; a
+// control the toolkit did not make has an empty rectangle.
+std::vector<ScreenRect> ControlRects(const Dialog& dialog);

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "ui/platform/Application.h"
 #include "ui/platform/Dialog.h"
+#include "ui/platform/DialogStretch.h"
 #include "ui/platform/DialogWindow.h"
 #include "ui/win32/Win32DialogControls.h"
 #include "ui/win32/Win32DialogIcon.h"
@@ -153,6 +155,52 @@ class Win32Dialog final : public DialogWindow {
     if (window_) PostMessageW(window_, kPostedClose, 0, 0);
   }
 
+  WindowPlace Place() const override {
+    if (!window_) return {};
+    // The place the window has when it is not minimised, in the screen's coordinates (the
+    // placement counts from the work area's corner).
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window_, &placement);
+    const RECT frame = placement.rcNormalPosition;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor);
+    const LONG dx = monitor.rcWork.left - monitor.rcMonitor.left;
+    const LONG dy = monitor.rcWork.top - monitor.rcMonitor.top;
+    const SIZE extra = FrameExtra();
+    return {.left = frame.left + dx,
+            .top = frame.top + dy,
+            .width = frame.right - frame.left - extra.cx,
+            .height = frame.bottom - frame.top - extra.cy};
+  }
+
+  void SetPlace(const WindowPlace& place) override {
+    if (!window_) return;
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    const SIZE extra = FrameExtra();
+    int height = frame.bottom - frame.top;
+    if (!dialogTemplate_.stretchLines.empty()) {
+      height =
+          std::max(place.height, SmallestClientHeight(dialogTemplate_, ShownBaseUnits(window_))) +
+          extra.cy;
+    }
+    const int width = frame.right - frame.left;
+    // As much of the frame as the work area can hold lies on it, its top-left corner first.
+    const RECT wanted{place.left, place.top, place.left + width, place.top + height};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT area = monitor.rcWork;
+    const auto fit = [](LONG start, LONG size, LONG areaStart, LONG areaEnd) {
+      return static_cast<int>(std::max(areaStart, std::min(start, areaEnd - size)));
+    };
+    SetWindowPos(window_, nullptr, fit(place.left, width, area.left, area.right),
+                 fit(place.top, height, area.top, area.bottom), width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
   void SetCaption(const std::string& text) override {
     if (window_) SetWindowTextW(window_, Widen(text).c_str());
   }
@@ -237,6 +285,11 @@ class Win32Dialog final : public DialogWindow {
         return TRUE;
       case WM_PAINT:
         return IsIconic(window_) && icon_ ? PaintIcon() : FALSE;
+      case WM_GETMINMAXINFO:
+        return LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+      case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED) FollowHeight();
+        return FALSE;
       case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(icon_);
       case WM_DROPFILES:
@@ -322,11 +375,53 @@ class Win32Dialog final : public DialogWindow {
     return TRUE;
   }
 
+  // The frame's width and height less the client area's.
+  SIZE FrameExtra() const {
+    RECT frame{};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)));
+    return {frame.right - frame.left, frame.bottom - frame.top};
+  }
+
+  // A window whose height follows the user keeps the width its texts need and gets no lower
+  // than its stretch lines allow.
+  INT_PTR LimitSize(MINMAXINFO& limits) {
+    if (dialogTemplate_.stretchLines.empty()) return FALSE;
+    const DialogBaseUnits units = ShownBaseUnits(window_);
+    const SIZE extra = FrameExtra();
+    const LONG width = DialogUnitsToPixelsX(dialogTemplate_.width, units) + extra.cx;
+    limits.ptMinTrackSize.x = width;
+    limits.ptMaxTrackSize.x = width;
+    limits.ptMinTrackSize.y = SmallestClientHeight(dialogTemplate_, units) + extra.cy;
+    return TRUE;
+  }
+
+  // The controls' tops and, for those across a stretch line, heights for the client height.
+  void FollowHeight() {
+    if (dialogTemplate_.stretchLines.empty()) return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    const DialogStretch stretch(dialogTemplate_, ShownBaseUnits(window_), client.bottom);
+    for (size_t i = 0; i < windowsOfControls_.size(); ++i) {
+      if (!windowsOfControls_[i]) continue;
+      const ControlTemplate& item = dialogTemplate_.controls[i];
+      const RECT shown = ShownControlRect(window_, item);
+      const PixelRect r = stretch.Place(item, {.x = shown.left,
+                                               .y = shown.top,
+                                               .width = shown.right - shown.left,
+                                               .height = shown.bottom - shown.top});
+      SetWindowPos(windowsOfControls_[i], nullptr, r.x, r.y, r.width, r.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(window_, nullptr, TRUE);
+  }
+
   // Once the dialog's initialisation has set its texts.
   void FitTextsBeforeFirstShow() {
     if (fitted_) return;
     fitted_ = true;
     WidenForWholeTexts(window_, dialogTemplate_, windowsOfControls_);
+    FollowHeight();
     if (dialogTemplate_.style & DialogStyle::CenterOnOwner) CenterOnOwner();
   }
 

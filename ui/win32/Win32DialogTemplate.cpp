@@ -106,8 +106,11 @@ const KindStyle& StyleOfKind(ControlKind kind) {
   return StyleOfKind(ControlKind::Label);
 }
 
-DWORD DialogWindowStyle(uint32_t style) {
+DWORD DialogWindowStyle(const DialogTemplate& dialogTemplate) {
+  const uint32_t style = dialogTemplate.style;
   DWORD result = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT | DS_NOFAILCREATE;
+  // Its height follows the user; WM_GETMINMAXINFO keeps the width.
+  if (!dialogTemplate.stretchLines.empty()) result |= WS_THICKFRAME;
   if (style & DialogStyle::SystemMenu) result |= WS_SYSMENU;
   if (style & DialogStyle::MinimizeBox) result |= WS_MINIMIZEBOX;
   return result;
@@ -179,7 +182,7 @@ std::vector<DWORD> BuildDialogTemplate(const DialogTemplate& dialogTemplate,
   out.Word(0xFFFF);  // its signature
   out.Dword(0);      // help id
   out.Dword((dialogTemplate.style & DialogStyle::AppWindow) ? WS_EX_APPWINDOW : 0);
-  out.Dword(DialogWindowStyle(dialogTemplate.style));
+  out.Dword(DialogWindowStyle(dialogTemplate));
   out.Word(static_cast<WORD>(dialogTemplate.controls.size()));
   out.Short(0);
   out.Short(0);

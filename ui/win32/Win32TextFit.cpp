@@ -251,11 +251,15 @@ int ButtonLabelWidth(int buttonWidth) {
   return buttonWidth - 2 * (kButtonInset + kClearance);
 }
 
-RECT ShownControlRect(HWND dialog, const ControlTemplate& item) {
-  DialogBaseUnits across = TemplateBaseUnits(dialog);
+DialogBaseUnits ShownBaseUnits(HWND dialog) {
+  DialogBaseUnits units = TemplateBaseUnits(dialog);
   if (const auto widened = reinterpret_cast<INT_PTR>(GetPropW(dialog, kCharWidthProperty)))
-    across.charWidth = static_cast<int>(widened);
-  return RectAt(dialog, item, across);
+    units.charWidth = static_cast<int>(widened);
+  return units;
+}
+
+RECT ShownControlRect(HWND dialog, const ControlTemplate& item) {
+  return RectAt(dialog, item, ShownBaseUnits(dialog));
 }
 
 void WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,

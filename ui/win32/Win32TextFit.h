@@ -30,6 +30,10 @@ std::vector<TextCut> CutTextsAt(HWND control, const ControlTemplate& item, SIZE 
 // wide: what its edge, the focus rectangle and a pixel clear of them leave.
 int ButtonLabelWidth(int buttonWidth);
 
+// The units `dialog` shows its template with: across its template's, or those
+// WidenForWholeTexts chose; down as the dialog manager maps them.
+DialogBaseUnits ShownBaseUnits(HWND dialog);
+
 // Where `dialog` shows `item`, in its client area: across by the units it shows with (its
 // template's, or those WidenForWholeTexts chose), down as the dialog manager maps it.
 RECT ShownControlRect(HWND dialog, const ControlTemplate& item);

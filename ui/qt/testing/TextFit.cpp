@@ -17,6 +17,7 @@
 #include "ui/platform/Dialog.h"
 #include "ui/platform/DialogUnits.h"
 #include "ui/qt/QtControls.h"
+#include "ui/qt/QtDialogLookup.h"
 #include "ui/qt/QtFonts.h"
 #include "ui/qt/QtText.h"
 
@@ -169,21 +170,22 @@ std::vector<std::string> CutTexts(const Dialog& dialog) {
     return {"the window's width is no whole number of dialog units"};
   }
   // Frames are lowered behind the other controls, so the window's children are not in
-  // template order: find each control's widget by where the template puts it.
-  std::vector<const QWidget*> widgets;
-  for (const ControlTemplate& item : dialogTemplate.controls) {
-    const PixelRect r = DialogRectToPixels(item.x, item.y, item.width, item.height, base);
-    const QWidget* found = nullptr;
-    for (const QObject* child : window->children()) {
-      const auto* widget = qobject_cast<const QWidget*>(child);
-      if (widget && widget->pos() == QPoint(r.x, r.y) && IsOfKind(*widget, item.kind) &&
-          std::find(widgets.begin(), widgets.end(), widget) == widgets.end()) {
-        found = widget;
-        break;
-      }
+  // template order: each control's widget carries its index in the template.
+  std::vector<const QWidget*> widgets(dialogTemplate.controls.size(), nullptr);
+  for (const QObject* child : window->children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (!widget) continue;
+    bool ok = false;
+    const int index = widget->property(kTemplateIndexProperty).toInt(&ok);
+    if (ok && index >= 0 && static_cast<size_t>(index) < widgets.size()) {
+      widgets[static_cast<size_t>(index)] = widget;
     }
-    if (!found) return {"no widget for the control \"" + item.text + "\""};
-    widgets.push_back(found);
+  }
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    const ControlTemplate& item = dialogTemplate.controls[i];
+    if (!widgets[i] || !IsOfKind(*widgets[i], item.kind)) {
+      return {"no widget for the control \"" + item.text + "\""};
+    }
   }
   Checker checker;
   for (size_t i = 0; i < widgets.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "ui/platform/Dialog.h"
 #include "ui/win32/Win32DialogLookup.h"
 
 bool WindowShown(const Dialog& dialog) {
@@ -41,4 +42,22 @@ ScreenRect FrameOnScreen(const Dialog& dialog) {
           .top = frame.top,
           .width = frame.right - frame.left,
           .height = frame.bottom - frame.top};
+}
+
+std::vector<ScreenRect> ControlRects(const Dialog& dialog) {
+  // The dialog manager made the children in template order, skipping one it could not make.
+  const std::vector<ControlTemplate>& controls = dialog.Template().controls;
+  std::vector<ScreenRect> rects(controls.size());
+  HWND window = WindowOfDialog(dialog);
+  HWND child = window ? GetWindow(window, GW_CHILD) : nullptr;
+  for (size_t index = 0; index < controls.size() && child; ++index) {
+    if (GetDlgCtrlID(child) != controls[index].id) continue;
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    rects[index] = {
+        .left = r.left, .top = r.top, .width = r.right - r.left, .height = r.bottom - r.top};
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
+  return rects;
 }

@@ -56,41 +56,24 @@ bool IsOfKind(HWND window, ControlKind kind) {
   }
   return false;
 }
-
-// Where a child lies in its dialog's client area.
-RECT ChildRect(HWND dialog, HWND child) {
-  RECT r{};
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
 }  // namespace
 
 std::vector<std::string> CutTexts(const Dialog& dialog) {
   HWND window = WindowOfDialog(dialog);
   if (!window) return {"no window"};
   const DialogTemplate& dialogTemplate = dialog.Template();
-  std::vector<HWND> children;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    children.push_back(child);
-  // Find each control's window by where the template puts it: frames may be lowered behind
-  // the other controls, so the z-order need not be the template's.
+  // The dialog manager made the children in template order (nothing reorders them): each
+  // control's window is the next child with its id.
   std::vector<HWND> controls;
   std::vector<RECT> rects;
+  HWND child = GetWindow(window, GW_CHILD);
   for (const ControlTemplate& item : dialogTemplate.controls) {
-    const RECT r = ShownControlRect(window, item);
-    HWND found = nullptr;
-    for (HWND child : children) {
-      const RECT at = ChildRect(window, child);
-      if (at.left == r.left && at.top == r.top && IsOfKind(child, item.kind) &&
-          std::find(controls.begin(), controls.end(), child) == controls.end()) {
-        found = child;
-        break;
-      }
+    if (!child || GetDlgCtrlID(child) != item.id || !IsOfKind(child, item.kind)) {
+      return {"no window for the control \"" + item.text + "\""};
     }
-    if (!found) return {"no window for the control \"" + item.text + "\""};
-    controls.push_back(found);
-    rects.push_back(r);
+    controls.push_back(child);
+    rects.push_back(ShownControlRect(window, item));
+    child = GetWindow(child, GW_HWNDNEXT);
   }
   std::vector<std::string> cut;
   for (size_t i = 0; i < controls.size(); ++i) {
