@@ -14,6 +14,7 @@
 #include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
 #include "backend/ftdi/FtdiBackend.h"
+#include "bench/icsp/BenchImage.h"
 #include "bench/icsp/DatasheetTimes.h"
 #include "icsp/CProgrammer.h"
 #include "image/MemoryImage.h"
@@ -30,31 +31,12 @@ class SilentAlert : public Alert {
   void Show(std::string_view) override {}
 };
 
-DeviceInfo Row(std::string_view devName) {
-  for (const DeviceInfo& row : ReadDeviceRows(IniFile(TESVO_SOURCE_DIR "/tesvo.ini"))) {
-    if (row.devName == devName) return row;
-  }
-  return {};
-}
-
 double LeastCycleMs(const DatasheetTimes& times, const DeviceInfo& row) {
   const double programCycles = std::ceil(static_cast<double>(row.progSize) /
                                          static_cast<double>(times.programWordsPerCycle));
   return times.eraseMs + programCycles * times.programCycleMs +
          times.configCycles * times.configCycleMs +
          static_cast<double>(row.dataSize) * times.dataCycleMs;
-}
-
-void FillPattern(MemoryImage& image) {
-  for (int i = 0; i < image.ProgramWords(); ++i) {
-    image.program[static_cast<size_t>(i)] = static_cast<uint16_t>((i * 7919 + 13) & 0x3FFF);
-  }
-  for (int i = 0; i < image.DataBytes(); ++i) {
-    image.data[static_cast<size_t>(i)] = static_cast<uint16_t>((i * 31 + 5) & 0xFF);
-  }
-  image.userId = {1, 2, 3, 4};
-  image.config[0] = 0x3FF3;
-  image.config[1] = image.ConfigWords() == 2 ? 0x3FFC : MemoryImage::kBlankConfig;
 }
 
 int64_t ClockRises(const std::vector<LineSample>& lines) {
@@ -68,7 +50,7 @@ int64_t ClockRises(const std::vector<LineSample>& lines) {
 }
 
 void WriteAllAndVerify(benchmark::State& state, std::string_view devName) {
-  const DeviceInfo row = Row(devName);
+  const DeviceInfo row = ShippedRow(devName);
   const DatasheetTimes* times = DatasheetTimesOf(devName);
   if (row.devName.empty() || times == nullptr) {
     state.SkipWithError("no such row");

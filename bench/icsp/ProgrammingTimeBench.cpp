@@ -22,6 +22,7 @@
 
 #include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
+#include "bench/icsp/BenchImage.h"
 #include "bench/icsp/DatasheetTimes.h"
 #include "icsp/CProgrammer.h"
 #include "icsp/ChipCommandRunner.h"
@@ -145,25 +146,6 @@ Floor EraseAndReadFloor(const DatasheetTimes& times, const DeviceInfo& row) {
   return floor;
 }
 
-DeviceInfo Row(std::string_view devName) {
-  for (const DeviceInfo& row : ReadDeviceRows(IniFile(TESVO_SOURCE_DIR "/tesvo.ini"))) {
-    if (row.devName == devName) return row;
-  }
-  return {};
-}
-
-void FillPattern(MemoryImage& image) {
-  for (int i = 0; i < image.ProgramWords(); ++i) {
-    image.program[static_cast<size_t>(i)] = static_cast<uint16_t>((i * 7919 + 13) & 0x3FFF);
-  }
-  for (int i = 0; i < image.DataBytes(); ++i) {
-    image.data[static_cast<size_t>(i)] = static_cast<uint16_t>((i * 31 + 5) & 0xFF);
-  }
-  image.userId = {1, 2, 3, 4};
-  image.config[0] = 0x3FF3;
-  image.config[1] = image.ConfigWords() == 2 ? 0x3FFC : MemoryImage::kBlankConfig;
-}
-
 // A blank file but for its first program word.
 void OneWord(MemoryImage& image) {
   image.program[0] = 0x0123;
@@ -174,7 +156,7 @@ using FloorOf = Floor (*)(const DatasheetTimes&, const DeviceInfo&);
 
 void WriteCommand(benchmark::State& state, const DatasheetTimes& times, std::string_view devName,
                   const char* port, Fill fill, FloorOf floorOf) {
-  const DeviceInfo row = Row(devName);
+  const DeviceInfo row = ShippedRow(devName);
   if (row.devName.empty()) {
     state.SkipWithError("no such row in tesvo.ini");
     return;
