@@ -1,8 +1,8 @@
 // Start-up to the first painted window, as whole programs: this executable started again as
 // the application (toolkit set-up, tesvo.ini with its device list, the simulated port, the
-// main window with its views) and as a minimal Qt dialog program. Both load the same
-// libraries, so the difference is the program's own start-up. The ratio counter is the
-// figure to watch (goal: at most 1.5).
+// main window with its views) and as a plain Qt dialog of 50 controls whose text view holds
+// the same program dump. Both load the same libraries, so the difference is the program's own
+// start-up. The ratio counter is the figure to watch (goal: at most 1.3).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,19 +32,19 @@ Clock::duration TimeChild(benchmark::State& state, const char* which) {
   return Clock::now() - start;
 }
 
-void BM_StartupToFirstPaintAgainstMinimalDialog(benchmark::State& state) {
-  Clock::duration program{}, minimal{};
+void BM_StartupToFirstPaintAgainstFloorDialog(benchmark::State& state) {
+  Clock::duration program{}, floor{};
   for (auto _ : state) {
     program += TimeChild(state, "main");
-    minimal += TimeChild(state, "minimal");
+    floor += TimeChild(state, "floor");
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["program_ms"] = std::chrono::duration<double, std::milli>(program).count() / n;
-  state.counters["minimal_ms"] = std::chrono::duration<double, std::milli>(minimal).count() / n;
-  state.counters["ratio"] = std::chrono::duration<double>(program).count() /
-                            std::chrono::duration<double>(minimal).count();
+  state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(floor).count() / n;
+  state.counters["ratio"] =
+      std::chrono::duration<double>(program).count() / std::chrono::duration<double>(floor).count();
 }
-BENCHMARK(BM_StartupToFirstPaintAgainstMinimalDialog)
+BENCHMARK(BM_StartupToFirstPaintAgainstFloorDialog)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

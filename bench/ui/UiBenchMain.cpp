@@ -1,5 +1,5 @@
 // Benchmark main for the window: one QApplication, offscreen unless another platform is set.
-// Started with --startup-child=main or --startup-child=minimal it is instead one of the two
+// Started with --startup-child=main or --startup-child=floor it is instead one of the two
 // programs whose start-up StartupBench times, and exits after its first paint.
 #include <benchmark/benchmark.h>
 
