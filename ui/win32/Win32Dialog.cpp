@@ -288,7 +288,11 @@ class Win32Dialog final : public DialogWindow {
       case WM_GETMINMAXINFO:
         return LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
       case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED) FollowHeight();
+        // Before the first show the fit places the controls, once, for the size it leaves.
+        if (wParam != SIZE_MINIMIZED && laidOut_ && !dialogTemplate_.stretchLines.empty()) {
+          PlaceControls();
+          InvalidateRect(window_, nullptr, TRUE);
+        }
         return FALSE;
       case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(icon_);
@@ -396,32 +400,42 @@ class Win32Dialog final : public DialogWindow {
     return TRUE;
   }
 
-  // The controls' tops and, for those across a stretch line, heights for the client height.
-  void FollowHeight() {
-    if (dialogTemplate_.stretchLines.empty()) return;
+  // Each control where the units across and, for a window whose height follows the user, the
+  // client height put it: its top and, across a stretch line, its height. A control already
+  // there is left alone: moving a view that holds a dump lays all its lines out again.
+  void PlaceControls() {
     RECT client{};
     GetClientRect(window_, &client);
     const DialogStretch stretch(dialogTemplate_, ShownBaseUnits(window_), client.bottom);
     for (size_t i = 0; i < windowsOfControls_.size(); ++i) {
-      if (!windowsOfControls_[i]) continue;
+      HWND control = windowsOfControls_[i];
+      if (!control) continue;
       const ControlTemplate& item = dialogTemplate_.controls[i];
       const RECT shown = ShownControlRect(window_, item);
       const PixelRect r = stretch.Place(item, {.x = shown.left,
                                                .y = shown.top,
                                                .width = shown.right - shown.left,
                                                .height = shown.bottom - shown.top});
-      SetWindowPos(windowsOfControls_[i], nullptr, r.x, r.y, r.width, r.height,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      RECT now{};
+      GetWindowRect(control, &now);
+      MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&now), 2);
+      // A drop-down list's window is its closed box; the height it is given is its list's.
+      const bool sameHeight =
+          item.kind == ControlKind::DropList || now.bottom - now.top == r.height;
+      if (now.left == r.x && now.top == r.y && now.right - now.left == r.width && sameHeight) {
+        continue;
+      }
+      SetWindowPos(control, nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    InvalidateRect(window_, nullptr, TRUE);
   }
 
-  // Once the dialog's initialisation has set its texts.
+  // Once the dialog's initialisation has set its texts and its window's place.
   void FitTextsBeforeFirstShow() {
     if (fitted_) return;
     fitted_ = true;
     WidenForWholeTexts(window_, dialogTemplate_, windowsOfControls_);
-    FollowHeight();
+    PlaceControls();
+    laidOut_ = true;
     if (dialogTemplate_.style & DialogStyle::CenterOnOwner) CenterOnOwner();
   }
 
@@ -491,6 +505,7 @@ class Win32Dialog final : public DialogWindow {
   HICON icon_ = nullptr;  // the application icon, once the dialog shows it
   bool built_ = false;
   bool fitted_ = false;
+  bool laidOut_ = false;  // the controls have their places; until then a size change waits
   bool modal_ = false;
   bool finished_ = false;
   bool ownerDisabled_ = false;

@@ -262,13 +262,16 @@ RECT ShownControlRect(HWND dialog, const ControlTemplate& item) {
   return RectAt(dialog, item, ShownBaseUnits(dialog));
 }
 
-void WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
+bool WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
                         const std::vector<HWND>& windows) {
   const DialogBaseUnits base = TemplateBaseUnits(dialog);
   const auto fits = [&](DialogBaseUnits candidate) {
     for (size_t i = 0; i < windows.size(); ++i) {
-      if (!windows[i]) continue;
       const ControlTemplate& item = dialogTemplate.controls[i];
+      // A view's lines are measured as the view stands, whatever the width, so they never
+      // ask for a wider dialog; and a dump's thousand lines would cost more to measure than
+      // the rest of the start-up.
+      if (!windows[i] || item.kind == ControlKind::RichEdit) continue;
       const SIZE size = SizeOf(RectAt(dialog, item, candidate));
       for (const TextCut& cut : CutTextsAt(windows[i], item, size)) {
         if (cut.widerHelps) return false;
@@ -277,20 +280,15 @@ void WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
     return true;
   };
   const DialogBaseUnits wider = WidenedUntil(base, fits);
-  if (wider.charWidth == base.charWidth) return;
+  if (wider.charWidth == base.charWidth) return false;
   SetPropW(dialog, kCharWidthProperty, reinterpret_cast<HANDLE>(INT_PTR{wider.charWidth}));
-  for (size_t i = 0; i < windows.size(); ++i) {
-    if (!windows[i]) continue;
-    const RECT r = RectAt(dialog, dialogTemplate.controls[i], wider);
-    SetWindowPos(windows[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
   RECT frame{};
   GetWindowRect(dialog, &frame);
   const int grows = DialogUnitsToPixelsX(dialogTemplate.width, wider) -
                     DialogUnitsToPixelsX(dialogTemplate.width, base);
   SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + grows, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
 }
 
 void ForgetWidening(HWND dialog) {

@@ -12,7 +12,7 @@
 // (Wine's, or a system without those faces), its Latin letters run wider and some texts are
 // longer than their controls; since a dialog unit follows the face's own letter average, no
 // point size changes that. So before a dialog first shows, its horizontal unit is widened
-// until every text fits, and the controls and the dialog are moved and widened by it; the
+// until every text fits, and the dialog is widened by it and its controls placed by it; the
 // vertical unit, and a dialog whose texts fit, stay as the dialog manager laid them out.
 
 struct TextCut {
@@ -39,7 +39,9 @@ DialogBaseUnits ShownBaseUnits(HWND dialog);
 RECT ShownControlRect(HWND dialog, const ControlTemplate& item);
 
 // `windows[i]` is the window of `dialogTemplate.controls[i]`, or nullptr where there is none.
-void WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
+// Chooses the units across (ShownBaseUnits) and widens the dialog's frame by them; true when
+// it did. The controls stay where they are, for the caller to place once at ShownControlRect.
+bool WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
                         const std::vector<HWND>& windows);
 
 // Before the dialog's window goes: the property WidenForWholeTexts leaves on it.
