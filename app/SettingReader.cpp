@@ -6,6 +6,7 @@
 
 #include "app/IniFile.h"
 #include "image/NameMatch.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ std::string SettingProblem::Japanese() const {
   std::string text = "tesvo.iniの設定が正しくありません\n[" + section + "] " + key + "=" + value;
   if (!expectedJapanese.empty()) text += "\n" + expectedJapanese + "を指定してください";
   return text;
+}
+
+std::string SettingProblem::Shown() const {
+  return CurrentLanguage() == Language::kEnglish ? English() : Japanese();
 }
 
 std::string SettingReader::Text(std::string_view section, std::string_view key,

@@ -22,6 +22,8 @@ struct SettingProblem {
   // "tesvo.iniの設定が正しくありません", the line "[simulator] noiseRate=1.5" and, where there
   // is one, the hint "0～1の数を指定してください".
   std::string Japanese() const;
+  // One of the two, in the language of the texts.
+  std::string Shown() const;
 };
 
 // Reads checked values of the settings file, keeping the first value it cannot use, so that

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LanguageSetting.h"
 #include "app/SettingsPath.h"
 #include "app/UnreadableSettings.h"
 #include "app/Version.h"
@@ -20,6 +21,7 @@
 #include "cli/DumpCommand.h"
 #include "cli/NearestCommand.h"
 #include "file/Utf8Path.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ std::optional<std::string> UnknownCommand(const CLI::App& app) {
 
 int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                 const CliConsole& console) {
+  // Until tesvo.ini has been read, its messages among them, in the user's own language.
+  SetCurrentLanguage(SystemLanguage());
   CLI::App app{"tesvo-cli: Tesvo's device list, HEX files and chip commands", "tesvo-cli"};
   app.require_subcommand(1);
   app.set_version_flag("--version", "tesvo-cli " + std::string(kTesvoVersion),
@@ -114,6 +118,10 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
   // before a command meets the defaults it would read as.
   if (const std::optional<UnreadableSettings> unreadable = FindUnreadableSettings(context.Ini())) {
     context.Error(unreadable->english);
+    return commands.EndReport(context, CliExit::kFileFailed);
+  }
+  if (const std::optional<SettingProblem> problem = ApplyLanguageSetting(context.Ini())) {
+    context.Error(problem->English());
     return commands.EndReport(context, CliExit::kFileFailed);
   }
   if (console.in != nullptr) context.SetInput(*console.in, console.inIsTerminal);

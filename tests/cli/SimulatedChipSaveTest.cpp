@@ -31,6 +31,8 @@ class SimulatedChipSave : public testing::Test {
  protected:
   void SetUp() override {
     fs::copy_file(fs::path(TESVO_SOURCE_DIR) / "tesvo.ini", folder_ / "tesvo.ini");
+    // The messages are held to their Japanese, whatever language the system has.
+    std::ofstream(folder_ / "tesvo.ini", std::ios::app) << "\n[option]\nlanguage=ja\n";
     ScratchFolder::Write(folder_ / "in.hex", kHexText);
   }
 

@@ -15,6 +15,7 @@
 #include "file/Utf8Path.h"
 #include "tests/app/ScratchFolder.h"
 #include "tests/file/OpenObserverScope.h"
+#include "text/Language.h"
 #if !defined(_WIN32)
 #include "tests/file/NonRegularFiles.h"
 #endif
@@ -199,9 +200,18 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     ModalAnswerer unreadable;
     CMainApp app;
     EXPECT_EQ(RunAndClose(app), 0);
-    EXPECT_EQ(unreadable.MessageTexts(),
-              std::vector<std::string>{"tesvo.iniファイルの初期化失敗！\n" + Utf8OfPath(beside) +
-                                       "\n" + c.japanese});
+    // Before the file is read, the system's language: English under an English Wine.
+    if (SystemLanguage() == Language::kEnglish) {
+      const std::vector<std::string> seen = unreadable.MessageTexts();
+      ASSERT_EQ(seen.size(), 1u);
+      EXPECT_TRUE(seen[0].starts_with(Utf8OfPath(beside) + ": ") &&
+                  seen[0].ends_with("; no setting can be read"))
+          << seen[0];
+    } else {
+      EXPECT_EQ(unreadable.MessageTexts(),
+                std::vector<std::string>{"tesvo.iniファイルの初期化失敗！\n" + Utf8OfPath(beside) +
+                                         "\n" + c.japanese});
+    }
     EXPECT_EQ(std::filesystem::symlink_status(beside).type(), before);
     std::error_code ec;
     std::filesystem::remove_all(beside, ec);

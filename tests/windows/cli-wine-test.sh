@@ -22,6 +22,8 @@ if ! unzip -q "$zip" -d "$work/unpacked"; then
 fi
 cp -r "$work/unpacked/tesvo/." "$program/"
 cp "$host_cli" "$work/linux/tesvo-cli"
+# Both in Japanese, whatever language the system and Wine have.
+printf '\n[option]\nlanguage=ja\n' >>"$program/tesvo.ini"
 cp "$program/tesvo.ini" "$work/linux/tesvo.ini"
 
 windows_cli() { (cd "$1" && TESVO_WINE_SECONDS=300 bash "$root/scripts/wine-run.sh" "$program/tesvo-cli.exe" "${@:2}"); }

@@ -8,10 +8,12 @@
 #include <string_view>
 
 #include "app/IniFile.h"
+#include "app/LanguageSetting.h"
 #include "app/SettingsPath.h"
 #include "app/UnreadableSettings.h"
 #include "backend/OpenPortBackend.h"
 #include "backend/SimulatorMark.h"
+#include "text/Language.h"
 #include "ui/main/CMainDlg.h"
 #include "ui/main/MainTexts.h"
 #include "ui/platform/Platform.h"
@@ -20,6 +22,8 @@ CMainApp::CMainApp(std::function<void()> beforeShowingWindow)
     : Application("Tesvo"), beforeShowingWindow_(std::move(beforeShowingWindow)) {}
 
 bool CMainApp::InitInstance() try {
+  // Until tesvo.ini has been read, its messages among them, in the user's own language.
+  SetCurrentLanguage(SystemLanguage());
   if (RunningProgramPath().empty()) return false;  // nowhere to look for tesvo.ini
   const SettingsPath where = SettingsPathOfThisProgram();
   if (!where.ok()) {
@@ -36,7 +40,12 @@ bool CMainApp::InitInstance() try {
   // A settings file that cannot be read ends the start here, with its reason: its values
   // would all read as defaults, and whatever came next would blame those.
   if (const std::optional<UnreadableSettings> unreadable = FindUnreadableSettings(settings)) {
-    ui::ShowMessageBox(unreadable->japanese);
+    ui::ShowMessageBox(CurrentLanguage() == Language::kEnglish ? unreadable->english
+                                                               : unreadable->japanese);
+    return false;
+  }
+  if (const std::optional<SettingProblem> problem = ApplyLanguageSetting(settings)) {
+    ui::ShowMessageBox(problem->Shown());
     return false;
   }
 
