@@ -7,63 +7,27 @@
 namespace chip_texts {
 namespace {
 
-struct AreaTexts {
+struct AreaRow {
   MemoryArea area;
-  std::string_view name;
-  std::string_view writeFailed;
-  std::string_view verifyFailed;
+  AreaTexts ChipCommandTexts::*texts;
   bool hasAddress;
 };
 
-constexpr AreaTexts kAreaTexts[] = {
-    {.area = MemoryArea::kProgram,
-     .name = "プログラム領域",
-     .writeFailed = "プログラム領域書き込み失敗!",
-     .verifyFailed = "プログラム領域べりファイ失敗",
-     .hasAddress = true},
-    {.area = MemoryArea::kData,
-     .name = "データ領域",
-     .writeFailed = "データ領域書き込み失敗!",
-     .verifyFailed = "データ領域べりファイ失敗",
-     .hasAddress = true},
-    {.area = MemoryArea::kConfig,
-     .name = "コンフィグ領域",
-     .writeFailed = "コンフィグ領域書き込み失敗!",
-     .verifyFailed = "コンフィグべりファイ失敗",
-     .hasAddress = false},
+constexpr AreaRow kAreaRows[] = {
+    {.area = MemoryArea::kProgram, .texts = &ChipCommandTexts::program, .hasAddress = true},
+    {.area = MemoryArea::kData, .texts = &ChipCommandTexts::data, .hasAddress = true},
+    {.area = MemoryArea::kConfig, .texts = &ChipCommandTexts::config, .hasAddress = false},
 };
 
-constexpr std::string_view kCheckSocket = "\nソケットと電源を確認してください";
-constexpr std::string_view kNoAnswer = "チップが応答しません";
-constexpr std::string_view kStoppedAnswering = "チップが途中で応答しなくなりました";
-constexpr std::string_view kPassUnanswered = "\n書き込みモードに入らなかった処理があります";
-constexpr std::string_view kNotErased = "消去失敗";
-constexpr std::string_view kPresenceUnchecked =
-    "IDのないデバイスのため、チップの有無は確かめられません";
-constexpr std::string_view kNeedsVppFirst =
-    "\n内部発振でMCLRを使わない設定のチップは、電源より先にVPPを加えないと書き込みモードに"
-    "入りません\nシリアルポートのプログラマではできないので、パラレルポートのプログラマを使って"
-    "ください";
-constexpr std::string_view kOutOfReach =
-    "この部品はMCLRに8～9Vを要するため、このプログラマ(13V)では扱えません\n"
-    "(16F72x、16F720/721、16F1xxx)";
-constexpr std::string_view kNotSaved = "シミュレータのチップの内容を保存できませんでした\n";
-constexpr std::string_view kUnsteadyRead = "2回の読み込みが一致しません(データ線が不安定です)\n";
-
-constexpr std::string_view kProgramUncomparable =
-    "コードプロテクトがオンです(プログラム領域は0と読めるため照合できません)";
-constexpr std::string_view kDataUncomparable =
-    "データプロテクトがオンです(データ領域は0と読めるため照合できません)";
-constexpr std::string_view kProgramProtected =
-    "コードプロテクトがオンです(プログラム領域は0で読み込まれました)";
-constexpr std::string_view kDataProtected =
-    "データプロテクトがオンです(データ領域は0で読み込まれました)";
-
-const AreaTexts* TextsOf(MemoryArea area) {
-  for (const AreaTexts& texts : kAreaTexts) {
-    if (texts.area == area) return &texts;
+const AreaRow* RowOf(MemoryArea area) {
+  for (const AreaRow& row : kAreaRows) {
+    if (row.area == area) return &row;
   }
   return nullptr;
+}
+
+const AreaTexts& TextsOf(const AreaRow& row) {
+  return ChipCommandText().*row.texts;
 }
 
 // One line for each protected area.
@@ -79,30 +43,36 @@ std::string ProtectedLines(const ProtectedAreas& areas, std::string_view program
 }
 
 std::string AddressLine(int32_t index) {
-  char address[32];
-  std::snprintf(address, sizeof address, "\nアドレス:%04xH", static_cast<unsigned>(index));
-  return address;
+  char address[16];
+  std::snprintf(address, sizeof address, "%04x", static_cast<unsigned>(index));
+  return Fill(ChipCommandText().addressLine, {address});
 }
 
 struct Completion {
   ChipCommand command;
-  std::string_view text;
+  Text ChipCommandTexts::*text;
   bool withSeconds = false;
 };
 
 constexpr Completion kCompletions[] = {
-    {.command = ChipCommand::kWriteAll, .text = "書き込み完了!", .withSeconds = true},
-    {.command = ChipCommand::kWriteProgram,
-     .text = "プログラム領域書き込み完了!",
+    {.command = ChipCommand::kWriteAll,
+     .text = &ChipCommandTexts::writeAllDone,
      .withSeconds = true},
-    {.command = ChipCommand::kWriteData, .text = "データ領域書き込み完了!"},
-    {.command = ChipCommand::kWriteConfig, .text = "コンフィグ領域書き込み完了!"},
-    {.command = ChipCommand::kVerify, .text = "べりファイ完了"},
-    {.command = ChipCommand::kRead, .text = "読み込み完了"},
-    {.command = ChipCommand::kErase, .text = "消去完了!"},
+    {.command = ChipCommand::kWriteProgram,
+     .text = &ChipCommandTexts::writeProgramDone,
+     .withSeconds = true},
+    {.command = ChipCommand::kWriteData, .text = &ChipCommandTexts::writeDataDone},
+    {.command = ChipCommand::kWriteConfig, .text = &ChipCommandTexts::writeConfigDone},
+    {.command = ChipCommand::kVerify, .text = &ChipCommandTexts::verifyDone},
+    {.command = ChipCommand::kRead, .text = &ChipCommandTexts::readDone},
+    {.command = ChipCommand::kErase, .text = &ChipCommandTexts::eraseDone},
 };
 
 }  // namespace
+
+const ChipCommandTexts& ChipCommandText() {
+  return ForLanguage(kChipCommandTextsJapanese, kChipCommandTextsEnglish);
+}
 
 std::string MismatchText(const PartMismatch& mismatch) {
   std::string chip;
@@ -114,44 +84,47 @@ std::string MismatchText(const PartMismatch& mismatch) {
     std::snprintf(word, sizeof word, "ID:%04XH", static_cast<unsigned>(mismatch.chipDevid) << 5);
     chip = word;
   }
-  return "選択したデバイス(" + mismatch.selected + ")とチップのID(" + chip + ")が一致しません";
+  return Fill(ChipCommandText().mismatch, {mismatch.selected, chip});
 }
 
 std::string FailureText(ChipCommand command, const AreaOutcome& area, bool withAddress) {
-  const AreaTexts* texts = TextsOf(area.area);
-  if (texts == nullptr) return {};
-  std::string text(WritesChip(command) ? texts->writeFailed : texts->verifyFailed);
-  if (withAddress && texts->hasAddress && area.firstFail >= 0) text += AddressLine(area.firstFail);
+  const AreaRow* row = RowOf(area.area);
+  if (row == nullptr) return {};
+  const AreaTexts& texts = TextsOf(*row);
+  std::string text(WritesChip(command) ? texts.writeFailed : texts.verifyFailed);
+  if (withAddress && row->hasAddress && area.firstFail >= 0) text += AddressLine(area.firstFail);
   return text;
 }
 
 std::optional<std::string> FaultText(const ChipOutcome& outcome) {
+  const ChipCommandTexts& texts = ChipCommandText();
   switch (outcome.fault) {
     case ChipFault::kNone:
       return std::nullopt;
     case ChipFault::kNoAnswer:
-      return std::string(kNoAnswer) + std::string(kCheckSocket);
+      return std::string(texts.noAnswer) + std::string(texts.checkSocket);
     case ChipFault::kStoppedAnswering:
-      return std::string(kStoppedAnswering) + std::string(kCheckSocket);
+      return std::string(texts.stoppedAnswering) + std::string(texts.checkSocket);
     case ChipFault::kProtected:
-      return ProtectedLines(outcome.protection, kProgramUncomparable, kDataUncomparable);
+      return ProtectedLines(outcome.protection, texts.programUncomparable, texts.dataUncomparable);
     case ChipFault::kNeedsVppFirst:
-      return std::string(kNoAnswer) + std::string(kNeedsVppFirst);
+      return std::string(texts.noAnswer) + std::string(texts.needsVppFirst);
     case ChipFault::kOutOfReach:
-      return std::string(kOutOfReach);
+      return std::string(texts.outOfReach);
     case ChipFault::kNotSaved:
-      return std::string(kNotSaved) + outcome.notSavedReason;
+      return std::string(texts.notSaved) + outcome.notSavedReason;
     case ChipFault::kNotErased: {
-      std::string text(kNotErased);
-      if (const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr) {
+      std::string text(texts.notErased);
+      if (const AreaRow* row = outcome.failedArea ? RowOf(*outcome.failedArea) : nullptr) {
         text += '\n';
-        text += texts->name;
+        text += TextsOf(*row).name;
         if (outcome.firstFailAddress >= 0) text += AddressLine(outcome.firstFailAddress);
       }
       return text;
     }
     case ChipFault::kPassUnanswered:
-      return std::string(kNoAnswer) + std::string(kPassUnanswered) + std::string(kCheckSocket);
+      return std::string(texts.noAnswer) + std::string(texts.passUnanswered) +
+             std::string(texts.checkSocket);
     case ChipFault::kCalibrationUnknown:
       if (!outcome.calibration) return std::nullopt;
       return calibration_texts::UnknownText(*outcome.calibration);
@@ -162,11 +135,10 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
       if (!outcome.mismatch) return std::nullopt;
       return MismatchText(*outcome.mismatch);
     case ChipFault::kUnsteadyRead: {
-      std::string text(kUnsteadyRead);
-      const AreaTexts* texts = outcome.failedArea ? TextsOf(*outcome.failedArea) : nullptr;
-      if (texts != nullptr) {
-        text += texts->name;
-        if (texts->hasAddress && outcome.firstFailAddress >= 0) {
+      std::string text(texts.unsteadyRead);
+      if (const AreaRow* row = outcome.failedArea ? RowOf(*outcome.failedArea) : nullptr) {
+        text += TextsOf(*row).name;
+        if (row->hasAddress && outcome.firstFailAddress >= 0) {
           text += AddressLine(outcome.firstFailAddress);
         }
       }
@@ -178,7 +150,8 @@ std::optional<std::string> FaultText(const ChipOutcome& outcome) {
 
 std::optional<std::string> ProtectionText(const ChipOutcome& outcome) {
   if (!outcome.ok || !outcome.protection.Any()) return std::nullopt;  // a read's alone
-  return ProtectedLines(outcome.protection, kProgramProtected, kDataProtected);
+  const ChipCommandTexts& texts = ChipCommandText();
+  return ProtectedLines(outcome.protection, texts.programProtected, texts.dataProtected);
 }
 
 std::optional<std::string> ClosingText(ChipCommand command, const ChipOutcome& outcome) {
@@ -186,15 +159,14 @@ std::optional<std::string> ClosingText(ChipCommand command, const ChipOutcome& o
   if (!outcome.ok && command != ChipCommand::kVerify) return std::nullopt;
   for (const Completion& completion : kCompletions) {
     if (completion.command != command) continue;
-    std::string text(completion.text);
+    const ChipCommandTexts& texts = ChipCommandText();
+    std::string text(texts.*completion.text);
     if (completion.withSeconds) {
-      char seconds[32];
-      std::snprintf(seconds, sizeof seconds, "  %ld秒", outcome.WholeSeconds());
-      text += seconds;
+      text += Fill(texts.seconds, {std::to_string(outcome.WholeSeconds())});
     }
     if (outcome.presenceUnchecked) {
       text += '\n';
-      text += kPresenceUnchecked;
+      text += texts.presenceUnchecked;
     }
     return text;
   }

@@ -6,10 +6,55 @@
 
 #include "icsp/ChipCommand.h"
 #include "icsp/ChipOutcome.h"
+#include "text/Text.h"
 
 // The messages of the chip commands, the same in the window and in tesvo-cli.
 namespace chip_texts {
-inline constexpr std::string_view kDetectFailed = "      失敗!\n手動で設定してください";
+
+// What a failure says of one memory area.
+struct AreaTexts {
+  Text name;
+  Text writeFailed;
+  Text verifyFailed;
+};
+
+// The words the messages are made of, one table per language.
+struct ChipCommandTexts {
+  Text detectFailed;  // the detection's result line, under the window's device list
+  AreaTexts program;
+  AreaTexts data;
+  AreaTexts config;
+  Text addressLine;  // {0}: the index in hexadecimal
+  Text mismatch;     // {0}: the selected row's part, {1}: the chip's
+  Text checkSocket;
+  Text noAnswer;
+  Text stoppedAnswering;
+  Text passUnanswered;
+  Text notErased;
+  Text presenceUnchecked;
+  Text needsVppFirst;
+  Text outOfReach;
+  Text notSaved;
+  Text unsteadyRead;
+  Text programUncomparable;
+  Text dataUncomparable;
+  Text programProtected;
+  Text dataProtected;
+  Text writeAllDone;
+  Text writeProgramDone;
+  Text writeDataDone;
+  Text writeConfigDone;
+  Text verifyDone;
+  Text readDone;
+  Text eraseDone;
+  Text seconds;  // {0}: whole seconds
+};
+
+extern const ChipCommandTexts kChipCommandTextsJapanese;
+extern const ChipCommandTexts kChipCommandTextsEnglish;
+
+// The table of the current language.
+const ChipCommandTexts& ChipCommandText();
 
 // "選択したデバイス(PIC12F683)とチップのID(PIC12F675)が一致しません": the chip named by the
 // row that has its ID, or by the ID word itself ("ID:0FC0H") where no row has it.

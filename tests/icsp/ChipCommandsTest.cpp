@@ -676,6 +676,51 @@ TEST(ChipCommands, AnEraseThatLeavesACellFailsWithItsAddress) {
   EXPECT_EQ(run.out.find("消去完了"), std::string::npos) << run.out;
 }
 
+// [option] language chooses the messages; without it the locale does, and a word that names
+// no language ends every command before it starts.
+TEST(ChipCommands, TheLanguageSettingOrTheLocaleChoosesTheMessages) {
+  struct Case {
+    const char* option;  // the [option] lines, after the [simulator] section
+    const char* locale;  // LC_ALL of the run
+    const char* erased;  // what the failed erase says
+  };
+  const Case cases[] = {
+      {"language=en\n", "ja_JP.UTF-8", "Erase failed\nProgram memory\nAddress: 0010H"},
+      {"language=ja\n", "en_US.UTF-8", "消去失敗\nプログラム領域\nアドレス:0010H"},
+      {"", "en_US.UTF-8", "Erase failed\nProgram memory\nAddress: 0010H"},
+      {"", "ja_JP.UTF-8", "消去失敗\nプログラム領域\nアドレス:0010H"},
+      {"", "C", "消去失敗\nプログラム領域\nアドレス:0010H"},
+      {"", "", "消去失敗\nプログラム領域\nアドレス:0010H"},
+  };
+  const char* const before = std::getenv("LC_ALL");
+  const std::string saved = before != nullptr ? before : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " LC_ALL=" + c.locale);
+    setenv("LC_ALL", c.locale, 1);
+    CliRig cli(std::string("stuckCell=program:0x10=0x0000\n[option]\n") + c.option);
+    const CliRun run =
+        cli("erase --sim 16F877A --sim-file '" + cli.File("chip.bin").string() + "' --port LPT1");
+    EXPECT_EQ(run.status, 5);
+    EXPECT_NE(run.err.find(c.erased), std::string::npos) << run.err;
+  }
+
+  setenv("LC_ALL", "en_US.UTF-8", 1);
+  CliRig wrong("[option]\nlanguage=english\n");
+  const std::string settings = Slurp(wrong.Ini());
+  const CliRun run = wrong("id --sim 16F877A");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("tesvo.ini [option] language=english: expected ja | en"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out, "") << "nothing was done";
+  EXPECT_EQ(Slurp(wrong.Ini()), settings);
+  if (before != nullptr) {
+    setenv("LC_ALL", saved.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+}
+
 }  // namespace
 
 namespace {

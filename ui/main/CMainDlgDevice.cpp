@@ -39,7 +39,7 @@ void CMainDlg::OnAutoDetect() {
   if (!PortReady()) return;
   const Detection detection = chipCommands_.Detect(image_.Devices());
   if (!detection.index) {
-    ui::ShowMessageBox(std::string(chip_texts::kDetectFailed));
+    ui::ShowMessageBox(std::string(chip_texts::ChipCommandText().detectFailed));
     return;
   }
   // The device in use already: the views show its image, typed edits and all.
