@@ -16,22 +16,22 @@ TTTOOLINFOW ToolOf(HWND dialog, HWND control, const std::wstring& text) {
 }  // namespace
 
 DialogTooltips::~DialogTooltips() {
-  for (const auto& [control, tooltip] : tooltips_) DestroyWindow(tooltip);
+  if (tooltip_) DestroyWindow(tooltip_);
 }
 
 void DialogTooltips::Set(HWND control, const std::wstring& text) {
   TTTOOLINFOW tool = ToolOf(dialog_, control, text);
-  if (auto found = tooltips_.find(control); found != tooltips_.end()) {
-    SendMessageW(found->second, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (tipped_.contains(control)) {
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     return;
   }
-  HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                 dialog_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!tooltip) return;
-  if (!SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
-    DestroyWindow(tooltip);
-    return;
+  if (!tooltip_) {
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!tooltip_) return;
   }
-  tooltips_[control] = tooltip;
+  if (SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+    tipped_.insert(control);
+  }
 }

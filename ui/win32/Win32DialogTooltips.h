@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
-#include <map>
+#include <set>
 #include <string>
 
-// The tooltips of one dialog: a tooltip window per control, with one tool that covers the
-// whole control. The tooltip watches the control's mouse messages itself.
+// The tooltips of one dialog: one tooltip window, made with the first tip, and a tool in it
+// for each control that has a tip, covering the whole control. The tooltip watches the
+// controls' mouse messages itself. A window of its own per control would cost a window each
+// at every start for tips that show one at a time.
 class DialogTooltips {
  public:
   explicit DialogTooltips(HWND dialog) : dialog_(dialog) {}
@@ -19,5 +21,6 @@ class DialogTooltips {
 
  private:
   HWND dialog_;
-  std::map<HWND, HWND> tooltips_;  // control → its tooltip window
+  HWND tooltip_ = nullptr;
+  std::set<HWND> tipped_;  // the controls that have a tool in the tooltip
 };
