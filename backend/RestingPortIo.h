@@ -31,6 +31,7 @@ class RestingPortIo : public PortIo {
   uint8_t In(uint16_t address) override { return port_.In(address); }
   void InLater(uint16_t address, uint8_t* into) override { port_.InLater(address, into); }
   void Settle() override { port_.Settle(); }
+  bool Answered() const override { return port_.Answered(); }
   void Out(uint16_t address, uint8_t value) override;
   bool Flush(std::string* error) override { return port_.Flush(error); }
 

@@ -1,5 +1,7 @@
 #include "icsp/CProgrammer.h"
 
+#include <algorithm>
+
 #include "icsp/ProgressMeter.h"
 
 CProgrammer::CProgrammer(PortIo& io, TimeSource& clock, Alert& alert)
@@ -29,18 +31,22 @@ void CProgrammer::ReadConfig(MemoryImage& image) {
   ProgressMeter meter(progress_, ProgressArea::Config, 1);
   port.EnterProgramMode();
   LoadConfig(0x3FFF);
-  for (auto& id : image.userId) {
-    id = ReadProg();
+  for (size_t k = 0; k < image.userId.size(); ++k) {
+    QueueRead(kProgramWalk);
     Inc();
   }
   for (int i = 0; i < 3; ++i) Inc();
-  image.config[0] = ReadProg();
+  QueueRead(kProgramWalk);
   // The 16F87/88 keep a second configuration word at 0x2008; without reading it a saved
   // image would carry a word that never came from the chip.
   if (image.ConfigWords() == 2) {
     Inc();
-    image.config[1] = ReadProg();
+    QueueRead(kProgramWalk);
   }
+  const std::span<const uint16_t> reads = port.TakeQueuedReads();
+  std::copy_n(reads.begin(), image.userId.size(), image.userId.begin());
+  std::copy(reads.begin() + static_cast<ptrdiff_t>(image.userId.size()), reads.end(),
+            image.config.begin());
   port.ExitProgramMode();
   const FamilyTraits& family = image.Family();
   if (family.calibration == CalibrationKind::kOsccalAndBandGap) {

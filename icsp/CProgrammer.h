@@ -104,14 +104,14 @@ class CProgrammer : public PrecisionTimer {
 
  private:
   using Load = void (CProgrammer::*)(uint16_t);
-  using Read = uint16_t (CProgrammer::*)();
 
   // How a pass walks program memory or data EEPROM: `load` of 0x3FFF puts the address on the
-  // first location, and loads each location written; `read` reads one back. `blank` is what
-  // a location holds after an erase.
+  // first location, and loads each location written; `readCommand` reads one back, of which
+  // the bits of `readMask` count. `blank` is what a location holds after an erase.
   struct AreaWalk {
     Load load;
-    Read read;
+    uint8_t IcspCommands::*readCommand;
+    uint16_t readMask;
     uint16_t blank;
   };
   static const AreaWalk kProgramWalk;
@@ -147,14 +147,19 @@ class CProgrammer : public PrecisionTimer {
   void WriteLatchedPass(const AreaWriting& area, const Programming& programming,
                         std::span<const uint16_t> cells, Load load, ProgressMeter& meter);
   void ReadPass(const AreaWalk& walk, std::span<uint16_t> into, ProgressMeter& meter);
+  // From the location at the address, `count` of them: `visit(i)` (true where it ran a cycle),
+  // the read frame queued, the increment; `take(i, word)` gets the words in order and ends
+  // the walk by returning false.
+  template <typename Visit, typename Take>
+  void WalkQueued(const AreaWalk& walk, size_t count, Visit visit, Take take);
   // Program memory as the program pass writes and compares it in `mode`.
   AreaCells ProgramCells(const MemoryImage& image, int32_t mode) const;
   bool ConfigLatched(int32_t mode, const MemoryImage& image, const AreaWriting& area);
-  bool VerifyUserIds(const MemoryImage& image);
-  // Compares user-ID word `k` under the family's read-back mask.
-  void CheckUserId(uint16_t read, const MemoryImage& image, size_t k, bool& result);
-  void ConfigWordsAt2007(int32_t mode, const MemoryImage& image, const ProgrammingCycle& cycle,
-                         bool& result);
+  // From 0x2007: each configuration word written if the mode writes, then its read queued.
+  void ConfigWordsAt2007(int32_t mode, const MemoryImage& image, const ProgrammingCycle& cycle);
+  // Compares the queued reads of the user IDs and the configuration words, in that order,
+  // each under the family's read-back mask.
+  bool CheckConfigReads(int32_t mode, const MemoryImage& image);
 
   // The entry order of the family for the operations that follow.
   void UseEntryOf(const FamilyTraits& family) { port.SetVppFirst(family.vppFirst); }
@@ -183,6 +188,11 @@ class CProgrammer : public PrecisionTimer {
   // the lowest index below `count` for which `found`, which reads the location at the address
   // itself, holds; -1 for none.
   int32_t FirstWhere(Load load, int count, const std::function<bool(int)>& found);
+  // The same where one read of each location decides: `found` gets the index and the word
+  // `walk` reads there, and the reads are queued (PortAccess::QueueReadCommandData).
+  int32_t FirstReadWhere(const AreaWalk& walk, int count,
+                         const std::function<bool(int, uint16_t)>& found);
+  void QueueRead(const AreaWalk& walk) { port.QueueReadCommandData(commands.*walk.readCommand); }
   void BulkErase(int32_t waitTERA);
   void ChipErase(int32_t waitTERA);
   void BulkEraseProgram(int32_t waitTERA);

@@ -12,40 +12,41 @@ constexpr int kIdToConfigIncrements = 3;  // from 0x2004 to 0x2007
 
 }  // namespace
 
-bool CProgrammer::VerifyUserIds(const MemoryImage& image) {
-  bool result = true;
-  for (size_t k = 0; k < image.userId.size(); ++k) {
-    CheckUserId(ReadProg(), image, k, result);
-    Inc();
-  }
-  return result;
-}
-
-void CProgrammer::CheckUserId(uint16_t read, const MemoryImage& image, size_t k, bool& result) {
-  const uint16_t mask = image.Family().userIdVerifyMask;
-  Check(read & mask, image.userId[k] & mask, static_cast<int>(k), result, nullptr);
-}
-
-// From 0x2007: each configuration word written if the mode writes, then read back.
+// From 0x2007: each configuration word written if the mode writes, then its read queued.
 void CProgrammer::ConfigWordsAt2007(int32_t mode, const MemoryImage& image,
-                                    const ProgrammingCycle& cycle, bool& result) {
-  const FamilyTraits& family = image.Family();
+                                    const ProgrammingCycle& cycle) {
   for (int word = 0; word < image.ConfigWords(); ++word) {
     if (word > 0) Inc();  // 0x2008
-    const uint16_t value = ConfigWordFor(image, word, mode);
     if (Writing(mode)) {
-      LoadProg(value);
+      LoadProg(ConfigWordFor(image, word, mode));
       Run(cycle, image.Current());
     }
-    const uint16_t read = ReadProg();
-    const uint16_t mask = family.configVerifyMask[static_cast<size_t>(word)];
-    Check(read & mask, value & mask, word, result, nullptr);
+    QueueRead(kProgramWalk);
+  }
+}
+
+bool CProgrammer::CheckConfigReads(int32_t mode, const MemoryImage& image) {
+  const FamilyTraits& family = image.Family();
+  const std::span<const uint16_t> reads = port.TakeQueuedReads();
+  const std::span<const uint16_t> userIds = reads.first(image.userId.size());
+  bool result = true;
+  for (size_t k = 0; k < userIds.size(); ++k) {
+    const uint16_t mask = family.userIdVerifyMask;
+    Check(userIds[k] & mask, image.userId[k] & mask, static_cast<int>(k), result, nullptr);
+  }
+  const std::span<const uint16_t> words = reads.subspan(userIds.size());
+  for (size_t w = 0; w < words.size(); ++w) {
+    const int word = static_cast<int>(w);
+    const uint16_t value = ConfigWordFor(image, word, mode);
+    const uint16_t mask = family.configVerifyMask[w];
+    Check(words[w] & mask, value & mask, word, result, nullptr);
     // The band-gap bits must be back as they were before the erase.
     if (word == 0 && mode == kWriteAfterErase && calibration_.bandGap &&
         family.calibration == CalibrationKind::kOsccalAndBandGap) {
-      Check(read & kBandGapBits, *calibration_.bandGap, word, result, nullptr);
+      Check(words[w] & kBandGapBits, *calibration_.bandGap, word, result, nullptr);
     }
   }
+  return result;
 }
 
 bool CProgrammer::WriteVerifyConfig(int32_t mode, const MemoryImage& image) {
@@ -53,21 +54,21 @@ bool CProgrammer::WriteVerifyConfig(int32_t mode, const MemoryImage& image) {
   const AreaWriting& area = image.Family().config;
   if (area.layout == AreaLayout::kLatched) return ConfigLatched(mode, image, area);
 
-  bool result = true;
   const ProgrammingCycle& cycle = CycleFor(area, mode);
   ProgressMeter meter(progress_, ProgressArea::Config, 1);
   port.EnterProgramMode();
   LoadConfig(0x3FFF);
-  for (size_t k = 0; k < image.userId.size(); ++k) {
+  for (const uint16_t userId : image.userId) {
     if (Writing(mode)) {
-      LoadProg(image.userId[k]);
+      LoadProg(userId);
       Run(cycle, image.Current());
     }
-    CheckUserId(ReadProg(), image, k, result);
+    QueueRead(kProgramWalk);
     Inc();
   }
   for (int i = 0; i < kIdToConfigIncrements; ++i) Inc();
-  ConfigWordsAt2007(mode, image, cycle, result);
+  ConfigWordsAt2007(mode, image, cycle);
+  const bool result = CheckConfigReads(mode, image);
   port.ExitProgramMode();
   meter.Finish();
   return result;
@@ -90,9 +91,13 @@ bool CProgrammer::ConfigLatched(int32_t mode, const MemoryImage& image, const Ar
     }
   }
   LoadConfig(0x3FFF);  // back to 0x2000
-  bool result = VerifyUserIds(image);
+  for (size_t k = 0; k < image.userId.size(); ++k) {
+    QueueRead(kProgramWalk);
+    Inc();
+  }
   for (int i = 0; i < kIdToConfigIncrements; ++i) Inc();
-  ConfigWordsAt2007(mode, image, cycle, result);
+  ConfigWordsAt2007(mode, image, cycle);
+  const bool result = CheckConfigReads(mode, image);
   port.ExitProgramMode();
   meter.Finish();
   return result;

@@ -37,14 +37,15 @@ int32_t CProgrammer::FirstUnerasedWord(const MemoryImage& image) {
   const FamilyTraits& family = image.Family();
   const int32_t kept =
       family.calibration == CalibrationKind::kOsccalAndBandGap ? family.calibrationAddress : -1;
-  return FirstWhere(&CProgrammer::LoadProg, image.ProgramWords(),
-                    [&](int i) { return ReadProg() != 0x3FFF && i != kept; });
+  return FirstReadWhere(kProgramWalk, image.ProgramWords(), [&](int i, uint16_t word) {
+    return word != kProgramWalk.blank && i != kept;
+  });
 }
 
 int32_t CProgrammer::FirstUnerasedByte(const MemoryImage& image) {
   if (image.DataBytes() == 0) return -1;
-  return FirstWhere(&CProgrammer::LoadData, image.DataBytes(),
-                    [&](int) { return ReadDataByte() != 0xFF; });
+  return FirstReadWhere(kDataWalk, image.DataBytes(),
+                        [&](int, uint16_t byte) { return byte != kDataWalk.blank; });
 }
 
 // The user IDs and configuration words in the bits they read back: the others are not there,
@@ -54,19 +55,29 @@ int32_t CProgrammer::FirstUnerasedConfig(const MemoryImage& image) {
   const auto blankIn = [](uint16_t read, uint16_t mask) {
     return (read & mask) == (0x3FFF & mask);
   };
-  int32_t first = -1;
   port.EnterProgramMode();
   LoadConfig(0x3FFF);
   for (int32_t k = 0; k < MemoryImage::kUserIdCount; ++k) {
-    if (!blankIn(ReadProg(), family.userIdVerifyMask) && first < 0) first = kUserIdAddress + k;
+    QueueRead(kProgramWalk);
     Inc();
   }
   for (int i = 0; i < kIdToConfigIncrements; ++i) Inc();
   for (int word = 0; word < image.ConfigWords(); ++word) {
     if (word > 0) Inc();
-    const uint16_t mask = family.configVerifyMask[static_cast<size_t>(word)];
-    if (!blankIn(ReadProg(), mask) && first < 0) first = kConfigWordAddress + word;
+    QueueRead(kProgramWalk);
   }
+  const std::span<const uint16_t> reads = port.TakeQueuedReads();
   port.ExitProgramMode();
-  return first;
+  for (size_t k = 0; k < reads.size(); ++k) {
+    const auto userId = static_cast<int32_t>(k);
+    if (userId < MemoryImage::kUserIdCount) {
+      if (!blankIn(reads[k], family.userIdVerifyMask)) return kUserIdAddress + userId;
+      continue;
+    }
+    const auto word = static_cast<size_t>(userId - MemoryImage::kUserIdCount);
+    if (!blankIn(reads[k], family.configVerifyMask[word])) {
+      return kConfigWordAddress + static_cast<int32_t>(word);
+    }
+  }
+  return -1;
 }

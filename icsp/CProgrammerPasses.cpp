@@ -7,12 +7,46 @@
 #include "icsp/CProgrammer.h"
 #include "icsp/ProgressMeter.h"
 
-const CProgrammer::AreaWalk CProgrammer::kProgramWalk = {.load = &CProgrammer::LoadProg,
-                                                         .read = &CProgrammer::ReadProg,
-                                                         .blank = MemoryImage::kBlankProgram};
+const CProgrammer::AreaWalk CProgrammer::kProgramWalk = {
+    .load = &CProgrammer::LoadProg,
+    .readCommand = &IcspCommands::CmdReadProgram,
+    .readMask = 0x3FFF,
+    .blank = MemoryImage::kBlankProgram};
 const CProgrammer::AreaWalk CProgrammer::kDataWalk = {.load = &CProgrammer::LoadData,
-                                                      .read = &CProgrammer::ReadDataByte,
+                                                      .readCommand = &IcspCommands::CmdReadData,
+                                                      .readMask = 0xFF,
                                                       .blank = MemoryImage::kBlankData};
+
+// The read frames go out queued, and their words are handed on in the order of the locations
+// as soon as the port has answered them: right after each frame where it answers at once, so
+// that the frames, the waits and the steps of the meter are those of a read at a time, and
+// where it queues its writes, once a cycle's wait or a full queue sent them, or at the end.
+// Where a stop throws out of the walk, the words of every location whose increment went out
+// are handed on first, so that the position a pass reports is that of a read at a time.
+template <typename Visit, typename Take>
+void CProgrammer::WalkQueued(const AreaWalk& walk, size_t count, Visit visit, Take take) {
+  size_t taken = 0;
+  size_t walked = 0;
+  bool going = true;
+  const auto takeQueued = [&](size_t below) {
+    for (const uint16_t read : port.TakeQueuedReads()) {
+      if (going && taken < below) going = take(taken, static_cast<uint16_t>(read & walk.readMask));
+      ++taken;
+    }
+  };
+  try {
+    for (; walked < count && going; ++walked) {
+      if (visit(walked) && port.QueuedReadsDue()) takeQueued(count);
+      QueueRead(walk);
+      Inc();
+      if (port.QueuedReadsDue()) takeQueued(count);
+    }
+    takeQueued(count);
+  } catch (...) {
+    takeQueued(walked);
+    throw;
+  }
+}
 
 // Right after the erase a blank word needs no cycle: the write is as long as the file, and
 // the verify pass still finds a location the erase did not leave blank.
@@ -47,18 +81,20 @@ bool CProgrammer::VerifyPass(const AreaWalk& walk, const AreaCells& cells, int32
   bool result = true;
   port.EnterProgramMode();
   (this->*walk.load)(0x3FFF);
-  for (size_t i = 0; i < cells.words.size(); ++i) {
-    const uint16_t word = cells.words[i];
-    if (programming.Programs(word)) {
-      (this->*walk.load)(word);
-      Run(*programming.cycle, *programming.device);
-    }
-    const uint16_t read = (this->*walk.read)();
-    const int index = static_cast<int>(i);
-    if (index != cells.uncompared) Check(read, word, index, result, &firstFail);
-    Inc();
-    meter.Step();
-  }
+  WalkQueued(
+      walk, cells.words.size(),
+      [&](size_t i) {
+        if (!programming.Programs(cells.words[i])) return false;
+        (this->*walk.load)(cells.words[i]);
+        Run(*programming.cycle, *programming.device);
+        return true;
+      },
+      [&](size_t i, uint16_t read) {
+        const int index = static_cast<int>(i);
+        if (index != cells.uncompared) Check(read, cells.words[i], index, result, &firstFail);
+        meter.Step();
+        return true;
+      });
   port.ExitProgramMode();
   return result;
 }
@@ -106,10 +142,28 @@ void CProgrammer::WriteLatchedPass(const AreaWriting& area, const Programming& p
 void CProgrammer::ReadPass(const AreaWalk& walk, std::span<uint16_t> into, ProgressMeter& meter) {
   port.EnterProgramMode();
   (this->*walk.load)(0x3FFF);
-  for (uint16_t& cell : into) {
-    cell = (this->*walk.read)();
-    Inc();
-    meter.Step();
-  }
+  WalkQueued(
+      walk, into.size(), [](size_t) { return false; },
+      [&](size_t i, uint16_t read) {
+        into[i] = read;
+        meter.Step();
+        return true;
+      });
   port.ExitProgramMode();
+}
+
+int32_t CProgrammer::FirstReadWhere(const AreaWalk& walk, int count,
+                                    const std::function<bool(int, uint16_t)>& found) {
+  int32_t first = -1;
+  port.EnterProgramMode();
+  (this->*walk.load)(0x3FFF);
+  WalkQueued(
+      walk, static_cast<size_t>(std::max(count, 0)), [](size_t) { return false; },
+      [&](size_t i, uint16_t read) {
+        if (!found(static_cast<int>(i), read)) return true;
+        first = static_cast<int32_t>(i);
+        return false;
+      });
+  port.ExitProgramMode();
+  return first;
 }

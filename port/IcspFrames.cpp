@@ -1,6 +1,7 @@
 // The ICSP frames of PortAccess: commands and 14-bit words clocked bit by bit through the
 // output register, data bits sampled from the input register right after each falling edge.
 
+#include <algorithm>
 #include <array>
 
 #include "port/PortAccess.h"
@@ -10,7 +11,6 @@ using namespace port_regs;
 namespace {
 
 constexpr int kCommandBits = 6;
-constexpr int kWordBits = 14;
 
 constexpr uint8_t kClockLow = kFrameIdle;
 constexpr uint8_t kClockHighIdle = kFrameIdle | kClockHigh;
@@ -24,6 +24,7 @@ constexpr uint32_t kHoldAfterVppUs = 5;
 
 void PortAccess::EnterProgramMode() {
   entryUnanswered_ = false;
+  queued_ = 0;
   if (kind == kParallelPort) {
     WriteOutput(kParallelRest);
     WaitMilliseconds(1);
@@ -118,7 +119,7 @@ void PortAccess::SendCommandWithData(uint8_t command, uint16_t word) {
   WriteOutput(kClockHighIdle);  // start bit 0
   WaitMicroseconds(phase);
   WriteOutput(kClockLow);
-  for (int i = 0; i < kWordBits; ++i) {
+  for (size_t i = 0; i < kDataBits; ++i) {
     const auto bit = static_cast<uint8_t>(word & 1);
     WaitMicroseconds(phase);
     WriteOutput(kClockHighIdle | bit);
@@ -132,7 +133,7 @@ void PortAccess::SendCommandWithData(uint8_t command, uint16_t word) {
   WriteOutput(kClockLow);
 }
 
-uint16_t PortAccess::ReadCommandData(uint8_t command) {
+void PortAccess::ClockReadFrame(uint8_t command, FrameSamples& samples) {
   const auto phase = static_cast<uint32_t>(clkCycleTime);
   const auto released = static_cast<uint8_t>(kClockLow | readReleaseBits);
   const auto releasedHigh = static_cast<uint8_t>(kClockHighIdle | readReleaseBits);
@@ -144,7 +145,6 @@ uint16_t PortAccess::ReadCommandData(uint8_t command) {
   WriteOutput(released);
   // The samples are taken where each bit's clock falls and read once the frame is out, so
   // that a port that queues its writes answers the whole frame at once.
-  std::array<uint8_t, kWordBits> samples{};
   for (uint8_t& sample : samples) {
     WaitMicroseconds(phase);
     WriteOutput(releasedHigh);
@@ -157,11 +157,35 @@ uint16_t PortAccess::ReadCommandData(uint8_t command) {
   WriteOutput(released);
   WaitMicroseconds(phase);
   WriteOutput(kClockLow);
-  io_.Settle();
+}
+
+uint16_t PortAccess::WordOf(const FrameSamples& samples) const {
   uint16_t word = 0;
   for (const uint8_t sample : samples) {
     if (DataBitOf(sample)) word = static_cast<uint16_t>(word + 0x4000);
     word = static_cast<uint16_t>(word >> 1);
   }
   return word;
+}
+
+uint16_t PortAccess::ReadCommandData(uint8_t command) {
+  ClockReadFrame(command, frameSamples_);
+  io_.Settle();
+  return WordOf(frameSamples_);
+}
+
+void PortAccess::QueueReadCommandData(uint8_t command) {
+  if (queued_ == queuedSamples_.size()) queuedSamples_.emplace_back();
+  ClockReadFrame(command, queuedSamples_[queued_]);
+  ++queued_;
+}
+
+std::span<const uint16_t> PortAccess::TakeQueuedReads() {
+  if (queued_ == 0) return {};
+  io_.Settle();
+  queuedWords_.resize(std::max(queuedWords_.size(), queued_));
+  for (size_t i = 0; i < queued_; ++i) queuedWords_[i] = WordOf(queuedSamples_[i]);
+  const size_t taken = queued_;
+  queued_ = 0;
+  return std::span<const uint16_t>(queuedWords_).first(taken);
 }

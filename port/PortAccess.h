@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "app/Alert.h"
 #include "port/DriverLoader.h"
@@ -113,8 +116,25 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   void SendCommandWithData(uint8_t command, uint16_t word);
   uint16_t ReadCommandData(uint8_t command);
 
+  // Read frames whose words are taken together, so that a port that queues its writes answers
+  // a pass's reads in one transfer rather than one each: every frame is clocked as
+  // ReadCommandData clocks it, and TakeQueuedReads gives the words in the order the frames
+  // went out. A pass takes them as soon as they are due, which on a port that answers at once
+  // is after every frame: the frames and their waits are then those of one read at a time.
+  static constexpr size_t kQueuedReadFrames = 256;
+  void QueueReadCommandData(uint8_t command);
+  // Frames are queued and the port has answered them all, or there are kQueuedReadFrames.
+  bool QueuedReadsDue() const {
+    return queued_ > 0 && (queued_ >= kQueuedReadFrames || io_.Answered());
+  }
+  // Settles the port and empties the queue; valid until the next frame is queued.
+  std::span<const uint16_t> TakeQueuedReads();
+
  private:
   static constexpr int kNotFound = -1;
+  static constexpr size_t kDataBits = 14;
+  // The input register as sampled at each data bit's falling clock.
+  using FrameSamples = std::array<uint8_t, kDataBits>;
 
   void SecurePortAccess();
   bool Select(int row);
@@ -125,6 +145,8 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   bool DeviceIdAnswers();
   uint16_t ReadDeviceIdWord();
   bool GivesDeviceId(uint16_t devid);
+  void ClockReadFrame(uint8_t command, FrameSamples& samples);
+  uint16_t WordOf(const FrameSamples& samples) const;
 
   PortIo& io_;
   Alert& alert_;
@@ -142,4 +164,11 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   bool entryUnanswered_ = false;
   std::optional<uint16_t> provenId_;
   int unprovenPasses_ = 0;
+  // The port may fill samples after the frame that asked for them is gone (a stop request
+  // throws out of a frame; the port answers with its next transfer), so they live as long as
+  // the port: a deque keeps every queued frame's samples where they are while it grows.
+  FrameSamples frameSamples_{};
+  std::deque<FrameSamples> queuedSamples_;
+  std::vector<uint16_t> queuedWords_;
+  size_t queued_ = 0;
 };

@@ -37,6 +37,10 @@ class PortIo {
   virtual void InLater(uint16_t address, uint8_t* into) { *into = In(address); }
   // Every InLater before has its value.
   virtual void Settle() {}
+  // Every InLater before has its value already, without a Settle: always where reads answer at
+  // once; where writes are queued, once the queue went out by itself (it was full, or the
+  // lines had to hold longer than bytes are worth).
+  virtual bool Answered() const { return true; }
 
   // Puts what the hardware behind the port keeps beyond this run where it lasts (the simulated
   // chip's memory file); false, with `error` set, when it cannot. A real chip keeps its cells

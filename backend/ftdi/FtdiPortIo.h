@@ -35,6 +35,7 @@ class FtdiPortIo : public PortIo {
   // A sample of the status register queued with the writes, answered when they are sent.
   void InLater(uint16_t address, uint8_t* into) override;
   void Settle() override;
+  bool Answered() const override { return !stream_.SamplesWaiting(); }
   // Sends what is queued: the chip has then seen every write.
   bool Flush(std::string* error) override;
 

@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/Alert.h"
 #include "app/DeviceDatabase.h"
@@ -110,10 +112,25 @@ void WriteAllAndVerify(benchmark::State& state, std::string_view devName) {
   state.SetLabel(std::string(times->datasheet));
 }
 
+// The parts the transfers were first measured on, and the first part of every other family
+// the datasheet table has.
+std::vector<std::string> BenchParts() {
+  std::vector<std::string> parts = {"PIC16F877A", "PIC16F84A", "PIC16F628A", "PIC16F88"};
+  std::set<int32_t> families;
+  for (const std::string& part : parts) families.insert(ShippedRow(part).devType);
+  for (const DatasheetTimes& times : AllDatasheetTimes()) {
+    for (const std::string_view part : times.parts) {
+      const DeviceInfo row = ShippedRow(part);
+      if (!row.devName.empty() && families.insert(row.devType).second) parts.emplace_back(part);
+    }
+  }
+  return parts;
+}
+
 void RegisterParts() {
-  for (const char* part : {"PIC16F877A", "PIC16F84A", "PIC16F628A", "PIC16F88"}) {
+  for (const std::string& part : BenchParts()) {
     benchmark::RegisterBenchmark(
-        ("FtdiWriteAllAndVerify/" + std::string(part)).c_str(),
+        ("FtdiWriteAllAndVerify/" + part).c_str(),
         [part](benchmark::State& state) { WriteAllAndVerify(state, part); })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);

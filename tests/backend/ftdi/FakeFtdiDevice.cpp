@@ -52,6 +52,7 @@ bool FakeFtdiDevice::Transfer(std::span<const uint8_t> out, std::span<uint8_t> i
     *error = "not open";
     return false;
   }
+  ++transfers_;
   const int64_t start = std::max(host_.Now(), wireEndNs_);
   for (size_t i = 0; i < out.size(); ++i) {
     const int64_t ns = start + static_cast<int64_t>(i) * periodNs_;

@@ -30,6 +30,8 @@ class FakeFtdiDevice : public FtdiDevice {
   uint8_t Pins() const { return pins_; }
   bool IsOpen() const { return open_; }
   int Opens() const { return opens_; }
+  // USB transfers made, each a round trip.
+  int64_t Transfers() const { return transfers_; }
   const FtdiSelector& OpenedWith() const { return selector_; }
   uint8_t Outputs() const { return outputs_; }
   // The next open fails with this reason.
@@ -46,6 +48,7 @@ class FakeFtdiDevice : public FtdiDevice {
   uint8_t outputs_ = 0;
   bool open_ = false;
   int opens_ = 0;
+  int64_t transfers_ = 0;
   FtdiSelector selector_;
   std::vector<LineSample> lines_;
 };
