@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "bench/ui/BenchWindow.h"
@@ -18,10 +20,14 @@
 #include "ui/qt/QtToolkit.h"
 
 namespace {
+// Until the window's first paint, whose moment goes to the standard output for the benchmark.
 void UntilPainted(QWidget& window) {
   PaintWatch watch;
   window.installEventFilter(&watch);
   while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  const auto painted = std::chrono::steady_clock::now().time_since_epoch().count();
+  std::printf("%lld\n", static_cast<long long>(painted));
+  std::fflush(stdout);
 }
 
 int MainWindowChild(int argc, char** argv) {
