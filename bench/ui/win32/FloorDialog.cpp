@@ -123,8 +123,12 @@ std::wstring ProgramDump() {
   device.progSize = MemoryImage::kProgramCapacity;
   image.AddDevice(device);
   image.SetCurrentDevice(0);
-  const std::string text = BuildProgramView(image);
-  return {text.begin(), text.end()};  // the dump is ASCII
+  // The dump is ASCII; the control keeps a line break as one CR, and takes that the fastest.
+  std::wstring dump;
+  for (const char c : BuildProgramView(image)) {
+    if (c != '\n') dump += static_cast<wchar_t>(c);
+  }
+  return dump;
 }
 
 INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM, LPARAM) {
