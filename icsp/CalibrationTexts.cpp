@@ -13,11 +13,14 @@ std::string Hex4(uint32_t value) {
 }
 
 std::string ReadsText(std::string_view what, const CalibrationReads& reads) {
-  return std::string(what) + "の2回の読み込みが一致しません(" + Hex4(reads.first) + ", " +
-         Hex4(reads.second) + ")";
+  return Fill(CalibrationText().readsDisagree, {what, Hex4(reads.first), Hex4(reads.second)});
 }
 
 }  // namespace
+
+const CalibrationTexts& CalibrationText() {
+  return ForLanguage(kCalibrationTextsJapanese, kCalibrationTextsEnglish);
+}
 
 std::optional<std::string> ValuesText(const FamilyTraits& family,
                                       const ChipCalibration& calibration) {
@@ -30,12 +33,12 @@ std::optional<std::string> ValuesText(const FamilyTraits& family,
       if (calibration.osccal) text = "OSCCAL:" + Hex4(*calibration.osccal);
       if (calibration.bandGap) {
         if (!text.empty()) text += "  ";
-        text += "バンドギャップ:" + Hex4(*calibration.bandGap);
+        text += std::string(CalibrationText().bandGap) + ":" + Hex4(*calibration.bandGap);
       }
       return text;
     case CalibrationKind::kWords:
       if (calibration.words.empty()) return std::nullopt;
-      text = "キャリブレーションワード";
+      text = CalibrationText().words;
       for (size_t k = 0; k < calibration.words.size(); ++k) {
         text += " " + Hex4(static_cast<uint32_t>(family.calibrationAddress) + k) + ":" +
                 Hex4(calibration.words[k]);
@@ -51,10 +54,8 @@ std::optional<std::string> OsccalWarning(const FamilyTraits& family,
       IsRetlw(*calibration.osccal)) {
     return std::nullopt;
   }
-  return "警告: OSCCAL(" + Hex4(static_cast<uint32_t>(family.calibrationAddress)) + ")の値 " +
-         Hex4(*calibration.osccal) +
-         " がRETLW(34xxH)ではありません\n工場出荷時の校正値が失われています。"
-         "以前に読み込んだ値をtesvo-cli osccalで書き戻してください";
+  return Fill(CalibrationText().osccalWarning,
+              {Hex4(static_cast<uint32_t>(family.calibrationAddress)), Hex4(*calibration.osccal)});
 }
 
 std::string DoubtText(const ChipCalibration& read) {
@@ -66,18 +67,16 @@ std::string DoubtText(const ChipCalibration& read) {
   if (read.osccalReads && !read.osccalReads->Agree()) {
     line(ReadsText("OSCCAL", *read.osccalReads));
   } else if (read.osccal && !IsRetlw(*read.osccal)) {
-    line("OSCCALの値 " + Hex4(*read.osccal) +
-         " がRETLW(34xxH)ではありません(コードプロテクトされたチップは0000H、"
-         "失われた値は3FFFHと読めます)");
+    line(Fill(CalibrationText().osccalNotRetlw, {Hex4(*read.osccal)}));
   }
   if (read.bandGapReads && !read.bandGapReads->Agree()) {
-    line(ReadsText("バンドギャップ", *read.bandGapReads));
+    line(ReadsText(CalibrationText().bandGap, *read.bandGapReads));
   }
   return text;
 }
 
 std::string UnknownText(const ChipCalibration& read) {
-  return DoubtText(read) + "\n消去すると工場出荷時の校正値が失われるため、消去しませんでした";
+  return DoubtText(read) + std::string(CalibrationText().notErased);
 }
 
 std::string NotKeptText(const ChipCalibration& keep) {
@@ -85,10 +84,9 @@ std::string NotKeptText(const ChipCalibration& keep) {
   if (keep.osccal && IsRetlw(*keep.osccal)) values = "OSCCAL:" + Hex4(*keep.osccal);
   if (keep.bandGap) {
     if (!values.empty()) values += "  ";
-    values += "バンドギャップ:" + Hex4(*keep.bandGap);
+    values += std::string(CalibrationText().bandGap) + ":" + Hex4(*keep.bandGap);
   }
-  return "消去後に書き戻した校正値が読み戻せませんでした(書き戻した値 " + values +
-         ")\nこの値を控えてください。OSCCALはtesvo-cli osccalで書き戻せます";
+  return Fill(CalibrationText().notKept, {values});
 }
 
 }  // namespace calibration_texts

@@ -6,9 +6,27 @@
 #include "icsp/ChipCalibration.h"
 #include "icsp/ChipCommand.h"
 #include "image/FamilyTraits.h"
+#include "text/Text.h"
 
 // How the window and tesvo-cli show the factory calibration of the chip in the programmer.
 namespace calibration_texts {
+
+// The words of the calibration messages, one table per language. Values are "3480H".
+struct CalibrationTexts {
+  Text bandGap;         // the band-gap bits' name, before ":3000H"
+  Text words;           // before the list of "2008H:2C5AH"
+  Text readsDisagree;   // {0}: the value's name, {1} and {2}: the two reads
+  Text osccalWarning;   // {0}: OSCCAL's address, {1}: its value
+  Text osccalNotRetlw;  // {0}: the value
+  Text notErased;       // after the reasons
+  Text notKept;         // {0}: the values written back
+};
+
+extern const CalibrationTexts kCalibrationTextsJapanese;
+extern const CalibrationTexts kCalibrationTextsEnglish;
+
+// The table of the current language.
+const CalibrationTexts& CalibrationText();
 
 // The commands that read the chip's calibration on their way (a read, and the erase that
 // every whole-chip write starts with): after them the programmer holds the chip's own.

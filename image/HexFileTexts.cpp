@@ -3,14 +3,16 @@
 #include "image/HexFile.h"
 
 namespace hex_texts {
+const HexFileTexts& HexFileText() {
+  return ForLanguage(kHexFileTextsJapanese, kHexFileTextsEnglish);
+}
+
 std::string WideWordsText(int count) {
-  return "14ビットを超える語を14ビットで読み込みました（" + std::to_string(count) + "語）";
+  return Fill(HexFileText().wideWords, {std::to_string(count)});
 }
 
 std::string DroppedDataBytesText(int count) {
-  return "データEEPROMは各語の下位バイトだけを使うため、値のある上位バイトを読み込みませんでした"
-         "（" +
-         std::to_string(count) + "バイト）";
+  return Fill(HexFileText().droppedDataBytes, {std::to_string(count)});
 }
 
 std::vector<std::string> LoadNotes(const HexFile& hex) {

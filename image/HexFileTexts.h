@@ -3,10 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "text/Text.h"
+
 class HexFile;
 
 // The HEX open's own messages, the same in the window and in tesvo-cli.
 namespace hex_texts {
+
+struct HexFileTexts {
+  Text wideWords;         // {0}: the count of words
+  Text droppedDataBytes;  // {0}: the count of bytes
+};
+
+extern const HexFileTexts kHexFileTextsJapanese;
+extern const HexFileTexts kHexFileTextsEnglish;
+
+// The table of the current language.
+const HexFileTexts& HexFileText();
+
 // Said once after a load that stored `count` program, user-ID or configuration words above
 // 14 bits (a fill of 0xFFFF, say) as their low 14 bits.
 std::string WideWordsText(int count);
