@@ -13,8 +13,6 @@
 
 // The device database: the sections device0, device1, … of the settings file, one part each.
 
-inline constexpr std::string_view kNoDevicesMessage = "tesvo.iniファイルの初期化失敗！";
-
 // The ten integer keys of a device section, in the order they are read, with their fields.
 struct DeviceIntegerKey {
   std::string_view key;

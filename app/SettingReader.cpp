@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/IniFile.h"
+#include "app/SettingsTexts.h"
 #include "image/NameMatch.h"
 #include "text/Language.h"
 
@@ -19,20 +20,40 @@ std::string Joined(std::span<const std::string_view> choices, std::string_view s
   return joined;
 }
 
+std::string ChoicesIn(const SettingsTexts& texts, std::span<const std::string_view> choices) {
+  return Fill(texts.oneOf, {Joined(choices, texts.choiceSeparator)});
+}
+
+std::string WindowText(const SettingProblem& problem, const SettingsTexts& texts,
+                       const std::string& hint) {
+  std::string text = Fill(texts.wrongValue, {problem.section, problem.key, problem.value});
+  if (!hint.empty()) text += Fill(texts.hint, {hint});
+  return text;
+}
+
 }  // namespace
+
+std::string ChoicesExpected(std::span<const std::string_view> choices) {
+  return ChoicesIn(kSettingsTextsEnglish, choices);
+}
+
+std::string ChoicesExpectedJapanese(std::span<const std::string_view> choices) {
+  return ChoicesIn(kSettingsTextsJapanese, choices);
+}
 
 std::string SettingProblem::English() const {
   return "tesvo.ini [" + section + "] " + key + "=" + value + ": expected " + expected;
 }
 
 std::string SettingProblem::Japanese() const {
-  std::string text = "tesvo.iniの設定が正しくありません\n[" + section + "] " + key + "=" + value;
-  if (!expectedJapanese.empty()) text += "\n" + expectedJapanese + "を指定してください";
-  return text;
+  return WindowText(*this, kSettingsTextsJapanese, expectedJapanese);
 }
 
-std::string SettingProblem::Shown() const {
-  return CurrentLanguage() == Language::kEnglish ? English() : Japanese();
+std::string SettingProblem::Window() const {
+  if (CurrentLanguage() == Language::kEnglish) {
+    return WindowText(*this, kSettingsTextsEnglish, expected);
+  }
+  return Japanese();
 }
 
 std::string SettingReader::Text(std::string_view section, std::string_view key,
@@ -49,8 +70,8 @@ int SettingReader::Choice(std::string_view section, std::string_view key,
   Fail({.section = std::string(section),
         .key = std::string(key),
         .value = value,
-        .expected = Joined(choices, " | "),
-        .expectedJapanese = Joined(choices, "、") + "のどれか"});
+        .expected = ChoicesExpected(choices),
+        .expectedJapanese = ChoicesExpectedJapanese(choices)});
   return fallback;
 }
 
@@ -61,12 +82,13 @@ int64_t SettingReader::Count(std::string_view section, std::string_view key, int
   int64_t number = 0;
   const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (ec != std::errc() || end != value.data() + value.size() || number < least || number > most) {
-    const std::string range = std::to_string(least) + " to " + std::to_string(most);
+    const std::string from = std::to_string(least);
+    const std::string to = std::to_string(most);
     Fail({.section = std::string(section),
           .key = std::string(key),
           .value = value,
-          .expected = "a whole number from " + range,
-          .expectedJapanese = std::to_string(least) + "～" + std::to_string(most) + "の整数"});
+          .expected = Fill(kSettingsTextsEnglish.wholeNumber, {from, to}),
+          .expectedJapanese = Fill(kSettingsTextsJapanese.wholeNumber, {from, to})});
     return fallback;
   }
   return number;
@@ -87,8 +109,8 @@ double SettingReader::Rate(std::string_view section, std::string_view key) {
     Fail({.section = std::string(section),
           .key = std::string(key),
           .value = value,
-          .expected = "a number from 0 to 1",
-          .expectedJapanese = "0～1の数"});
+          .expected = std::string(kSettingsTextsEnglish.rate),
+          .expectedJapanese = std::string(kSettingsTextsJapanese.rate)});
     return 0.0;
   }
   return rate;

@@ -17,14 +17,18 @@ struct SettingProblem {
   std::string expected = {};          // English, as it follows "expected "
   std::string expectedJapanese = {};  // empty where no short Japanese hint exists
 
-  // "tesvo.ini [simulator] noiseRate=1.5: expected a number from 0 to 1"
+  // tesvo-cli's line: "tesvo.ini [simulator] noiseRate=1.5: expected a number from 0 to 1"
   std::string English() const;
   // "tesvo.iniの設定が正しくありません", the line "[simulator] noiseRate=1.5" and, where there
   // is one, the hint "0～1の数を指定してください".
   std::string Japanese() const;
-  // One of the two, in the language of the texts.
-  std::string Shown() const;
+  // The window's message in the language of the texts: Japanese() or its English.
+  std::string Window() const;
 };
+
+// The hints of a value that is one of `choices`, in English ("ja | en") and Japanese.
+std::string ChoicesExpected(std::span<const std::string_view> choices);
+std::string ChoicesExpectedJapanese(std::span<const std::string_view> choices);
 
 // Reads checked values of the settings file, keeping the first value it cannot use, so that
 // nothing is guessed for a value that was written wrongly. Missing or empty values give their

@@ -6,6 +6,7 @@
 
 #include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
+#include "app/SettingsTexts.h"
 #include "file/FileRead.h"
 #include "file/FileSizeLimit.h"
 #include "file/Utf8Path.h"
@@ -14,37 +15,36 @@ namespace {
 
 struct TypeWords {
   std::filesystem::file_type type;
-  std::string_view japanese;
+  Text SettingsTexts::*words;
 };
 
 constexpr std::array<TypeWords, 5> kNotRegularWords = {{
-    {.type = std::filesystem::file_type::directory, .japanese = "フォルダ"},
-    {.type = std::filesystem::file_type::fifo, .japanese = "名前付きパイプ(FIFO)"},
-    {.type = std::filesystem::file_type::socket, .japanese = "ソケット"},
-    {.type = std::filesystem::file_type::block, .japanese = "デバイス"},
-    {.type = std::filesystem::file_type::character, .japanese = "デバイス"},
+    {.type = std::filesystem::file_type::directory, .words = &SettingsTexts::folder},
+    {.type = std::filesystem::file_type::fifo, .words = &SettingsTexts::fifo},
+    {.type = std::filesystem::file_type::socket, .words = &SettingsTexts::socket},
+    {.type = std::filesystem::file_type::block, .words = &SettingsTexts::device},
+    {.type = std::filesystem::file_type::character, .words = &SettingsTexts::device},
 }};
 
-std::string NotRegularJapanese(std::filesystem::file_type type) {
+std::string NotRegularText(const SettingsTexts& texts, std::filesystem::file_type type) {
   for (const TypeWords& words : kNotRegularWords) {
-    if (words.type == type)
-      return "は" + std::string(words.japanese) + "で、通常のファイルではありません。";
+    if (words.type == type) return Fill(texts.notRegularAs, {texts.*words.words});
   }
-  return "は通常のファイルではありません。";
+  return std::string(texts.notRegular);
 }
 
 // The reason in the window's words; the system's own words of a failed open or read stay as
 // they are, in parentheses.
-std::string JapaneseReason(const FileBytes& failure) {
+std::string WindowReason(const SettingsTexts& texts, const FileBytes& failure) {
   switch (failure.fault) {
     case ReadFault::kNotRegular:
-      return NotRegularJapanese(failure.notRegular);
+      return NotRegularText(texts, failure.notRegular);
     case ReadFault::kTooLarge:
-      return "は大きすぎます(読み込めるのは" + std::to_string(kMaxReadBytes) + "バイトまでです)。";
+      return Fill(texts.tooLarge, {std::to_string(kMaxReadBytes)});
     case ReadFault::kReadFailed:
-      return "を読み込めませんでした。\n(" + failure.reason + ")";
+      return Fill(texts.readFailed, {failure.reason});
     default:
-      return "を開けませんでした。\n(" + failure.reason + ")";
+      return Fill(texts.openFailed, {failure.reason});
   }
 }
 
@@ -58,6 +58,6 @@ std::optional<UnreadableSettings> FindUnreadableSettings(const IniFile& ini) {
   const std::string path = Utf8OfPath(ini.Path());
   return UnreadableSettings{
       .english = path + ": " + failure.reason + "; no setting can be read",
-      .japanese = std::string(kNoDevicesMessage) + "\n" + path + "\n" + JapaneseReason(failure),
+      .window = Fill(SettingsText().unreadable, {path, WindowReason(SettingsText(), failure)}),
   };
 }

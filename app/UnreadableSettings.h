@@ -10,10 +10,12 @@ class IniFile;
 // must end on it: every value would read as its default, and the messages of whatever came
 // next would blame those defaults instead of the file.
 struct UnreadableSettings {
-  // "/home/u/tesvo.ini: is a directory, not a regular file; no setting can be read"
+  // tesvo-cli's line: "/home/u/tesvo.ini: is a directory, not a regular file; no setting can
+  // be read"
   std::string english;
-  // "tesvo.iniファイルの初期化失敗！", the path and the reason, as the window shows it.
-  std::string japanese;
+  // The window's message in the language of the texts: "tesvo.iniファイルの初期化失敗！", the
+  // path and the reason.
+  std::string window;
 };
 
 // The problem of `ini`, reading it if it was not read yet. Nothing when the file was read or

@@ -1,5 +1,6 @@
 #include "backend/DirectBackend.h"
 
+#include "backend/BackendTexts.h"
 #include "backend/PortBackendSettings.h"
 
 std::unique_ptr<PortBackend> OpenDirectBackend(const PortBackendSettings& settings,
@@ -7,7 +8,7 @@ std::unique_ptr<PortBackend> OpenDirectBackend(const PortBackendSettings& settin
   if (!DirectPortIo::kAvailable) {
     error = {.failure = PortBackendFailure::kOpen,
              .text = "direct port access needs an x86 processor",
-             .japanese = "直接ポートアクセス(portBackend=direct)にはx86プロセッサが必要です"};
+             .window = std::string(BackendText().needsX86)};
     return nullptr;
   }
   return std::make_unique<DirectBackend>(settings.portAddresses);

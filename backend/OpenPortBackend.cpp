@@ -2,6 +2,7 @@
 
 #include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
+#include "backend/BackendTexts.h"
 #include "backend/PortBackendTable.h"
 
 namespace {
@@ -11,7 +12,7 @@ std::unique_ptr<PortBackend> Open(const PortBackendSettings& settings, PortBacke
   if (entry == nullptr) {
     error = {.failure = PortBackendFailure::kOpen,
              .text = "no port backend \"" + settings.backend + "\" in this build",
-             .japanese = "ポートの方式「" + settings.backend + "」はこの版にはありません"};
+             .window = Fill(BackendText().noBackend, {settings.backend})};
     return nullptr;
   }
   return entry->open(settings, error);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/SettingReader.h"
+#include "backend/BackendTexts.h"
 #include "backend/DeviceFiles.h"
 
 namespace {
@@ -11,9 +12,8 @@ void Refuse(SettingReader& read, std::string_view portName, const std::string& v
   read.Fail({.section = std::string(DeviceFiles::kSection),
              .key = std::string(portName),
              .value = value,
-             .expected = "a base address from 0x1 to 0xFFFF that shares no register with "
-                         "another port, e.g. 0xE010",
-             .expectedJapanese = "ほかのポートと重ならない0x1～0xFFFFのアドレス(例 0xE010)"});
+             .expected = std::string(kBackendTextsEnglish.portAddressHint),
+             .expectedJapanese = std::string(kBackendTextsJapanese.portAddressHint)});
 }
 
 }  // namespace

@@ -10,6 +10,6 @@ enum class PortBackendFailure {
 // Why no backend could be had, in the words of both front ends.
 struct PortBackendError {
   PortBackendFailure failure = PortBackendFailure::kOpen;
-  std::string text;      // English, as tesvo-cli reports it
-  std::string japanese;  // as the window shows it
+  std::string text;    // English, as tesvo-cli reports it
+  std::string window;  // as the window shows it, in the language of the texts
 };

@@ -39,7 +39,7 @@ std::optional<PortBackendSettings> ReadPortBackendSettings(const IniFile& ini,
     if (error != nullptr) {
       *error = {.failure = PortBackendFailure::kSettings,
                 .text = problem->English(),
-                .japanese = problem->Japanese()};
+                .window = problem->Window()};
     }
     return std::nullopt;
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "backend/BackendTexts.h"
 #include "backend/PortBackendSettings.h"
 #include "backend/doctor/DoctorReport.h"
 #include "file/Utf8Path.h"
@@ -15,29 +16,23 @@
 
 namespace {
 
-PortBackendError Failure(std::string text, std::string japanese) {
-  return {.failure = PortBackendFailure::kOpen,
-          .text = std::move(text),
-          .japanese = std::move(japanese)};
+PortBackendError Failure(std::string text, std::string window) {
+  return {
+      .failure = PortBackendFailure::kOpen, .text = std::move(text), .window = std::move(window)};
 }
 
 // The window's words for a chip that could not be made: which part, and where to look.
-std::string JapaneseChipFailure(const std::string& part) {
-  if (part.empty()) {
-    return "シミュレータのチップが決まっていません\n[simulator] partに型番を書いてください";
-  }
-  if (FindPart(part) == nullptr) {
-    return "シミュレータにないチップです: " + part + "\n[simulator] partに型番を書いてください";
-  }
-  return "シミュレータのチップ" + part +
-         "を用意できませんでした\n[simulator] memoryFile、stuckCell、revisionを確かめてください";
+std::string WindowChipFailure(const std::string& part) {
+  if (part.empty()) return std::string(BackendText().noSimChip);
+  if (FindPart(part) == nullptr) return Fill(BackendText().unknownSimChip, {part});
+  return Fill(BackendText().simChipFailed, {part});
 }
 
 bool OpenTrace(const std::filesystem::path& path, std::ofstream& file, PortBackendError& error) {
   file.open(path, std::ios::binary | std::ios::trunc);
   if (file) return true;
   error = Failure("cannot create trace file " + Utf8OfPath(path) + ": " + std::strerror(errno),
-                  "トレースファイルを作成できませんでした\n" + Utf8OfPath(path));
+                  Fill(BackendText().traceFailed, {Utf8OfPath(path)}));
   return false;
 }
 
@@ -50,7 +45,7 @@ std::unique_ptr<SimulatorBackend> SimulatorBackend::Make(const SimulatorSettings
   if (!backend->MakeChip(settings, error)) return nullptr;
   if (!backend->port_->AttachProgrammer(settings.simPort, backend->chip_.get(), settings.faults)) {
     error = Failure("no port " + settings.simPort + " for the simulated programmer",
-                    "シミュレータのプログラマを" + settings.simPort + "につなげません");
+                    Fill(BackendText().simPortFailed, {settings.simPort}));
     return nullptr;
   }
   if (!backend->OpenTraces(settings, error)) return nullptr;
@@ -76,7 +71,7 @@ bool SimulatorBackend::MakeChip(const SimulatorSettings& settings, PortBackendEr
   chip_ = MakeSimChip(settings.simPart, settings.chip, &why);
   if (chip_ != nullptr) return true;
   error = Failure("simulated chip \"" + settings.simPart + "\": " + why,
-                  JapaneseChipFailure(settings.simPart));
+                  WindowChipFailure(settings.simPart));
   return false;
 }
 

@@ -46,7 +46,7 @@ void CliContext::EndLiveLine() {
 void CliContext::ResultLine(std::string_view text) {
   std::ostream& report = Report();
   report << text;
-  if (simulated_) report << ' ' << kSimulatorMark;
+  if (simulated_) report << ' ' << SimulatorMark();
   report << '\n';
 }
 

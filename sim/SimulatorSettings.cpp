@@ -6,6 +6,7 @@
 #include "app/SettingReader.h"
 #include "file/Utf8Path.h"
 #include "port/PortHardware.h"
+#include "sim/SimulatorSettingsTexts.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ std::string ProgrammerPort(SettingReader& read, std::string fallback) {
       read.Fail({.section = kSim,
                  .key = "port",
                  .value = port,
-                 .expected = "LPT1-LPT3 or COM1-COM4",
-                 .expectedJapanese = "LPT1～LPT3、COM1～COM4のどれか"});
+                 .expected = std::string(kSimulatorSettingsTextsEnglish.portHint),
+                 .expectedJapanese = std::string(kSimulatorSettingsTextsJapanese.portHint)});
     }
     return port;
   }

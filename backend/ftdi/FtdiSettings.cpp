@@ -35,8 +35,7 @@ std::string Upper(std::string_view text) {
 
 constexpr PinNaming kFtdiNaming{
     .parse = ParseFtdiPin,
-    .expected = "a pin D0-D7 (or 0-7, AD0-AD7, TXD, RXD, RTS, CTS, DTR, DSR, DCD, RI)",
-    .expectedJapanese = "D0～D7のピンを指定してください",
+    .hint = &BackendTexts::ftdiPinHint,
 };
 
 }  // namespace

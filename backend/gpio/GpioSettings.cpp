@@ -16,8 +16,7 @@ std::optional<int> ParseOffset(std::string_view text) {
 
 constexpr PinNaming kGpioNaming{
     .parse = ParseOffset,
-    .expected = "a line offset of the GPIO chip (0, 1, 2, ...)",
-    .expectedJapanese = "GPIOチップのライン番号を指定してください",
+    .hint = &BackendTexts::gpioLineHint,
 };
 
 }  // namespace

@@ -31,8 +31,8 @@ SignalWiring ReadSignalWiring(SettingReader& read, const SignalWiring& defaults,
     read.Fail({.section = std::string(kWiringSection),
                .key = std::string(signal.key),
                .value = text,
-               .expected = std::string(naming.expected),
-               .expectedJapanese = std::string(naming.expectedJapanese)});
+               .expected = std::string(kBackendTextsEnglish.*naming.hint),
+               .expectedJapanese = std::string(kBackendTextsJapanese.*naming.hint)});
   }
   return wiring;
 }

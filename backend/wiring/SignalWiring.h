@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/SettingReader.h"
+#include "backend/BackendTexts.h"
 
 // The five signals of the bit-banged programmer circuit (VPP switch, VDD switch, PGC, PGD
 // out, PGD in), each on one pin of an adapter: an FTDI chip's bit-bang bus or a GPIO chip's
@@ -47,8 +48,7 @@ inline constexpr std::array<SignalKey, 5> kSignalKeys = {{
 // How a backend names its pins: the line number of a name (without the "!"), or nullopt.
 struct PinNaming {
   std::optional<int> (*parse)(std::string_view name);
-  std::string_view expected;          // English, as it follows "expected "
-  std::string_view expectedJapanese;  // the same hint for the window
+  Text BackendTexts::*hint;  // what a value must be: "a pin D0-D7 (...)"
 };
 
 // The section "wiring" over `defaults`; a value that names no pin is kept as the reader's

@@ -59,9 +59,10 @@ TEST(LanguageSettingTest, ApplyingMakesTheLanguageCurrentAndAProblemShowsInIt) {
   ASSERT_TRUE(problem);
   EXPECT_EQ(CurrentLanguage(), SystemLanguage());
   SetCurrentLanguage(Language::kEnglish);
-  EXPECT_EQ(problem->Shown(), problem->English());
+  EXPECT_EQ(problem->Window(),
+            "A setting in tesvo.ini is not valid\n[option] language=fr\nExpected: ja | en");
   SetCurrentLanguage(Language::kJapanese);
-  EXPECT_EQ(problem->Shown(), problem->Japanese());
+  EXPECT_EQ(problem->Window(), problem->Japanese());
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ TEST_F(BackendTable, AnUnknownNameIsRefusedWithTheNamesThereAre) {
   EXPECT_EQ(Open(std::string("[setting]\nportBackend=USB\n") + kDevices), nullptr);
   EXPECT_EQ(error.failure, PortBackendFailure::kSettings);
   EXPECT_EQ(error.text, "tesvo.ini [setting] portBackend=usb: expected " + names);
-  EXPECT_EQ(error.japanese, "tesvo.iniの設定が正しくありません\n[setting] portBackend=usb\n" +
-                                japaneseNames + "のどれかを指定してください");
+  EXPECT_EQ(error.window, "tesvo.iniの設定が正しくありません\n[setting] portBackend=usb\n" +
+                              japaneseNames + "のどれかを指定してください");
 
   PortBackendSettings settings;
   settings.backend = "usb";
@@ -106,7 +106,7 @@ TEST_F(BackendTable, TheWindowsWordsForEachFailure) {
                    c.text + "\n"),
               nullptr);
     EXPECT_EQ(error.failure, c.failure);
-    EXPECT_EQ(error.japanese, c.japanese);
+    EXPECT_EQ(error.window, c.japanese);
     EXPECT_FALSE(error.text.empty());
   }
 }
@@ -125,7 +125,7 @@ TEST_F(BackendTable, AnEmptySocketStandsInOnlyForTheWindowWithoutDeviceRows) {
   EXPECT_EQ(Open(std::string("[simulator]\npart=16F999\n") + kDevices,
                  {.emptySocketWithoutDevices = true}),
             nullptr);
-  EXPECT_EQ(error.japanese,
+  EXPECT_EQ(error.window,
             "シミュレータにないチップです: 16F999\n[simulator] partに型番を書いてください");
 }
 

@@ -29,7 +29,7 @@ TEST(DirectBackendWithoutItsGrant, FailsWithItsMessageAndClaimsNothing) {
   std::unique_ptr<PortBackend> backend = OpenPortBackend(settings, &error);
   if (!DirectPortIo::kAvailable) {
     EXPECT_EQ(backend, nullptr);
-    EXPECT_EQ(error.japanese, "直接ポートアクセス(portBackend=direct)にはx86プロセッサが必要です");
+    EXPECT_EQ(error.window, "直接ポートアクセス(portBackend=direct)にはx86プロセッサが必要です");
     GTEST_SKIP() << "no port instructions on this processor";
   }
   ASSERT_NE(backend, nullptr) << error.text;

@@ -204,8 +204,8 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     if (SystemLanguage() == Language::kEnglish) {
       const std::vector<std::string> seen = unreadable.MessageTexts();
       ASSERT_EQ(seen.size(), 1u);
-      EXPECT_TRUE(seen[0].starts_with(Utf8OfPath(beside) + ": ") &&
-                  seen[0].ends_with("; no setting can be read"))
+      EXPECT_TRUE(
+          seen[0].starts_with("tesvo.ini could not be loaded!\n" + Utf8OfPath(beside) + " "))
           << seen[0];
     } else {
       EXPECT_EQ(unreadable.MessageTexts(),

@@ -163,7 +163,7 @@ BOOL CALLBACK FindProgramWindows(HWND window, LPARAM search) {
   wchar_t kind[64] = {};
   GetClassNameW(window, kind, static_cast<int>(std::size(kind)));
   // The program runs on the simulator here, and its caption says so.
-  if (Narrow(text) == std::string(main_texts::kTitle) + " " + std::string(kSimulatorMark)) {
+  if (Narrow(text) == std::string(main_texts::kTitle) + " " + std::string(SimulatorMark())) {
     found->main = window;
   } else if (std::wstring(kind) == L"#32770") {
     found->messageBox = window;
@@ -226,6 +226,8 @@ TEST(TesvoExe, StartsOnTheSimulatorShowsItsWindowAndSavesTheSettingsOnClosing) {
   ASSERT_TRUE(std::regex_search(ini, device));
   ini = std::regex_replace(ini, backend, "\nportBackend=simulator\r\n");
   ini = std::regex_replace(ini, device, "\nselectDevice=9999\r\n");
+  // The caption in Japanese, whatever language Wine gives the user.
+  ini += "\r\n[option]\r\nlanguage=ja\r\n";
   WriteFile(folder / L"tesvo.ini", ini);
 
   const RunningProgram program(folder / L"tesvo.exe");
@@ -239,7 +241,7 @@ TEST(TesvoExe, StartsOnTheSimulatorShowsItsWindowAndSavesTheSettingsOnClosing) {
     EnumWindows(FindProgramWindows, reinterpret_cast<LPARAM>(&search));
   }
   ASSERT_EQ(search.messageBox, nullptr) << "it said: " << MessageOf(search.messageBox);
-  ASSERT_NE(search.main, nullptr) << "no window \"" << main_texts::kTitle << " " << kSimulatorMark
+  ASSERT_NE(search.main, nullptr) << "no window \"" << main_texts::kTitle << " " << SimulatorMark()
                                   << "\" within " << kHangMs / 1000 << " s";
 
   PostMessageW(search.main, WM_CLOSE, 0, 0);

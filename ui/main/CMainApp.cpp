@@ -40,12 +40,11 @@ bool CMainApp::InitInstance() try {
   // A settings file that cannot be read ends the start here, with its reason: its values
   // would all read as defaults, and whatever came next would blame those.
   if (const std::optional<UnreadableSettings> unreadable = FindUnreadableSettings(settings)) {
-    ui::ShowMessageBox(CurrentLanguage() == Language::kEnglish ? unreadable->english
-                                                               : unreadable->japanese);
+    ui::ShowMessageBox(unreadable->window);
     return false;
   }
   if (const std::optional<SettingProblem> problem = ApplyLanguageSetting(settings)) {
-    ui::ShowMessageBox(problem->Shown());
+    ui::ShowMessageBox(problem->Window());
     return false;
   }
 
@@ -53,12 +52,12 @@ bool CMainApp::InitInstance() try {
   std::unique_ptr<PortBackend> backend =
       OpenPortBackend(settings, {.emptySocketWithoutDevices = true}, &error);
   if (!backend) {
-    ui::ShowMessageBox(error.japanese);
+    ui::ShowMessageBox(error.window);
     return false;
   }
 
   CMainDlg window(settings, backend->Io(), backend->Time(),
-                  backend->Simulated() ? kSimulatorMark : std::string_view());
+                  backend->Simulated() ? SimulatorMark() : std::string_view());
   // `tesvo FILE.hex`, as the desktop starts the program for a file.
   if (!Arguments().empty()) window.OpenAtStart(Arguments().front());
   SetMainWindow(&window);

@@ -8,6 +8,7 @@
 #include "app/DeviceDatabase.h"
 #include "app/ProgramSettings.h"
 #include "app/SettingsPath.h"
+#include "app/SettingsTexts.h"
 #include "file/Utf8Path.h"
 #include "ui/main/CVersionInfoDlg.h"
 #include "ui/main/CommandProgress.h"
@@ -97,7 +98,7 @@ bool CMainDlg::LoadSettings() {
   hexFolder_ = values.hexFolder;
 
   if (LoadDevices(settings_, image_) == 0) {
-    ui::ShowMessageBox(std::string(kNoDevicesMessage));
+    ui::ShowMessageBox(std::string(SettingsText().noDevices));
     return false;
   }
   SelectStartupDevice(image_, values.selectDevice);

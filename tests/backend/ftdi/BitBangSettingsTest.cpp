@@ -81,6 +81,29 @@ TEST_F(BitBangSettingsTest, AWrongPinIsRefusedOnlyByTheBackendInUse) {
   }
 }
 
+// The window says what a pin must be once: the hint is a noun that "を指定してください" follows.
+TEST_F(BitBangSettingsTest, TheWindowNamesWhatAWrongPinMustBe) {
+  struct Case {
+    const char* backend;
+    const char* wiring;
+    const char* window;
+  };
+  const Case cases[] = {
+      {"ftdi", "vpp=D8",
+       "tesvo.iniの設定が正しくありません\n[wiring] vpp=D8\nD0～D7のピンを指定してください"},
+      {"gpio", "pgc=GPIO22",
+       "tesvo.iniの設定が正しくありません\n[wiring] pgc=GPIO22\nGPIOチップのライン番号を指定して"
+       "ください"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.backend);
+    if (FindPortBackend(c.backend) == nullptr) continue;  // a build without its library
+    EXPECT_FALSE(Read(std::string("[setting]\nportBackend=") + c.backend + "\n[wiring]\n" +
+                      c.wiring + "\n"));
+    EXPECT_EQ(error.window, c.window);
+  }
+}
+
 TEST(FtdiSelectorTest, PortNamesOfTheAdapter) {
   struct Case {
     const char* name;

@@ -1,0 +1,5 @@
+#include "app/SettingsTexts.h"
+
+const SettingsTexts& SettingsText() {
+  return ForLanguage(kSettingsTextsJapanese, kSettingsTextsEnglish);
+}

@@ -1,0 +1,5 @@
+#include "backend/BackendTexts.h"
+
+const BackendTexts& BackendText() {
+  return ForLanguage(kBackendTextsJapanese, kBackendTextsEnglish);
+}
