@@ -55,6 +55,13 @@ class ApplicationRun : public testing::Test {
     return app.Run(argument.empty() ? 1 : 2, argv);
   }
 
+  // The project's tesvo.ini beside the program, its messages in Japanese whatever language the
+  // system (an English Wine, say) has.
+  void CopyProjectSettings() {
+    std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
+    ASSERT_TRUE(IniFile(beside).WriteString("option", "language", "ja"));
+  }
+
   std::filesystem::path beside;
   std::filesystem::path elsewhere;
   std::string caption;
@@ -111,7 +118,7 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
   // Memory running out before the window shows: the message, and the program ends without
   // the window ever running (nothing is saved on a close that never comes).
   {
-    std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
+    CopyProjectSettings();
     IniFile ini(beside);
     ASSERT_TRUE(ini.WriteString("setting", "selectDevice", "3"));
     ModalAnswerer answerer;
@@ -130,7 +137,7 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
   }
   std::filesystem::remove(beside);
   {
-    std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
+    CopyProjectSettings();
     IniFile ini(beside);
     ASSERT_TRUE(ini.WriteString("setting", "port", "LPT2"));
     // Outside the list: device 0 is current, and closing saves its index.
@@ -183,6 +190,7 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
     std::filesystem::remove(beside);
     IniFile bare(beside);
     ASSERT_TRUE(bare.WriteString("setting", "port", "LPT1"));
+    ASSERT_TRUE(bare.WriteString("option", "language", "ja"));
     ModalAnswerer noDevices;
     CMainApp second;
     EXPECT_EQ(RunAndClose(second), 0);
@@ -220,7 +228,7 @@ TEST_F(ApplicationRun, RunsOnTheSettingsBesideTheProgram) {
   // A port backend that cannot be had is reported in the window's language, and no window
   // starts.
   std::filesystem::remove(beside);
-  std::filesystem::copy_file(std::filesystem::path(TESVO_SOURCE_DIR) / "tesvo.ini", beside);
+  CopyProjectSettings();
   ASSERT_TRUE(IniFile(beside).WriteString("simulator", "noiseRate", "2"));
   ModalAnswerer badSetting;
   CMainApp third;
