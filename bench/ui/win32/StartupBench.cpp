@@ -22,8 +22,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-// Ends a program that hangs; no start-up comes near it.
-constexpr int kHangSeconds = 120;
+// Five minutes only end a program that hangs: no busy machine comes near them.
+constexpr int kHangSeconds = 300;
 
 struct Contender {
   const char* name;
