@@ -166,9 +166,10 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   int unprovenPasses_ = 0;
   // The port may fill samples after the frame that asked for them is gone (a stop request
   // throws out of a frame; the port answers with its next transfer), so they live as long as
-  // the port: a deque keeps every queued frame's samples where they are while it grows.
+  // the port: a deque keeps every queued frame's samples where they are while it grows. A full
+  // queue's worth is there from the start, so that the passes allocate nothing.
   FrameSamples frameSamples_{};
-  std::deque<FrameSamples> queuedSamples_;
-  std::vector<uint16_t> queuedWords_;
+  std::deque<FrameSamples> queuedSamples_ = std::deque<FrameSamples>(kQueuedReadFrames);
+  std::vector<uint16_t> queuedWords_ = std::vector<uint16_t>(kQueuedReadFrames);
   size_t queued_ = 0;
 };

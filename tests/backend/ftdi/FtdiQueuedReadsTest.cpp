@@ -252,6 +252,26 @@ TEST(QueuedPass, AVerifyNamesTheFirstFailingAddressOfTheBatch) {
   }
 }
 
+// An erase check stops at the first location that is not blank, inside its batch.
+TEST(QueuedPass, AnEraseCheckNamesTheFirstUnerasedLocationOfTheBatch) {
+  for (const Wire wire : {Wire::kParallelPort, Wire::kAdapter}) {
+    SCOPED_TRACE(wire == Wire::kAdapter ? "on the adapter" : "on LPT1");
+    Rig rig(wire, "16F877A");
+    for (const uint32_t address : {0x1F0u, 0x12Cu}) {
+      rig.chip->Memory().Set(ChipArea::kProgram, address, 0x0000);
+    }
+    rig.chip->Memory().Set(ChipArea::kData, 0x85, 0x00);
+    const AreaOutcome program = rig.programmer->FirstUnerased(rig.image);
+    EXPECT_EQ(program.area, MemoryArea::kProgram);
+    EXPECT_EQ(program.firstFail, 0x12C);
+    rig.chip->Memory().Set(ChipArea::kProgram, 0x12C, 0x3FFF);
+    rig.chip->Memory().Set(ChipArea::kProgram, 0x1F0, 0x3FFF);
+    const AreaOutcome data = rig.programmer->FirstUnerased(rig.image);
+    EXPECT_EQ(data.area, MemoryArea::kData);
+    EXPECT_EQ(data.firstFail, 0x85);
+  }
+}
+
 // The time on the programmer's clock at which the command's program-memory area starts.
 class ProgramAreaStart : public ChipCommandListener {
  public:
