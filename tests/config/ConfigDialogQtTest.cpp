@@ -167,7 +167,7 @@ TEST(RawEntryDialog, AcceptsAndRefusesWhatIsTyped) {
         EXPECT_EQ(result, kIdCancel);
         EXPECT_EQ(image.config[0], c.opened);
         EXPECT_EQ(display.Text(), "before");
-        EXPECT_EQ(answers.texts, std::vector<std::string>{kRawEntryRefused});
+        EXPECT_EQ(answers.texts, std::vector<std::string>{"0000-3FFFまでの数字を入力してください"});
       } else {
         EXPECT_EQ(result, kIdOk);
         EXPECT_EQ(image.config[0], c.stored);

@@ -69,7 +69,7 @@ std::vector<OptionEditorRow> EditorsWithTheNewRow() {
        .listWidth = 80,
        .places = {{.listId = 1027, .y = 7}, {.listId = 1026, .y = 26}, {.listId = 1020, .y = 45}},
        .displays = {{.staticId = 1019,
-                     .label = "バイナリ:",
+                     .label = &ConfigEditorTexts::binary,
                      .labelX = 109,
                      .labelY = 68,
                      .labelWidth = 29,

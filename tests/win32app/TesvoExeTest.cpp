@@ -124,7 +124,8 @@ TEST(TesvoExe, CarriesItsIconVersionMenuTextAndManifest) {
 
   wchar_t item[256] = {};
   ASSERT_GT(LoadStringW(program.Handle(), 101, item, static_cast<int>(std::size(item))), 0);
-  EXPECT_EQ(Narrow(item), main_texts::kVersionMenuItem);
+  EXPECT_EQ(Narrow(item), "Tesvo のﾊﾞｰｼﾞｮﾝ情報(&A)...")
+      << "the system menu item of the Japanese window";
 
   EXPECT_EQ(VersionString(kProgram, L"ProductName"), "Tesvo");
   EXPECT_EQ(VersionString(kProgram, L"ProductVersion"), TESVO_VERSION);

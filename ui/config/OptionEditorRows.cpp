@@ -8,7 +8,7 @@ namespace {
 // A word's display with a label 29 units wide, as the first editors have it.
 WordDisplay Binary(int labelX, int labelY, int x, int y) {
   return {.staticId = 1019,
-          .label = "バイナリ:",
+          .label = &ConfigEditorTexts::binary,
           .labelX = labelX,
           .labelY = labelY,
           .labelWidth = 29,
@@ -18,7 +18,7 @@ WordDisplay Binary(int labelX, int labelY, int x, int y) {
 }
 
 // A word's display with its 32-unit label just left of the value.
-WordDisplay Display(int staticId, const std::string& label, int x, int y) {
+WordDisplay Display(int staticId, Text ConfigEditorTexts::*label, int x, int y) {
   return {.staticId = staticId,
           .label = label,
           .labelX = x - 37,
@@ -29,9 +29,9 @@ WordDisplay Display(int staticId, const std::string& label, int x, int y) {
           .y = y};
 }
 
-const std::vector<WordDisplay> kOneWord = {Display(1019, "バイナリ:", 308, 155)};
-const std::vector<WordDisplay> kTwoWords = {Display(1019, "コンフィグ1:", 308, 155),
-                                            Display(1028, "コンフィグ2:", 308, 171)};
+const std::vector<WordDisplay> kOneWord = {Display(1019, &ConfigEditorTexts::binary, 308, 155)};
+const std::vector<WordDisplay> kTwoWords = {Display(1019, &ConfigEditorTexts::config1, 308, 155),
+                                            Display(1028, &ConfigEditorTexts::config2, 308, 171)};
 
 // The two-column editors all have the same frame.
 OptionEditorRow TwoColumns(const FamilyOptions& (*options)(), int templateId,
@@ -57,7 +57,7 @@ OptionEditorRow OneColumn(const FamilyOptions& (*options)(), int templateId,
           .height = bottom + 44,
           .listWidth = 95,
           .places = std::move(places),
-          .displays = {Display(1019, "バイナリ:", 149, bottom + 2)},
+          .displays = {Display(1019, &ConfigEditorTexts::binary, 149, bottom + 2)},
           .buttonX = 65,
           .buttonY = bottom + 21};
 }

@@ -1,5 +1,7 @@
 #include "ui/config/OptionEditorTemplate.h"
 
+#include "ui/platform/DialogFonts.h"
+
 namespace {
 
 constexpr int kLabelX[] = {7, 175};
@@ -14,8 +16,9 @@ constexpr int kButtonWidth = 50, kButtonHeight = 14;
 DialogTemplate BuildOptionEditorTemplate(const OptionEditorRow& editor) {
   DialogTemplate result;
   result.id = editor.templateId;
-  result.title = kConfigEditorTitle;
-  result.fontName = "ＭＳ Ｐゴシック";
+  const ConfigEditorTexts& texts = ConfigEditorText();
+  result.title = std::string(texts.title);
+  result.fontName = kProportionalGothicFace;
   result.pointSize = 9;
   result.width = editor.width;
   result.height = editor.height;
@@ -30,13 +33,15 @@ DialogTemplate BuildOptionEditorTemplate(const OptionEditorRow& editor) {
                                editor.listWidth, kOpenedListHeight, ControlStyle::VScroll});
   }
   for (const WordDisplay& display : editor.displays) {
-    result.controls.push_back({kNoId, ControlKind::Label, display.label, display.labelX,
-                               display.labelY, display.labelWidth, display.labelHeight,
+    result.controls.push_back({kNoId, ControlKind::Label, std::string(texts.*display.label),
+                               display.labelX, display.labelY, display.labelWidth,
+                               display.labelHeight,
                                ControlStyle::RightText | ControlStyle::CenterVertical});
     result.controls.push_back({display.staticId, ControlKind::Label, "0000h", display.x, display.y,
                                kDisplayWidth, kDisplayHeight, ControlStyle::CenterVertical});
   }
-  result.controls.push_back({kIdOk, ControlKind::DefPushButton, kSetButtonText, editor.buttonX,
-                             editor.buttonY, kButtonWidth, kButtonHeight, ControlStyle::None});
+  result.controls.push_back({kIdOk, ControlKind::DefPushButton, std::string(texts.setButton),
+                             editor.buttonX, editor.buttonY, kButtonWidth, kButtonHeight,
+                             ControlStyle::None});
   return result;
 }

@@ -6,6 +6,3 @@
 // The dialog template of an option editor, laid out from its row: one label and one
 // drop-down list per option, the displays with their labels, and the set button.
 DialogTemplate BuildOptionEditorTemplate(const OptionEditorRow& editor);
-
-inline constexpr const char* kConfigEditorTitle = "コンフィグ設定";
-inline constexpr const char* kSetButtonText = "設定";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "image/ConfigOptions.h"
+#include "ui/config/ConfigEditorTexts.h"
 
 // One option of a configuration editor: a label and, beside it, a drop-down list whose item
 // index is the value of the option's bits. The option itself comes from the core's tables
@@ -29,7 +30,7 @@ struct OptionPlace {
 // A word's display: a right-aligned label and the static that shows the live value.
 struct WordDisplay {
   int staticId = 0;
-  std::string label;
+  Text ConfigEditorTexts::*label = nullptr;
   int labelX = 0, labelY = 0, labelWidth = 0, labelHeight = 0;
   int x = 0, y = 0;
 };

@@ -10,5 +10,3 @@ std::string RawEntryText(uint16_t word);
 // The word an entry gives: at most four hexadecimal digits, upper case as the box shows
 // them, and no more than 3FFF; an empty entry gives 0. nullopt for anything else.
 std::optional<uint16_t> ParseRawEntry(const std::string& text);
-
-inline constexpr const char* kRawEntryRefused = "0000-3FFFまでの数字を入力してください";

@@ -3,17 +3,18 @@
 #include "icsp/CProgrammer.h"
 #include "image/MemoryImage.h"
 #include "ui/dialogs/CalibrationSteps.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ProgressDlg.h"
 #include "ui/platform/Platform.h"
 
 void OnAdjust(CProgrammer& programmer, const MemoryImage& image, int32_t cleanningNum,
               Dialog* owner) {
   if (!programmer.port.PortOpen()) {
-    ui::ShowMessageBox("ポートが初期化できていません！");
+    ui::ShowMessageBox(std::string(DialogText().portNotOpen));
     return;
   }
-  if (ui::ShowMessageBox("ポートを調整します。PICをプログラマからはずしてください",
-                         ui::MessageButtons::OkCancel) != kIdOk)
+  if (ui::ShowMessageBox(std::string(DialogText().askCalibrate), ui::MessageButtons::OkCancel) !=
+      kIdOk)
     return;
 
   CProgressDlg progress;
@@ -23,7 +24,7 @@ void OnAdjust(CProgrammer& programmer, const MemoryImage& image, int32_t cleanni
   // Without its dialog the run could be neither followed nor cancelled: it does not start.
   if (progress.CreateModeless(owner) == 0) return;
   progress.SetRange(0, 100);
-  progress.SetStatusText("ポートを調整しています...");
+  progress.SetStatusText(std::string(DialogText().calibrating));
 
   RunCalibrationSteps(cleanningNum, {[&] { return progress.TakeCancelRequest() != 0; },
                                      [&](int32_t percent) { progress.SetPosition(percent); },

@@ -1,15 +1,17 @@
 #include "ui/dialogs/PortSettingDlg.h"
 
 #include "port/PortAccess.h"
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/PortChoices.h"
+#include "ui/platform/DialogFonts.h"
 
 namespace {
 
 DialogTemplate PortSettingTemplate(std::span<const PortChoice> choices) {
   DialogTemplate t;
   t.id = CPortSettingDlg::kTemplateId;
-  t.title = "ポートの設定";
-  t.fontName = "ＭＳ Ｐゴシック";
+  t.title = std::string(DialogText().portSettingTitle);
+  t.fontName = kProportionalGothicFace;
   t.pointSize = 9;
   t.width = 167;
   t.height = 109;
@@ -21,8 +23,8 @@ DialogTemplate PortSettingTemplate(std::span<const PortChoice> choices) {
                           choice.width, 10, first ? ControlStyle::GroupStart : ControlStyle::None});
     first = false;
   }
-  t.controls.push_back({CPortSettingDlg::kSetButtonId, ControlKind::DefPushButton, "設定", 62, 88,
-                        34, 14, ControlStyle::None});
+  t.controls.push_back({CPortSettingDlg::kSetButtonId, ControlKind::DefPushButton,
+                        std::string(DialogText().setButton), 62, 88, 34, 14, ControlStyle::None});
   return t;
 }
 

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/ProgressPercent.h"
 #include "ui/platform/Application.h"
+#include "ui/platform/DialogFonts.h"
 #include "ui/platform/Platform.h"
 
 namespace {
@@ -12,22 +14,25 @@ DialogTemplate ProgressTemplate() {
   DialogTemplate t;
   t.id = CProgressDlg::kTemplateId;
   t.title = "Dialog";
-  t.fontName = "ＭＳ ゴシック";
+  t.fontName = kGothicFace;
   t.pointSize = 9;
   t.width = 186;
   t.height = 79;
   t.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
   t.controls = {
-      {CProgressDlg::kStatusId, ControlKind::Label, "スタティック", 7, 7, 160, 12,
-       ControlStyle::CenterText},
+      {CProgressDlg::kStatusId, ControlKind::Label, std::string(DialogText().statusPlaceholder), 7,
+       7, 160, 12, ControlStyle::CenterText},
       {CProgressDlg::kPercentId, ControlKind::Label, "0%", 85, 23, 18, 8, ControlStyle::None},
       {CProgressDlg::kBarId, ControlKind::ProgressBar, "", 15, 34, 154, 13, ControlStyle::Border},
-      {kIdCancel, ControlKind::PushButton, "キャンセル", 67, 58, 50, 14, ControlStyle::None},
+      {kIdCancel, ControlKind::PushButton, std::string(DialogText().cancel), 67, 58, 50, 14,
+       ControlStyle::None},
   };
   return t;
 }
 
 }  // namespace
+
+CProgressDlg::CProgressDlg() : CProgressDlg(std::string(DialogText().calibrationCaption)) {}
 
 CProgressDlg::CProgressDlg(std::string caption)
     : Dialog(ProgressTemplate()), caption_(std::move(caption)) {}

@@ -16,7 +16,8 @@ class CProgressDlg : public Dialog {
   static constexpr int kStatusId = 1043;
 
   // `caption` replaces the template's: the calibration's unless a command names its own.
-  explicit CProgressDlg(std::string caption = "ポートの調整");
+  CProgressDlg();
+  explicit CProgressDlg(std::string caption);
   ~CProgressDlg() override;
 
   // Owner: the given window, or the application's main window. 1 on success; on failure

@@ -68,7 +68,7 @@ bool CMainApp::InitInstance() try {
 } catch (const std::bad_alloc&) {
   // The window, if it was made, is gone by now: the message box must not be modal to it.
   SetMainWindow(nullptr);
-  ui::ShowMessageBox(std::string(main_texts::kOutOfMemory));
+  ui::ShowMessageBox(std::string(MainText().outOfMemory));
   return false;
 }
 

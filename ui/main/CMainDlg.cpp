@@ -55,7 +55,7 @@ void CMainDlg::RegisterHandlers() {
 bool CMainDlg::OnInitDialog() {
   Dialog::OnInitDialog();
   ShowPlainCaption();
-  AppendSystemMenuItem(kVersionCommand, std::string(main_texts::kVersionMenuItem));
+  AppendSystemMenuItem(kVersionCommand, std::string(MainText().versionMenuItem));
   SetAppIcon();
   for (const auto& [id, text] : MainTooltips()) AddTooltip(id, std::string(text));
 
@@ -152,7 +152,7 @@ void CMainDlg::OnHelp() {
 
 bool CMainDlg::PortReady() {
   if (programmer_.port.PortOpen()) return true;
-  ui::ShowMessageBox(std::string(main_texts::kPortNotOpen));
+  ui::ShowMessageBox(std::string(MainText().portNotOpen));
   return false;
 }
 

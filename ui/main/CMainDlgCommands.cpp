@@ -15,8 +15,6 @@
 #include "ui/main/OsccalEntryDlg.h"
 #include "ui/platform/Platform.h"
 
-namespace t = main_texts;
-
 namespace {
 void Tell(std::string_view text) {
   ui::ShowMessageBox(std::string(text));
@@ -25,13 +23,13 @@ void Tell(std::string_view text) {
 std::string_view WritingCaption(MemoryArea area) {
   switch (area) {
     case MemoryArea::kProgram:
-      return t::kWritingProgram;
+      return MainText().writingProgram;
     case MemoryArea::kData:
-      return t::kWritingData;
+      return MainText().writingData;
     case MemoryArea::kConfig:
-      return t::kWritingConfig;
+      return MainText().writingConfig;
   }
-  return t::kTitle;
+  return main_texts::kTitle;
 }
 
 // A word that protects the chip locks the user out of what it holds until an erase: after the
@@ -40,10 +38,10 @@ bool ConfirmProtectingWord(const MemoryImage& image) {
   const ConfigExplanation explanation =
       ExplainConfig(image.Current(), {image.config[0], image.config[1]});
   if (!explanation.Protects()) return true;
-  std::string text(t::kProtectingWord);
+  std::string text(MainText().protectingWord);
   for (const ConfigWarning& warning : explanation.warnings) text += "\nwarning: " + warning.text;
   text += '\n';
-  text += t::kAskWriteProtectingWord;
+  text += MainText().askWriteProtectingWord;
   return ui::ShowMessageBox(text, ui::MessageButtons::OkCancel) == kIdOk;
 }
 
@@ -77,7 +75,8 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
 
   bool BeforeArea(MemoryArea area) override {
     if (!WritesChip(command_)) return true;
-    writing_.emplace(window_, window_.Caption(WritingCaption(area)), window_.Caption(t::kTitle));
+    writing_.emplace(window_, window_.Caption(WritingCaption(area)),
+                     window_.Caption(main_texts::kTitle));
     if (window_.TakeView(area)) return true;
     window_.ShowViewUnreadable();
     writing_.reset();
@@ -91,11 +90,12 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
   }
 
   bool GoOnWithOtherPart(const PartMismatch& mismatch) override {
-    return window_.Confirm(chip_texts::MismatchText(mismatch) + std::string(t::kAskOtherPart));
+    return window_.Confirm(chip_texts::MismatchText(mismatch) +
+                           std::string(MainText().askOtherPart));
   }
 
   CalibrationAnswer CalibrationUnknown(const ChipCalibration& read) override {
-    COsccalEntryDlg entry(calibration_texts::DoubtText(read) + std::string(t::kAskOsccal),
+    COsccalEntryDlg entry(calibration_texts::DoubtText(read) + std::string(MainText().askOsccal),
                           read.osccal);
     entry.DoModal(&window_);
     return entry.Answer();
@@ -208,11 +208,12 @@ ChipOutcome CMainDlg::RunAndTell(ChipCommand command) {
 void CMainDlg::ShowCalibrationCaption() {
   const std::optional<std::string> values =
       calibration_texts::ValuesText(image_.Family(), programmer_.Calibration());
-  SetWindowText(Caption(values ? std::string(t::kTitle) + "  " + *values : std::string(t::kTitle)));
+  SetWindowText(Caption(values ? std::string(main_texts::kTitle) + "  " + *values
+                               : std::string(main_texts::kTitle)));
 }
 
 void CMainDlg::ShowPlainCaption() {
-  SetWindowText(Caption(t::kTitle));
+  SetWindowText(Caption(main_texts::kTitle));
 }
 
 std::string CMainDlg::Caption(std::string_view text) const {
@@ -226,7 +227,7 @@ std::string CMainDlg::Caption(std::string_view text) const {
 struct CMainDlg::ChipCommandButton {
   int id;
   ChipCommand command;
-  std::string_view question;  // none: runs without asking
+  Text MainTexts::*question;  // null: runs without asking
   bool confirmsProtectingWord = false;
   bool replacesViews = false;  // a read: typed edits and the file's name go
 };
@@ -237,24 +238,26 @@ using ChipButton = CMainDlg::ChipCommandButton;
 constexpr std::array kChipCommandButtons = {
     ChipButton{.id = main_ids::kRead,
                .command = ChipCommand::kRead,
-               .question = t::kAskRead,
+               .question = &MainTexts::askRead,
                .replacesViews = true},
     ChipButton{.id = main_ids::kWrite,
                .command = ChipCommand::kWriteAll,
-               .question = t::kAskWrite,
+               .question = &MainTexts::askWrite,
                .confirmsProtectingWord = true},
     ChipButton{.id = main_ids::kProgWrite,
                .command = ChipCommand::kWriteProgram,
-               .question = t::kAskWrite},
-    ChipButton{
-        .id = main_ids::kDataWrite, .command = ChipCommand::kWriteData, .question = t::kAskWrite},
+               .question = &MainTexts::askWrite},
+    ChipButton{.id = main_ids::kDataWrite,
+               .command = ChipCommand::kWriteData,
+               .question = &MainTexts::askWrite},
     ChipButton{.id = main_ids::kConfWrite,
                .command = ChipCommand::kWriteConfig,
-               .question = t::kAskWrite,
+               .question = &MainTexts::askWrite,
                .confirmsProtectingWord = true},
     // The chip is compared with the image as it stands: edits not yet written are not taken.
-    ChipButton{.id = main_ids::kVerify, .command = ChipCommand::kVerify, .question = {}},
-    ChipButton{.id = main_ids::kErase, .command = ChipCommand::kErase, .question = t::kAskErase},
+    ChipButton{.id = main_ids::kVerify, .command = ChipCommand::kVerify, .question = nullptr},
+    ChipButton{
+        .id = main_ids::kErase, .command = ChipCommand::kErase, .question = &MainTexts::askErase},
 };
 }  // namespace
 
@@ -266,7 +269,7 @@ void CMainDlg::RegisterChipCommands() {
 
 void CMainDlg::OnChipCommandButton(const ChipCommandButton& button) {
   if (!PortReady()) return;
-  if (!button.question.empty() && !Confirm(button.question)) return;
+  if (button.question != nullptr && !Confirm(MainText().*button.question)) return;
   if (button.confirmsProtectingWord && !ConfirmProtectingWord(image_)) return;
   if (button.replacesViews) {
     if (!ConfirmEditsLost()) return;

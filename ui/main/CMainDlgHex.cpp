@@ -7,8 +7,6 @@
 #include "ui/main/MainTexts.h"
 #include "ui/platform/Platform.h"
 
-namespace t = main_texts;
-
 std::string CMainDlg::HexDialogFolder() const {
   std::error_code ec;
   if (!hexFolder_.empty() && std::filesystem::is_directory(std::filesystem::u8path(hexFolder_), ec))
@@ -27,7 +25,8 @@ void CMainDlg::NoteHexFile(const std::string& path) {
 }
 
 void CMainDlg::OnHexOpen() {
-  const auto path = ui::OpenFileDialog(this, std::string(t::kHexFilter), "", HexDialogFolder());
+  const auto path =
+      ui::OpenFileDialog(this, std::string(MainText().hexFilter), "", HexDialogFolder());
   if (path) OpenHexFile(*path);
 }
 
@@ -41,24 +40,24 @@ void CMainDlg::OpenHexFile(const std::string& path) {
   MemoryImage loaded = image_;
   const int result = hexFile_.ReadHexFile(std::filesystem::u8path(path), loaded);
   if (result == HexResult::kCannotOpen) {
-    ui::ShowMessageBox(std::string(t::kCannotOpenFile));
+    ui::ShowMessageBox(std::string(MainText().cannotOpenFile));
     return;
   }
   if (result != HexResult::kOk && result != HexResult::kOutsideDevice) {
-    ui::ShowMessageBox(std::string(t::kFailed));
+    ui::ShowMessageBox(std::string(MainText().failed));
     return;
   }
   if (!ConfirmEditsLost()) return;
   image_ = loaded;
   RefreshAllViews();
   NoteHexFile(path);
-  if (result == HexResult::kOutsideDevice) ui::ShowMessageBox(std::string(t::kSizeTooLarge));
+  if (result == HexResult::kOutsideDevice) ui::ShowMessageBox(std::string(MainText().sizeTooLarge));
   for (const std::string& note : hex_texts::LoadNotes(hexFile_)) ui::ShowMessageBox(note);
 }
 
 void CMainDlg::OnHexSave() {
-  const auto path = ui::SaveFileDialog(this, std::string(t::kHexFilter),
-                                       std::string(t::kHexExtension), HexDialogFolder());
+  const auto path = ui::SaveFileDialog(this, std::string(MainText().hexFilter),
+                                       std::string(main_texts::kHexExtension), HexDialogFolder());
   if (!path) return;
   if (!TakeProgramView() || !TakeDataView() || !TakeUserIdView()) {
     // Nothing is written from a view that could not be read in full.
@@ -70,5 +69,5 @@ void CMainDlg::OnHexSave() {
   const bool saved = hexFile_.WriteHexFile(std::filesystem::u8path(*path), image_);
   RefreshAllViews();
   if (saved) NoteHexFile(*path);
-  if (!saved) ui::ShowMessageBox(std::string(t::kFailed));
+  if (!saved) ui::ShowMessageBox(std::string(MainText().failed));
 }

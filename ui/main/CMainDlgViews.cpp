@@ -66,7 +66,7 @@ bool CMainDlg::TakeUserIdView() {
 }
 
 void CMainDlg::ShowViewUnreadable() {
-  ui::ShowMessageBox(std::string(main_texts::kViewUnreadable));
+  ui::ShowMessageBox(std::string(MainText().viewUnreadable));
 }
 
 bool CMainDlg::EditsPending() {
@@ -80,5 +80,5 @@ bool CMainDlg::EditsPending() {
 }
 
 bool CMainDlg::ConfirmEditsLost() {
-  return !EditsPending() || Confirm(main_texts::kAskDropEdits);
+  return !EditsPending() || Confirm(MainText().askDropEdits);
 }

@@ -10,6 +10,7 @@
 
 #include "backend/PortStop.h"
 #include "image/FamilyTraits.h"
+#include "ui/main/CommandProgressTexts.h"
 #include "ui/platform/Platform.h"
 
 namespace {
@@ -18,74 +19,67 @@ namespace {
 // seen within it, and a command on a fast port is not slowed by the toolkit.
 constexpr uint32_t kPumpEveryMs = 20;
 
+using Texts = CommandProgressTexts;
+
 struct CommandLabel {
   ChipCommand command;
-  std::string_view caption;  // the progress window's
-  std::string_view leaves;   // what a stop leaves unfinished
+  Text Texts::*caption;  // the progress window's
+  Text Texts::*leaves;   // what a stop leaves unfinished
   // A write's last area: stopped in its read-back, the chip holds the whole file.
   std::optional<ProgressArea> lastArea = {};
 };
 
-constexpr std::string_view kNotWritten = "チップは完全には書き込まれていません";
-
 constexpr CommandLabel kCommandLabels[] = {
     {.command = ChipCommand::kWriteAll,
-     .caption = "書き込み",
-     .leaves = kNotWritten,
+     .caption = &Texts::writeAllCaption,
+     .leaves = &Texts::notWritten,
      .lastArea = ProgressArea::Config},
     {.command = ChipCommand::kWriteProgram,
-     .caption = "プログラム領域書き込み",
-     .leaves = kNotWritten,
+     .caption = &Texts::writeProgramCaption,
+     .leaves = &Texts::notWritten,
      .lastArea = ProgressArea::Program},
     {.command = ChipCommand::kWriteData,
-     .caption = "データ領域書き込み",
-     .leaves = kNotWritten,
+     .caption = &Texts::writeDataCaption,
+     .leaves = &Texts::notWritten,
      .lastArea = ProgressArea::Data},
     {.command = ChipCommand::kWriteConfig,
-     .caption = "コンフィグ領域書き込み",
-     .leaves = kNotWritten,
+     .caption = &Texts::writeConfigCaption,
+     .leaves = &Texts::notWritten,
      .lastArea = ProgressArea::Config},
     {.command = ChipCommand::kVerify,
-     .caption = "べりファイ",
-     .leaves = "べりファイは終わっていません"},
+     .caption = &Texts::verifyCaption,
+     .leaves = &Texts::verifyUnfinished},
     {.command = ChipCommand::kRead,
-     .caption = "読み込み",
-     .leaves = "読み込みは終わっていません(表示は変わりません)"},
-    {.command = ChipCommand::kErase,
-     .caption = "消去",
-     .leaves = "チップは完全には消去されていません"},
+     .caption = &Texts::readCaption,
+     .leaves = &Texts::readUnfinished},
+    {.command = ChipCommand::kErase, .caption = &Texts::eraseCaption, .leaves = &Texts::notErased},
 };
-
-constexpr std::string_view kWrittenUnchecked = "書き込みは終わりましたが、照合は終わっていません";
-
-// Before the first pass the command reads the chip's device ID.
-constexpr std::string_view kStarting = "チップを確認中";
 
 struct AreaLabel {
   ProgressArea area;
-  std::string_view name;
+  Text Texts::*name;
   bool hasAddress;
 };
 
 constexpr AreaLabel kAreaLabels[] = {
-    {.area = ProgressArea::Erase, .name = "チップ全体", .hasAddress = false},
-    {.area = ProgressArea::Program, .name = "プログラム領域", .hasAddress = true},
-    {.area = ProgressArea::Data, .name = "データ領域", .hasAddress = true},
-    {.area = ProgressArea::Config, .name = "コンフィグ領域", .hasAddress = false},
+    {.area = ProgressArea::Erase, .name = &Texts::wholeChip, .hasAddress = false},
+    {.area = ProgressArea::Program, .name = &Texts::programArea, .hasAddress = true},
+    {.area = ProgressArea::Data, .name = &Texts::dataArea, .hasAddress = true},
+    {.area = ProgressArea::Config, .name = &Texts::configArea, .hasAddress = false},
 };
 
 struct PassLabel {
   CommandPass pass;
-  std::string_view doing;
+  Text Texts::*doing;
 };
 
 constexpr PassLabel kPassLabels[] = {
-    {.pass = CommandPass::kErase, .doing = "消去中"},
-    {.pass = CommandPass::kCheck, .doing = "確認中"},
-    {.pass = CommandPass::kWrite, .doing = "書き込み中"},
-    {.pass = CommandPass::kReadBack, .doing = "照合中"},
-    {.pass = CommandPass::kVerify, .doing = "べりファイ中"},
-    {.pass = CommandPass::kRead, .doing = "読み込み中"},
+    {.pass = CommandPass::kErase, .doing = &Texts::erasing},
+    {.pass = CommandPass::kCheck, .doing = &Texts::checking},
+    {.pass = CommandPass::kWrite, .doing = &Texts::writing},
+    {.pass = CommandPass::kReadBack, .doing = &Texts::readingBack},
+    {.pass = CommandPass::kVerify, .doing = &Texts::verifying},
+    {.pass = CommandPass::kRead, .doing = &Texts::reading},
 };
 
 template <typename Label, typename Key, size_t N>
@@ -100,18 +94,26 @@ const CommandLabel& LabelOf(ChipCommand command) {
   return Find(kCommandLabels, &CommandLabel::command, command);
 }
 
+std::string_view AreaName(ProgressArea area) {
+  return CommandProgressText().*Find(kAreaLabels, &AreaLabel::area, area).name;
+}
+
+std::string_view PassDoing(CommandPass pass) {
+  return CommandProgressText().*Find(kPassLabels, &PassLabel::pass, pass).doing;
+}
+
 // "プログラム領域 書き込み中", "チップ全体 消去中"; what the status line says before the seconds.
 std::string Doing(const CommandPosition& position) {
-  if (!position.Area() || !position.Pass()) return std::string(kStarting);
-  return std::string(Find(kAreaLabels, &AreaLabel::area, *position.Area()).name) + " " +
-         std::string(Find(kPassLabels, &PassLabel::pass, *position.Pass()).doing);
+  if (!position.Area() || !position.Pass()) return std::string(CommandProgressText().starting);
+  return Fill(CommandProgressText().doing,
+              {AreaName(*position.Area()), PassDoing(*position.Pass())});
 }
 
 // "プログラム領域 書き込み中  3.2秒": tenths cut, not rounded, so that the text never runs ahead.
 std::string StatusText(const CommandPosition& position, double seconds) {
   char elapsed[32];
-  std::snprintf(elapsed, sizeof elapsed, "  %.1f秒", std::floor(seconds * 10 + 1e-6) / 10);
-  return Doing(position) + elapsed;
+  std::snprintf(elapsed, sizeof elapsed, "%.1f", std::floor(seconds * 10 + 1e-6) / 10);
+  return Doing(position) + Fill(CommandProgressText().seconds, {elapsed});
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ CommandProgress::CommandProgress(Dialog& owner, ChipCommand command, const Memor
     : command_(command),
       clock_(clock),
       start_(clock_.Seconds()),
-      dialog_(std::string(LabelOf(command).caption)) {
+      dialog_(std::string(CommandProgressText().*LabelOf(command).caption)) {
   position_.Expect(command, image.ProgramWords(), image.DataBytes());
   for (const auto& [area, writing] : {std::pair{ProgressArea::Program, &image.Family().program},
                                       std::pair{ProgressArea::Data, &image.Family().data}}) {
@@ -132,7 +134,7 @@ CommandProgress::CommandProgress(Dialog& owner, ChipCommand command, const Memor
   shown_ = dialog_.CreateModeless(&owner) != 0;
   if (!shown_) return;
   dialog_.SetRange(0, 100);
-  dialog_.SetStatusText(std::string(kStarting));
+  dialog_.SetStatusText(std::string(CommandProgressText().starting));
   // The question just answered goes from the screen before the chip is touched.
   Pump();
 }
@@ -185,26 +187,25 @@ int CommandProgress::FirstUnwritten() const {
 }
 
 std::string CommandProgress::StoppedText() const {
-  std::string text = "キャンセルしました(VPPとVDDはオフです)\n";
+  const CommandProgressTexts& texts = CommandProgressText();
+  std::string text(texts.cancelled);
+  text += '\n';
   const std::optional<ProgressArea> area = position_.Area();
   const std::optional<CommandPass> pass = position_.Pass();
   if (area && pass) {
-    text += Find(kAreaLabels, &AreaLabel::area, *area).name;
+    std::string address;
     if (Find(kAreaLabels, &AreaLabel::area, *area).hasAddress) {
-      char address[32];
-      std::snprintf(address, sizeof address, " アドレス:%04xH",
-                    static_cast<unsigned>(FirstUnwritten()));
-      text += address;
+      char digits[16];
+      std::snprintf(digits, sizeof digits, "%04x", static_cast<unsigned>(FirstUnwritten()));
+      address = Fill(texts.address, {digits});
     }
-    text += " の";
-    text += Find(kPassLabels, &PassLabel::pass, *pass).doing;
-    text += "に止めました";
+    text += Fill(texts.stoppedIn, {AreaName(*area), address, PassDoing(*pass)});
   } else {
-    text += "チップの領域に入る前に止めました";
+    text += texts.stoppedBeforeAreas;
   }
   text += '\n';
   const CommandLabel& label = LabelOf(command_);
   const bool allWritten = pass == CommandPass::kReadBack && area && area == label.lastArea;
-  text += allWritten ? kWrittenUnchecked : label.leaves;
+  text += allWritten ? texts.writtenUnchecked : texts.*label.leaves;
   return text;
 }

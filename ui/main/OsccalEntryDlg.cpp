@@ -5,6 +5,7 @@
 #include "image/FamilyTraits.h"
 #include "image/ParseHex.h"
 #include "ui/main/MainTexts.h"
+#include "ui/platform/DialogFonts.h"
 #include "ui/platform/Platform.h"
 
 namespace {
@@ -13,7 +14,7 @@ DialogTemplate OsccalEntryTemplate(const std::string& reason) {
   DialogTemplate t;
   t.id = COsccalEntryDlg::kTemplateId;
   t.title = "OSCCAL";
-  t.fontName = "ＭＳ ゴシック";
+  t.fontName = kGothicFace;
   t.pointSize = 10;
   t.width = 310;
   t.height = 132;
@@ -25,10 +26,12 @@ DialogTemplate OsccalEntryTemplate(const std::string& reason) {
       {COsccalEntryDlg::kEntryId, ControlKind::UpperCaseEdit, "", 56, 89, 36, 14,
        ControlStyle::Border},
       {kNoId, ControlKind::Label, "H", 96, 89, 12, 14, ControlStyle::CenterVertical},
-      {kIdOk, ControlKind::DefPushButton, "書き戻して消去", 8, 111, 92, 14, ControlStyle::None},
-      {COsccalEntryDlg::kEraseWithoutId, ControlKind::PushButton, "値なしで消去", 108, 111, 92, 14,
+      {kIdOk, ControlKind::DefPushButton, std::string(MainText().putBackAndErase), 8, 111, 92, 14,
        ControlStyle::None},
-      {kIdCancel, ControlKind::PushButton, "キャンセル", 210, 111, 92, 14, ControlStyle::None},
+      {COsccalEntryDlg::kEraseWithoutId, ControlKind::PushButton,
+       std::string(MainText().eraseWithoutValue), 108, 111, 92, 14, ControlStyle::None},
+      {kIdCancel, ControlKind::PushButton, std::string(MainText().cancel), 210, 111, 92, 14,
+       ControlStyle::None},
   };
   return t;
 }
@@ -65,7 +68,7 @@ void COsccalEntryDlg::OnPutBack() {
   UpdateData(true);
   const std::optional<uint16_t> osccal = ParseRetlw(entryText_);
   if (!osccal) {
-    ui::ShowMessageBox(std::string(main_texts::kOsccalRefused));
+    ui::ShowMessageBox(std::string(MainText().osccalRefused));
     return;
   }
   answer_ = {.erase = true, .osccal = osccal};

@@ -1,14 +1,14 @@
 # tesvo_windows_resources(RC_FILE): writes the resource script of tesvo.exe (ui/res/tesvo.rc.in)
-# and its manifest. The system-menu item's text is read from MainTexts.h, where the window's
-# code has it, so that the string table cannot drift from it.
+# and its manifest. The system-menu item's text is read from the Japanese table of the main
+# window's texts, where the window's code has it, so that the string table cannot drift from it.
 function(tesvo_windows_resources rc_file)
-  set(texts ${CMAKE_CURRENT_SOURCE_DIR}/MainTexts.h)
+  set(texts ${CMAKE_CURRENT_SOURCE_DIR}/MainTextsJapanese.cpp)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${texts}
     ${PROJECT_SOURCE_DIR}/ui/res/tesvo.rc.in ${PROJECT_SOURCE_DIR}/ui/res/tesvo.manifest)
-  file(STRINGS ${texts} line REGEX "kVersionMenuItem = \"" ENCODING UTF-8)
-  string(REGEX MATCH "kVersionMenuItem = \"([^\"\\\\]*)\"" matched "${line}")
+  file(STRINGS ${texts} line REGEX "\\.versionMenuItem = \"" ENCODING UTF-8)
+  string(REGEX MATCH "\\.versionMenuItem = \"([^\"\\\\]*)\"" matched "${line}")
   if(NOT matched)
-    message(FATAL_ERROR "${texts}: no kVersionMenuItem = \"...\"; without quotes or escapes inside")
+    message(FATAL_ERROR "${texts}: no .versionMenuItem = \"...\"; without quotes or escapes inside")
   endif()
   set(TESVO_VERSION_MENU_ITEM "${CMAKE_MATCH_1}")
   set(TESVO_FILE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")

@@ -4,13 +4,14 @@
 #include <array>
 #include <utility>
 
+#include "ui/platform/DialogFonts.h"
 #include "ui/qt/QtText.h"
 
 namespace {
-// ＭＳ ゴシック is fixed pitch, ＭＳ Ｐゴシック proportional; the IPA faces match them one to one.
+// The IPA faces match the templates' faces one to one.
 constexpr std::array<std::pair<const char*, const char*>, 2> kFaces = {{
-    {"ＭＳ ゴシック", "IPAGothic"},
-    {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {kGothicFace, "IPAGothic"},
+    {kProportionalGothicFace, "IPAPGothic"},
 }};
 }  // namespace
 

@@ -4,8 +4,8 @@
 
 class QApplication;
 
-// Sets the application up the way every window of the program expects: the Japanese
-// translations of the toolkit's own texts (standard buttons, file dialogs).
+// Sets the application up the way every window of the program expects: the toolkit's own
+// texts (standard buttons, file dialogs) in the program's language.
 void SetUpToolkit(QApplication& app);
 // The application icon (icon 128 of the program).
 QIcon AppIcon();

@@ -1,0 +1,5 @@
+#include "ui/config/ConfigEditorTexts.h"
+
+const ConfigEditorTexts& ConfigEditorText() {
+  return ForLanguage(kConfigEditorTextsJapanese, kConfigEditorTextsEnglish);
+}

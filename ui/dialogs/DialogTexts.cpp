@@ -1,0 +1,5 @@
+#include "ui/dialogs/DialogTexts.h"
+
+const DialogTexts& DialogText() {
+  return ForLanguage(kDialogTextsJapanese, kDialogTextsEnglish);
+}

@@ -1,0 +1,5 @@
+#include "ui/main/CommandProgressTexts.h"
+
+const CommandProgressTexts& CommandProgressText() {
+  return ForLanguage(kCommandProgressTextsJapanese, kCommandProgressTextsEnglish);
+}

@@ -1,0 +1,5 @@
+#include "ui/main/MainWindowTexts.h"
+
+const MainWindowTexts& MainWindowText() {
+  return ForLanguage(kMainWindowTextsJapanese, kMainWindowTextsEnglish);
+}
