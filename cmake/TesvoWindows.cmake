@@ -53,6 +53,7 @@ function(tesvo_windows_package)
       -DCLI=$<TARGET_FILE:tesvo-cli> -DDRIVER=$<TARGET_FILE:iogate> -DOUT=${zip}
       -DSTRIP=${CMAKE_STRIP} -P ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
     DEPENDS tesvo tesvo-cli iogate ${PROJECT_SOURCE_DIR}/tesvo.ini ${PROJECT_SOURCE_DIR}/Help.txt
+      ${PROJECT_SOURCE_DIR}/Help-en.txt
       ${PROJECT_SOURCE_DIR}/README.md
       ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake ${PROJECT_SOURCE_DIR}/cmake/ShippedSettings.cmake
     COMMENT "Packing ${zip}"

@@ -1,10 +1,11 @@
 # cmake -DSOURCE=<project folder> -DGUI=<tesvo.exe> -DCLI=<tesvo-cli.exe> -DDRIVER=<iogate.sys>
 #   -DOUT=<zip> -DSTRIP=<the cross toolchain's strip> -P WindowsPackage.cmake
 # The Windows package: one folder "tesvo" with tesvo.exe, tesvo-cli.exe, iogate.sys, tesvo.ini,
-# Help.txt and README.txt (the README the version box points to), in one zip file. Its
+# the user's guides Help.txt and Help-en.txt and README.txt (the README the version box points
+# to), in one zip file. Its
 # tesvo.ini reaches the port through the port instructions (portBackend=direct), the hardware
 # the program is for. The texts get CR LF line ends, which every Windows editor shows, and
-# Help.txt and README.txt a UTF-8 byte-order mark, by which Notepad knows them.
+# the guides and README.txt a UTF-8 byte-order mark, by which Notepad knows them.
 get_filename_component(stage ${OUT} DIRECTORY)
 set(stage ${stage}/package/tesvo)
 file(REMOVE_RECURSE ${stage})
@@ -43,6 +44,7 @@ function(windows_text source target)
   file(WRITE ${target} "${text}")
 endfunction()
 windows_text(${SOURCE}/Help.txt ${stage}/Help.txt)
+windows_text(${SOURCE}/Help-en.txt ${stage}/Help-en.txt)
 windows_text(${SOURCE}/README.md ${stage}/README.txt)
 
 file(REMOVE ${OUT})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows package on Debian 12: build/windows/tesvo-windows.zip with tesvo.exe,
-# tesvo-cli.exe, iogate.sys, tesvo.ini (port instructions, portBackend=direct) and Help.txt in a
-# folder tesvo.
+# tesvo-cli.exe, iogate.sys, tesvo.ini (port instructions, portBackend=direct), Help.txt and
+# Help-en.txt in a folder tesvo.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

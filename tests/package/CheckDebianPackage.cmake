@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 # Builds the packages with cpack into WORK, runs lintian on them, installs both with dpkg into
 # a scratch root (its own dpkg database, no maintainer scripts run) and checks what the menu
 # entry and the programs need: the window where Exec and Path point, the shipped tesvo.ini and
-# Help.txt in /usr/share/tesvo, the icon in the icon theme, the dependencies (no Qt for
+# the guides (Help.txt, Help-en.txt, headed as the window's Linux caption) in /usr/share/tesvo,
+# the icon in the icon theme, the dependencies (no Qt for
 # tesvo-cli), the debug-symbol packages, the manual pages and completion, the version, the
 # real backend in tesvo.ini, and a tesvo-cli that finds that file from /usr/bin.
 # Inputs: BUILD_DIR, WORK, DPKG, DPKG_DEB, LINTIAN.
@@ -90,14 +91,21 @@ endforeach()
 check("Exec=${Exec}" Exec STREQUAL "/usr/bin/tesvo %f")
 check("Path=${Path}" Path STREQUAL "/usr/bin")
 foreach(file usr/bin/tesvo usr/bin/tesvo-cli usr/share/tesvo/tesvo.ini usr/share/tesvo/Help.txt
+             usr/share/tesvo/Help-en.txt
              usr/share/man/man1/tesvo.1.gz usr/share/man/man1/tesvo-cli.1.gz
              usr/share/bash-completion/completions/tesvo-cli usr/share/doc/tesvo/README.md
              usr/share/doc/tesvo/copyright usr/share/doc/tesvo-cli/copyright)
   check("the packages hold no /${file}" EXISTS "${root}/${file}")
 endforeach()
-foreach(file tesvo.ini Help.txt)
+foreach(file tesvo.ini Help.txt Help-en.txt)
   check("${file} is in /usr/bin; it belongs in /usr/share/tesvo"
         NOT EXISTS "${root}/usr/bin/${file}")
+endforeach()
+# The guides name the program as its window on Linux does: plain Tesvo.
+foreach(guide Help.txt Help-en.txt)
+  file(STRINGS "${root}/usr/share/tesvo/${guide}" heading LIMIT_COUNT 2 ENCODING UTF-8)
+  list(GET heading 1 heading)
+  check("${guide} is headed \"${heading}\", not \" Tesvo  …\"" heading MATCHES "^ Tesvo  [^ ]")
 endforeach()
 check("no HEX type for the desktop" EXISTS "${root}/usr/share/mime/packages/tesvo.xml")
 foreach(size 32x32 64x64)

@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "tests/app/ScratchFolder.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "text/Language.h"
 #include "ui/main/HelpFile.h"
 #include "ui/main/MainIds.h"
 #include "ui/main/MainTemplates.h"
@@ -179,6 +180,36 @@ TEST(HelpFile, TheCurrentFoldersFirstThenBesideTheProgramThenTheDataFolder) {
     if (c.inDataFolder) ScratchFolder::Write(dir / "usr/share/tesvo" / "Help.txt", "help");
     EXPECT_EQ(HelpFileToOpen(dir / "current", dir / "usr/bin"), dir / c.opened / "Help.txt");
   }
+}
+
+// In English HELP opens Help-en.txt wherever it finds one, before a Japanese guide nearer by;
+// with no English guide anywhere, the Japanese one.
+TEST(HelpFile, InEnglishTheEnglishGuideFirstThenTheJapaneseOne) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;  // folder/name, below the scratch folder
+    const char* opened;
+  };
+  const Case cases[] = {
+      {.what = "English in the data folder, Japanese here",
+       .files = {"current/Help.txt", "usr/share/tesvo/Help-en.txt"},
+       .opened = "usr/share/tesvo/Help-en.txt"},
+      {.what = "both beside the program",
+       .files = {"usr/bin/Help.txt", "usr/bin/Help-en.txt"},
+       .opened = "usr/bin/Help-en.txt"},
+      {.what = "Japanese only", .files = {"usr/bin/Help.txt"}, .opened = "usr/bin/Help.txt"},
+      {.what = "none", .files = {}, .opened = "current/Help-en.txt"},
+  };
+  SetCurrentLanguage(Language::kEnglish);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    for (const char* folder : {"current", "usr/bin", "usr/share/tesvo"})
+      std::filesystem::create_directories(dir / folder);
+    for (const std::string& file : c.files) ScratchFolder::Write(dir / file, "help");
+    EXPECT_EQ(HelpFileToOpen(dir / "current", dir / "usr/bin"), dir / c.opened);
+  }
+  SetCurrentLanguage(Language::kJapanese);
 }
 
 TEST_F(MainWindow, EnterAndEscapeLeaveTheWindowOpen) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The menu entry written by `cmake --install`: it starts the installed program in the
-# program's own folder (HELP finds Help.txt in the prefix's share/tesvo, where tesvo.ini
-# sits too), for a prefix given only at install time, one with a blank in it, and a staged
-# install whose entry must not name the staging folder; it takes the file it is started for
-# and declares the HEX type the install gives *.hex.
+# program's own folder (HELP finds Help.txt or Help-en.txt in the prefix's share/tesvo, where
+# tesvo.ini sits too; their heading names the program as the window does here, plain Tesvo),
+# for a prefix given only at install time, one with a blank in it, and a staged install whose
+# entry must not name the staging folder; it takes the file it is started for and declares
+# the HEX type the install gives *.hex.
 # Usage: desktop-entry-test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -33,7 +34,14 @@ check() {  # check ENTRY PREFIX ROOT: ROOT is where PREFIX really is on disk
   [[ $mime == "text/x-hex;" ]] || { echo "FAIL: MimeType=$mime, wanted text/x-hex;"; failures=$((failures + 1)); }
   [[ $path == "$prefix/bin" ]] || { echo "FAIL: Path=$path, wanted $prefix/bin"; failures=$((failures + 1)); }
   local data=$root$prefix/share/tesvo
-  [[ -f $data/Help.txt ]] || { echo "FAIL: no Help.txt in $data"; failures=$((failures + 1)); }
+  local guide
+  for guide in Help.txt Help-en.txt; do
+    if [[ ! -f $data/$guide ]]; then
+      echo "FAIL: no $guide in $data"; failures=$((failures + 1))
+    elif [[ $(sed -n 2p "$data/$guide") != " Tesvo  "[!\ ]* ]]; then
+      echo "FAIL: $guide is headed \"$(sed -n 2p "$data/$guide")\""; failures=$((failures + 1))
+    fi
+  done
   [[ -f $data/tesvo.ini ]] || { echo "FAIL: no tesvo.ini in $data"; failures=$((failures + 1)); }
   # A quoted Exec argument keeps its blanks; inside the quotes \" and \\ stand for " and \.
   if [[ $exec == \"*\" ]]; then
