@@ -262,7 +262,7 @@ RECT ShownControlRect(HWND dialog, const ControlTemplate& item) {
   return RectAt(dialog, item, ShownBaseUnits(dialog));
 }
 
-bool WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
+void WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
                         const std::vector<HWND>& windows) {
   const DialogBaseUnits base = TemplateBaseUnits(dialog);
   const auto fits = [&](DialogBaseUnits candidate) {
@@ -280,7 +280,7 @@ bool WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
     return true;
   };
   const DialogBaseUnits wider = WidenedUntil(base, fits);
-  if (wider.charWidth == base.charWidth) return false;
+  if (wider.charWidth == base.charWidth) return;
   SetPropW(dialog, kCharWidthProperty, reinterpret_cast<HANDLE>(INT_PTR{wider.charWidth}));
   RECT frame{};
   GetWindowRect(dialog, &frame);
@@ -288,7 +288,6 @@ bool WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
                     DialogUnitsToPixelsX(dialogTemplate.width, base);
   SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + grows, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  return true;
 }
 
 void ForgetWidening(HWND dialog) {

@@ -39,9 +39,9 @@ DialogBaseUnits ShownBaseUnits(HWND dialog);
 RECT ShownControlRect(HWND dialog, const ControlTemplate& item);
 
 // `windows[i]` is the window of `dialogTemplate.controls[i]`, or nullptr where there is none.
-// Chooses the units across (ShownBaseUnits) and widens the dialog's frame by them; true when
-// it did. The controls stay where they are, for the caller to place once at ShownControlRect.
-bool WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
+// Chooses the units across (ShownBaseUnits) and widens the dialog's frame by them. The
+// controls stay where they are, for the caller to place once at ShownControlRect.
+void WidenForWholeTexts(HWND dialog, const DialogTemplate& dialogTemplate,
                         const std::vector<HWND>& windows);
 
 // Before the dialog's window goes: the property WidenForWholeTexts leaves on it.
