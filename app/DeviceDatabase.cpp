@@ -13,9 +13,32 @@ DeviceInfo ReadDeviceRow(const IniSnapshot& ini, const std::string& section, std
   for (const DeviceIntegerKey& entry : kDeviceIntegerKeys) {
     device.*entry.field = ini.GetInt(section, entry.key, 0);
   }
+  for (const DeviceWaitKey& entry : kDeviceWaitKeys) {
+    device.*entry.field = ParseWaitTime(ini.GetString(section, entry.key, "0")).value_or(0);
+  }
   device.progSize = std::clamp(device.progSize, 0, MemoryImage::kProgramCapacity);
   device.dataSize = std::clamp(device.dataSize, 0, MemoryImage::kDataCapacity);
   return device;
+}
+
+std::optional<SettingProblem> FindWaitProblemOfFile(const IniFile& file) {
+  const IniSnapshot& ini = file.Snapshot();
+  for (int32_t index = 0; index < std::numeric_limits<int32_t>::max(); ++index) {
+    const std::string section = DeviceSectionName(index);
+    if (ini.GetString(section, "devName", "").empty()) break;
+    for (const DeviceWaitKey& entry : kDeviceWaitKeys) {
+      const std::string value = ini.GetString(section, entry.key, "");
+      if (value.empty() || ParseWaitTime(value)) continue;
+      const std::string most = std::to_string(WaitTime::kMostMilliseconds);
+      return SettingProblem{
+          .section = section,
+          .key = std::string(entry.key),
+          .value = value,
+          .expected = "milliseconds from 0 to " + most + ", whole or in tenths (e.g. 2.5)",
+          .expectedJapanese = "0～" + most + "のミリ秒（整数か小数第1位まで、例: 2.5）"};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -51,6 +74,13 @@ DeviceList ReadDeviceRows(const IniFile& ini) {
   DeviceList rows;
   for (SourcedRow& row : ReadSourcedDeviceRows(ini)) rows.push_back(std::move(row.row));
   return rows;
+}
+
+std::optional<SettingProblem> FindDeviceRowProblem(const IniFile& ini) {
+  if (!ini.ShippedFile().empty()) {
+    if (auto problem = FindWaitProblemOfFile(IniFile(ini.ShippedFile()))) return problem;
+  }
+  return FindWaitProblemOfFile(ini);
 }
 
 int32_t LoadDevices(const IniFile& ini, MemoryImage& image) {

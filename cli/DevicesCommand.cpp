@@ -30,10 +30,18 @@ JsonValue DeviceObject(size_t index, const DeviceInfo& device) {
       {"devid", device.devid},           {"progSize", device.progSize},
       {"dataSize", device.dataSize},     {"userIdBase", device.userIdBase},
       {"configBase", device.configBase}, {"dataBase", device.dataBase},
-      {"devType", device.devType},       {"waitTERA", device.waitTERA},
-      {"waitTPROG", device.waitTPROG},   {"waittDPROG", device.waittDPROG},
+      {"devType", device.devType},
   };
   for (const auto& field : fields) row.Set(field.key, field.value);
+  // A whole number of milliseconds stays an integer, as the file writes it.
+  for (const DeviceWaitKey& wait : kDeviceWaitKeys) {
+    const WaitTime value = device.*wait.field;
+    if (value.Tenths() % 10 == 0) {
+      row.Set(wait.key, static_cast<int64_t>(value.Tenths() / 10));
+    } else {
+      row.Set(wait.key, value.Milliseconds());
+    }
+  }
   return row;
 }
 

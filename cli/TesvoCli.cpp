@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeviceDatabase.h"
 #include "app/LanguageSetting.h"
 #include "app/SettingsPath.h"
 #include "app/UnreadableSettings.h"
@@ -121,6 +122,10 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
     return commands.EndReport(context, CliExit::kFileFailed);
   }
   if (const std::optional<SettingProblem> problem = ApplyLanguageSetting(context.Ini())) {
+    context.Error(problem->English());
+    return commands.EndReport(context, CliExit::kFileFailed);
+  }
+  if (const std::optional<SettingProblem> problem = FindDeviceRowProblem(context.Ini())) {
     context.Error(problem->English());
     return commands.EndReport(context, CliExit::kFileFailed);
   }

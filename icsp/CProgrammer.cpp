@@ -10,7 +10,7 @@ CProgrammer::CProgrammer(PortIo& io, TimeSource& clock, Alert& alert)
 void CProgrammer::Run(const ProgrammingCycle& cycle, const DeviceInfo& device) {
   Command(cycle.command == BeginCommand::kProgramOnly ? commands.CmdBeginProgramOnly
                                                       : commands.CmdBeginEraseProgram);
-  Wait(WaitOf(device, cycle.wait));
+  Wait(WaitOf(device, cycle));
   if (cycle.end == CycleEnd::kEndProgramming) Command(commands.CmdEndProgram);
   if (cycle.end == CycleEnd::kEndProgramming0E) Command(commands.CmdEndProgram0E);
 }

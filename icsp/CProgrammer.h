@@ -60,12 +60,12 @@ class CProgrammer : public PrecisionTimer {
   // Reads the chip's calibration twice first (12F629 family: OSCCAL and the band-gap bits,
   // which the erase takes) and erases only when it can be put back (both reads agree and
   // OSCCAL is a RETLW); false, with nothing erased, otherwise. Then as below.
-  bool EraseDevice(int32_t devType, int32_t waitTERA);
+  bool EraseDevice(int32_t devType, WaitTime waitTERA);
   // Erases, puts back what `keep` holds of OSCCAL (a RETLW) and the band-gap bits, and reads
   // them back: false when they do not read back so (the calibration then holds what the chip
   // has). Otherwise true: a chip that did not erase shows only in the following verification,
   // or in FirstUnerased.
-  bool EraseDevice(int32_t devType, int32_t waitTERA, const ChipCalibration& keep);
+  bool EraseDevice(int32_t devType, WaitTime waitTERA, const ChipCalibration& keep);
   // Reads back what the erase of the image's family covers (program memory, data EEPROM, the
   // user IDs and the configuration words in the bits they read back; the calibration the
   // family keeps left out) and gives the first location that is not blank, not ok; ok where
@@ -169,7 +169,7 @@ class CProgrammer : public PrecisionTimer {
   uint16_t ReadOsccalWord(const FamilyTraits& family);
   uint16_t ReadBandGapBits();
   std::vector<uint16_t> ReadCalibrationWords(const FamilyTraits& family);
-  bool RestoreOsccalAndBandGap(const FamilyTraits& family, int32_t waitMs,
+  bool RestoreOsccalAndBandGap(const FamilyTraits& family, WaitTime wait,
                                const ChipCalibration& keep);
   // The word the program pass writes and compares at `index`: OSCCAL is the chip's.
   uint16_t ProgramWordFor(const MemoryImage& image, int index, int32_t mode, bool* compare) const;
@@ -193,14 +193,14 @@ class CProgrammer : public PrecisionTimer {
   int32_t FirstReadWhere(const AreaWalk& walk, int count,
                          const std::function<bool(int, uint16_t)>& found);
   void QueueRead(const AreaWalk& walk) { port.QueueReadCommandData(commands.*walk.readCommand); }
-  void BulkErase(int32_t waitTERA);
-  void ChipErase(int32_t waitTERA);
-  void BulkEraseProgram(int32_t waitTERA);
-  void CodeProtectErase(int32_t waitTERA);
-  void EraseBlock(int32_t waitTERA);
+  void BulkErase(WaitTime waitTERA);
+  void ChipErase(WaitTime waitTERA);
+  void BulkEraseProgram(WaitTime waitTERA);
+  void CodeProtectErase(WaitTime waitTERA);
+  void EraseBlock(WaitTime waitTERA);
 
   // The notation of the algorithms: load-prog, load-data, load-config, read-prog,
-  // read-data (low 8 bits), inc, a bare command, and a millisecond wait.
+  // read-data (low 8 bits), inc, a bare command, and a wait of a device row.
   void LoadProg(uint16_t word) { port.SendCommandWithData(commands.CmdLoadProgram, word); }
   void LoadData(uint16_t byte) { port.SendCommandWithData(commands.CmdLoadData, byte); }
   void LoadConfig(uint16_t word) { port.SendCommandWithData(commands.CmdLoadConfig, word); }
@@ -208,7 +208,7 @@ class CProgrammer : public PrecisionTimer {
   uint16_t ReadDataByte() { return port.ReadCommandData(commands.CmdReadData) & 0xFF; }
   void Inc() { port.SendCommand(commands.CmdIncrement); }
   void Command(uint8_t code) { port.SendCommand(code); }
-  void Wait(int32_t ms) { WaitMilliseconds(static_cast<uint32_t>(ms)); }
+  void Wait(WaitTime wait) { WaitTenthsOfMilliseconds(static_cast<uint32_t>(wait.Tenths())); }
   // The begin command, the wait the device row gives, and End Programming where the cycle
   // is externally timed.
   void Run(const ProgrammingCycle& cycle, const DeviceInfo& device);

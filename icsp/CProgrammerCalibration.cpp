@@ -82,7 +82,7 @@ void CProgrammer::ReadCalibrationTwice(const FamilyTraits& family) {
 // programming cycle each puts a value back; each is read back in its own pass afterwards. A
 // value not known (or an OSCCAL that is no RETLW) is left blank. What the chip then holds
 // becomes the calibration the writes after the erase keep.
-bool CProgrammer::RestoreOsccalAndBandGap(const FamilyTraits& family, int32_t waitMs,
+bool CProgrammer::RestoreOsccalAndBandGap(const FamilyTraits& family, WaitTime wait,
                                           const ChipCalibration& keep) {
   const bool osccal = keep.osccal && IsRetlw(*keep.osccal);
   if (osccal) {
@@ -91,7 +91,7 @@ bool CProgrammer::RestoreOsccalAndBandGap(const FamilyTraits& family, int32_t wa
     for (int32_t i = 0; i < family.calibrationAddress; ++i) Inc();
     LoadProg(*keep.osccal);
     Command(commands.CmdBeginEraseProgram);
-    Wait(waitMs);
+    Wait(wait);
     port.ExitProgramMode();
   }
   if (keep.bandGap) {
@@ -100,7 +100,7 @@ bool CProgrammer::RestoreOsccalAndBandGap(const FamilyTraits& family, int32_t wa
     for (int i = 0; i < kIncrementsToConfigWord; ++i) Inc();
     LoadProg(static_cast<uint16_t>((kBlankWord & ~kBandGapBits) | *keep.bandGap));
     Command(commands.CmdBeginEraseProgram);
-    Wait(waitMs);
+    Wait(wait);
     port.ExitProgramMode();
   }
   const uint16_t osccalWanted = osccal ? *keep.osccal : kBlankWord;

@@ -11,7 +11,7 @@ constexpr int kRevisionBits = 5;
 
 }  // namespace
 
-bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA) {
+bool CProgrammer::EraseDevice(int32_t devType, WaitTime waitTERA) {
   const FamilyTraits& family = FamilyTraitsOf(devType);
   UseEntryOf(family);
   ReadCalibrationTwice(family);
@@ -21,7 +21,7 @@ bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA) {
   return EraseDevice(devType, waitTERA, keep);
 }
 
-bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA, const ChipCalibration& keep) {
+bool CProgrammer::EraseDevice(int32_t devType, WaitTime waitTERA, const ChipCalibration& keep) {
   ProgressMeter meter(progress_, ProgressArea::Erase, 1);
   const FamilyTraits& family = FamilyTraitsOf(devType);
   UseEntryOf(family);
@@ -51,7 +51,7 @@ bool CProgrammer::EraseDevice(int32_t devType, int32_t waitTERA, const ChipCalib
   return kept;
 }
 
-void CProgrammer::BulkErase(int32_t waitTERA) {
+void CProgrammer::BulkErase(WaitTime waitTERA) {
   port.EnterProgramMode();
   LoadConfig(0x3FFF);
   Command(commands.CmdBulkEraseProgram);
@@ -63,7 +63,7 @@ void CProgrammer::BulkErase(int32_t waitTERA) {
 
 // From configuration memory the bulk erase takes program memory, the user IDs and the
 // configuration words: everything a part without data EEPROM has.
-void CProgrammer::BulkEraseProgram(int32_t waitTERA) {
+void CProgrammer::BulkEraseProgram(WaitTime waitTERA) {
   port.EnterProgramMode();
   LoadConfig(0x3FFF);
   Command(commands.CmdBulkEraseProgram);
@@ -71,7 +71,7 @@ void CProgrammer::BulkEraseProgram(int32_t waitTERA) {
   port.ExitProgramMode();
 }
 
-void CProgrammer::ChipErase(int32_t waitTERA) {
+void CProgrammer::ChipErase(WaitTime waitTERA) {
   port.EnterProgramMode();
   LoadConfig(0x3FFF);
   Command(commands.CmdChipErase);
@@ -81,7 +81,7 @@ void CProgrammer::ChipErase(int32_t waitTERA) {
 
 // The same block runs at the configuration word, after a program-memory load and after a
 // data-memory load; the address does not move between them.
-void CProgrammer::CodeProtectErase(int32_t waitTERA) {
+void CProgrammer::CodeProtectErase(WaitTime waitTERA) {
   port.EnterProgramMode();
   LoadConfig(0x3FFF);
   for (int i = 0; i < kIncrementsToConfigWord; ++i) Inc();
@@ -93,7 +93,7 @@ void CProgrammer::CodeProtectErase(int32_t waitTERA) {
   port.ExitProgramMode();
 }
 
-void CProgrammer::EraseBlock(int32_t waitTERA) {
+void CProgrammer::EraseBlock(WaitTime waitTERA) {
   Command(commands.CmdEraseSetup1);
   Command(commands.CmdEraseSetup2);
   Command(commands.CmdBeginEraseProgram);

@@ -19,19 +19,20 @@ int CyclesOf(int locations, int perCycle) {
 double AreaMs(const DeviceInfo& device, const AreaWriting& area, bool afterErase, int count) {
   const ProgrammingCycle& cycle = afterErase ? area.afterErase : area.alone;
   const int written = area.WholeBlocks(count);
-  double ms = static_cast<double>(CyclesOf(written, area.latchWords)) * WaitOf(device, cycle.wait);
+  double ms = static_cast<double>(CyclesOf(written, area.latchWords)) *
+              WaitOf(device, cycle).Milliseconds();
   if (area.rowErase && area.eraseWords > 0 && !afterErase)
     ms += static_cast<double>(CyclesOf(written, area.eraseWords)) *
-          WaitOf(device, area.rowErase->wait);
+          WaitOf(device, *area.rowErase).Milliseconds();
   return ms;
 }
 
 double ConfigMs(const DeviceInfo& device, const FamilyTraits& family, bool afterErase) {
   const AreaWriting& area = family.config;
   const ProgrammingCycle& cycle = afterErase ? area.afterErase : area.alone;
-  const double each = WaitOf(device, cycle.wait);
+  const double each = WaitOf(device, cycle).Milliseconds();
   if (area.layout == AreaLayout::kWordByWord) return (kUserIds + family.configWords) * each;
-  const double rowErase = area.rowErase ? WaitOf(device, area.rowErase->wait) : 0.0;
+  const double rowErase = area.rowErase ? WaitOf(device, *area.rowErase).Milliseconds() : 0.0;
   return rowErase + (1 + family.configWords) * each;
 }
 
@@ -39,7 +40,7 @@ double EraseMs(const DeviceInfo& device, const FamilyTraits& family) {
   const int cycles = family.erase == EraseMethod::kCodeProtectSequence ? 3
                      : family.erase == EraseMethod::kBulkErase         ? 2
                                                                        : 1;
-  return cycles * static_cast<double>(WaitOf(device, WaitKind::kTERA));
+  return cycles * WaitOf(device, WaitKind::kTERA).Milliseconds();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "image/WaitTime.h"
+
 // One part of the device database: a row of tesvo.ini. A plain value.
 struct DeviceInfo {
   std::string devName;
@@ -14,9 +16,13 @@ struct DeviceInfo {
   int32_t configBase = 0;
   int32_t dataBase = 0;
   int32_t devType = 0;
-  int32_t waitTERA = 0;
-  int32_t waitTPROG = 0;
-  int32_t waittDPROG = 0;
+  WaitTime waitTERA = 0;
+  WaitTime waitTPROG = 0;
+  WaitTime waittDPROG = 0;
+  // The waits of the cycles whose figure differs from the wait above that times them in the
+  // rest of the family; 0 where the row gives none, and that wait times them too.
+  WaitTime waitConfig = 0;       // the user IDs and configuration words
+  WaitTime waitDataProgram = 0;  // a data byte programmed without its erase (after the erase)
 
   bool operator==(const DeviceInfo&) const = default;
 };

@@ -11,6 +11,13 @@ using B = BeginCommand;
 using W = WaitKind;
 using E = CycleEnd;
 
+// The configuration area's cycles take the row's own configuration wait where it gives one.
+constexpr AreaWriting ConfigArea(AreaWriting area) {
+  area.afterErase.own = OwnWait::kConfig;
+  area.alone.own = OwnWait::kConfig;
+  return area;
+}
+
 // The word-by-word families program each word with one internally timed cycle, whatever the
 // mode; data EEPROM bytes always erase themselves first.
 constexpr AreaWriting kWordsProgramOnly = {
@@ -31,8 +38,12 @@ constexpr ProgrammingCycle k8788Program = {
     .command = B::kProgramOnly, .wait = W::kTPROG, .end = E::kEndProgramming};
 constexpr ProgrammingCycle k8788Erase = {
     .command = B::kEraseProgram, .wait = W::kTPROG, .end = E::kEndProgramming};
-constexpr ProgrammingCycle k8788DataProgram = {
-    .command = B::kProgramOnly, .wait = W::kTDPROG, .end = E::kEndProgramming};
+// A data byte's programming is one part of its erase-and-program time: a row may give it a wait
+// of its own.
+constexpr ProgrammingCycle k8788DataProgram = {.command = B::kProgramOnly,
+                                               .wait = W::kTDPROG,
+                                               .end = E::kEndProgramming,
+                                               .own = OwnWait::kDataProgram};
 constexpr ProgrammingCycle k8788DataErase = {
     .command = B::kEraseProgram, .wait = W::kTDPROG, .end = E::kEndProgramming};
 
@@ -133,7 +144,7 @@ constexpr std::array kFamilies = {
         .family = "16F84 style",
         .program = kWordsProgramOnly,
         .data = kBytesEraseProgram,
-        .config = kWordsProgramOnly,
+        .config = ConfigArea(kWordsProgramOnly),
         .erase = EraseMethod::kCodeProtectSequence,
         .configOptions = Conf84Options,
         .protectBits = {.program = kCp84, .data = kCp84},
@@ -144,7 +155,7 @@ constexpr std::array kFamilies = {
         .family = "16F84 style",
         .program = kWordsEraseProgram,
         .data = kBytesEraseProgram,
-        .config = kWordsEraseProgram,
+        .config = ConfigArea(kWordsEraseProgram),
         .erase = EraseMethod::kCodeProtectSequence,
         .configOptions = Conf84Options,
         .protectBits = {.program = kCp84, .data = kCp84},
@@ -154,7 +165,7 @@ constexpr std::array kFamilies = {
         .family = "16F627/628",
         .program = kWordsProgramOnly,
         .data = kBytesEraseProgram,
-        .config = kWordsProgramOnly,
+        .config = ConfigArea(kWordsProgramOnly),
         .erase = EraseMethod::kCodeProtectSequence,
         .configOptions = Conf628PairsOptions,
         .vppFirst = true,
@@ -165,7 +176,7 @@ constexpr std::array kFamilies = {
         .family = "16F627A/628A/648A",
         .program = kWordsEraseProgram,
         .data = kBytesEraseProgram,
-        .config = kWordsEraseProgram,
+        .config = ConfigArea(kWordsEraseProgram),
         .erase = EraseMethod::kBulkErase,
         .configOptions = Conf628Options,
         .vppFirst = true,
@@ -176,7 +187,7 @@ constexpr std::array kFamilies = {
         .family = "16F87x",
         .program = kWordsProgramOnly,
         .data = kBytesEraseProgram,
-        .config = kWordsProgramOnly,
+        .config = ConfigArea(kWordsProgramOnly),
         .erase = EraseMethod::kCodeProtectSequence,
         .configOptions = Conf8XXOptions,
         .protectBits = {.program = 0x3030, .data = kCpd},
@@ -187,7 +198,7 @@ constexpr std::array kFamilies = {
         .configWords = 2,
         .program = k8788Rows,
         .data = k8788DataBytes,
-        .config = k8788UserIds,
+        .config = ConfigArea(k8788UserIds),
         .erase = EraseMethod::kChipErase,
         .configOptions = Conf8788Options,
         .vppFirst = true,
@@ -211,17 +222,17 @@ constexpr std::array kFamilies = {
                 .latchWords = 1,
                 .afterErase = {.command = B::kProgramOnly,
                                .wait = W::kTDPROG,
-                               .end = E::kEndProgramming},
+                               .end = E::kEndProgramming,
+                               .own = OwnWait::kDataProgram},
                 .alone = k87xAEraseProgram,
             },
-        .config =
-            {
-                .layout = AreaLayout::kLatched,
-                .blockWords = 4,
-                .latchWords = 4,
-                .afterErase = k87xAProgram,
-                .alone = k87xAEraseProgram,
-            },
+        .config = ConfigArea({
+            .layout = AreaLayout::kLatched,
+            .blockWords = 4,
+            .latchWords = 4,
+            .afterErase = k87xAProgram,
+            .alone = k87xAEraseProgram,
+        }),
         .erase = EraseMethod::kChipErase,
         .configOptions = Conf8XXAOptions,
         .protectBits = {.program = 0x2000, .data = kCpd},
@@ -233,7 +244,7 @@ constexpr std::array kFamilies = {
         .family = "12F629/675, 16F630/676",
         .program = kWordsEraseProgram,
         .data = kBytesEraseProgram,
-        .config = kWordsEraseProgram,
+        .config = ConfigArea(kWordsEraseProgram),
         .erase = EraseMethod::kBulkErase,
         .configOptions = Conf629Options,
         .vppFirst = true,
@@ -248,7 +259,7 @@ constexpr std::array kFamilies = {
         .family = "12F683, 16F684/688, 16F631/677/685/687/689/690",
         .program = kCalibrated4WordLatches,
         .data = kBytesEraseProgram,
-        .config = kWordsEraseProgram,
+        .config = ConfigArea(kWordsEraseProgram),
         .erase = EraseMethod::kBulkErase,
         .configOptions = Conf690Options,
         .vppFirst = true,
@@ -263,7 +274,7 @@ constexpr std::array kFamilies = {
         .family = "12F635, 16F636/639",
         .program = kCalibrated4WordLatches,
         .data = kBytesEraseProgram,
-        .config = kWordsEraseProgram,
+        .config = ConfigArea(kWordsEraseProgram),
         .erase = EraseMethod::kBulkErase,
         .configOptions = Conf635Options,
         .vppFirst = true,
@@ -281,7 +292,7 @@ constexpr std::array kFamilies = {
         .configWords = 2,
         .program = kCalibrated4WordLatches,
         .data = kBytesEraseProgram,
-        .config = k88xConfig,
+        .config = ConfigArea(k88xConfig),
         .erase = EraseMethod::kBulkErase,
         .configOptions = Conf88xOptions,
         .vppFirst = true,
@@ -299,7 +310,7 @@ constexpr std::array kFamilies = {
         .configWords = 1,
         .program = k8788Rows,
         .data = k8788DataBytes,
-        .config = k8788UserIds,
+        .config = ConfigArea(k8788UserIds),
         .erase = EraseMethod::kChipErase,
         .configOptions = Conf818Options,
         .vppFirst = true,
@@ -313,7 +324,7 @@ constexpr std::array kFamilies = {
         .family = "16F716",
         .program = k716Latches,
         .data = kNoData,
-        .config = k716Latches,
+        .config = ConfigArea(k716Latches),
         .erase = EraseMethod::kBulkEraseProgram,
         .configOptions = Conf716Options,
         .configVerifyMask = {0x20CF, 0xFFFF},
@@ -328,7 +339,7 @@ constexpr std::array kFamilies = {
         .family = "16F72/73/74/76/77",
         .program = k7xPairs,
         .data = kNoData,
-        .config = k7xPairs,
+        .config = ConfigArea(k7xPairs),
         .erase = EraseMethod::kBulkEraseProgram,
         .configOptions = Conf7xOptions,
         .configVerifyMask = {0x005F, 0xFFFF},
@@ -344,7 +355,7 @@ constexpr std::array kFamilies = {
         .configWords = 2,
         .program = k7xPairs,
         .data = kNoData,
-        .config = k7xPairs,
+        .config = ConfigArea(k7xPairs),
         .erase = EraseMethod::kBulkEraseProgram,
         .configOptions = Conf7x7Options,
         .vppFirst = true,
@@ -359,7 +370,7 @@ constexpr std::array kFamilies = {
         .family = "handled as 0",
         .program = kWordsProgramOnly,
         .data = kBytesEraseProgram,
-        .config = kWordsProgramOnly,
+        .config = ConfigArea(kWordsProgramOnly),
         .erase = EraseMethod::kCodeProtectSequence,
         .protectBits = {},
     },
@@ -430,7 +441,21 @@ std::span<const FamilyTraits> AllFamilyTraits() {
   return kFamilies;
 }
 
-int32_t WaitOf(const DeviceInfo& device, WaitKind kind) {
+WaitTime WaitOf(const DeviceInfo& device, const ProgrammingCycle& cycle) {
+  switch (cycle.own) {
+    case OwnWait::kConfig:
+      if (!device.waitConfig.IsZero()) return device.waitConfig;
+      break;
+    case OwnWait::kDataProgram:
+      if (!device.waitDataProgram.IsZero()) return device.waitDataProgram;
+      break;
+    case OwnWait::kNone:
+      break;
+  }
+  return WaitOf(device, cycle.wait);
+}
+
+WaitTime WaitOf(const DeviceInfo& device, WaitKind kind) {
   switch (kind) {
     case WaitKind::kTERA:
       return device.waitTERA;

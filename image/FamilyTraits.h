@@ -26,11 +26,18 @@ enum class WaitKind { kTERA, kTPROG, kTDPROG };
 // of the 16F716, 16F7x and 16F7x7.
 enum class CycleEnd { kSelfTimed, kEndProgramming, kEndProgramming0E };
 
-// A programming cycle: the begin command, the wait, and how it ends.
+// A wait that a row may give for one kind of cycle of its own, where the part needs another
+// figure there than the rest of its family: the configuration area, or a data byte that is
+// only programmed (its erase done already).
+enum class OwnWait { kNone, kConfig, kDataProgram };
+
+// A programming cycle: the begin command, the wait, how it ends, and the row's own wait that
+// takes the place of `wait` where the row gives one.
 struct ProgrammingCycle {
   BeginCommand command = BeginCommand::kProgramOnly;
   WaitKind wait = WaitKind::kTPROG;
   CycleEnd end = CycleEnd::kSelfTimed;
+  OwnWait own = OwnWait::kNone;
 };
 
 enum class AreaLayout {
@@ -149,5 +156,8 @@ ProtectedAreas ProtectedAreasOf(const DeviceInfo& device, uint16_t configWord);
 // Every row, the known families in devType order, then the row for unknown families.
 std::span<const FamilyTraits> AllFamilyTraits();
 
-// The wait of `kind` in milliseconds, from the device row.
-int32_t WaitOf(const DeviceInfo& device, WaitKind kind);
+// The wait of `kind`, from the device row.
+WaitTime WaitOf(const DeviceInfo& device, WaitKind kind);
+// The wait `cycle` takes on `device`: the row's own wait for it where the row gives one (not
+// 0), else the wait of its kind.
+WaitTime WaitOf(const DeviceInfo& device, const ProgrammingCycle& cycle);

@@ -4,7 +4,8 @@
 
 #include "port/TimeSource.h"
 
-// Busy waits in milliseconds and microseconds on the high-resolution counter. Every delay of
+// Busy waits in milliseconds, tenths of a millisecond (the programming cycles of a device
+// row) and microseconds on the high-resolution counter. Every delay of
 // the programming path spins here; nothing sleeps and nothing is allocated.
 //
 // A counter that reports a frequency of zero (or less) cannot be divided by, so the timer
@@ -20,6 +21,7 @@ class PrecisionTimer {
   // A count of 0 returns at once without reading the counter; a count of 2^31 or more is
   // negative as a signed 32-bit value and returns after the first sample.
   void WaitMilliseconds(uint32_t n) { Wait(n, 1'000); }
+  void WaitTenthsOfMilliseconds(uint32_t n) { Wait(n, 10'000); }
   void WaitMicroseconds(uint32_t n) { Wait(n, 1'000'000); }
 
   // True when the waits run on the injected counter, false when on the fallback clock.

@@ -9,8 +9,8 @@
 // Besides the ratio it shows what the algorithm itself adds, measured on the lines: the
 // settles (the lines at rest between passes, the wait after VPP before the first clock) and
 // the cycle waits beyond the floor's (erases and cycles the algorithm runs on top of the
-// least ones, such as the row erases after a chip erase, and the waits rounded up to whole
-// milliseconds). "rest_ratio" is the ratio with both taken out: the frames, the passes the
+// least ones, such as the row erases after a chip erase, and the waits rounded up to tenths of
+// a millisecond). "rest_ratio" is the ratio with both taken out: the frames, the passes the
 // algorithm reads twice and the waits' polling; "access_ratio" the port accesses against the
 // least frames'.
 

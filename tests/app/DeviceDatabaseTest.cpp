@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "tests/app/ScratchFolder.h"
@@ -102,3 +103,75 @@ TEST(SelectStartupDeviceTest, EmptyListSelectsNothing) {
 }
 
 }  // namespace
+
+// A wait is whole milliseconds as it always was, or milliseconds and tenths; anything else is
+// refused, so that no chip is programmed with a wait nobody wrote.
+TEST(ParseWaitTimeTest, WholeMillisecondsOrTenths) {
+  const struct {
+    const char* text;
+    std::optional<int32_t> tenths;
+  } cases[] = {
+      {"3", 30},         {"0", 0},        {"  11 ", 110},     {"0x0B", 110},
+      {"2.5", 25},       {"10.9", 109},   {"2.50", 25},       {"0.1", 1},
+      {"60000", 600000}, {"60000.1", {}}, {"60001", {}},      {"99999999999", {}},
+      {"5.46", {}},      {"2.", {}},      {".5", {}},         {"3ms", {}},
+      {"-1", {}},        {"+2", 20},      {"2,5", {}},        {"abc", {}},
+      {"", {}},          {"0x", {}},      {"0xFFFFFFFF", {}}, {"1 2", {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<WaitTime> wait = ParseWaitTime(c.text);
+    ASSERT_EQ(wait.has_value(), c.tenths.has_value()) << '"' << c.text << '"';
+    if (wait) {
+      EXPECT_EQ(wait->Tenths(), *c.tenths) << '"' << c.text << '"';
+    }
+  }
+}
+
+TEST(ParseWaitTimeTest, TextReadsBackAsTheSameWait) {
+  for (int32_t tenths : {0, 1, 25, 30, 109, 328, 600000}) {
+    const WaitTime wait = WaitTime::FromTenths(tenths);
+    EXPECT_EQ(ParseWaitTime(wait.Text()), wait) << wait.Text();
+  }
+  EXPECT_EQ(WaitTime(3).Text(), "3");
+  EXPECT_EQ(WaitTime::FromTenths(25).Text(), "2.5");
+}
+
+TEST_F(DeviceDatabaseTest, WaitsReadInTenthsAndTheOptionalOnesDefaultToZero) {
+  Use(Row(0, "tenths",
+          "waitTERA=10.9\nwaitTPROG=2.5\nwaittDPROG=5.5\nwaitConfig=3\nwaitDataProgram=0.5\n") +
+      Row(1, "whole", "waitTERA=11\nwaitTPROG=3\nwaittDPROG=6\n"));
+  const DeviceList rows = ReadDeviceRows(ini);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].waitTERA, WaitTime::FromTenths(109));
+  EXPECT_EQ(rows[0].waitTPROG, WaitTime::FromTenths(25));
+  EXPECT_EQ(rows[0].waittDPROG, WaitTime::FromTenths(55));
+  EXPECT_EQ(rows[0].waitConfig, WaitTime(3));
+  EXPECT_EQ(rows[0].waitDataProgram, WaitTime::FromTenths(5));
+  EXPECT_EQ(rows[1],
+            (DeviceInfo{.devName = "whole", .waitTERA = 11, .waitTPROG = 3, .waittDPROG = 6}));
+  EXPECT_FALSE(FindDeviceRowProblem(ini).has_value());
+}
+
+TEST_F(DeviceDatabaseTest, TheFirstWaitThatIsNoneIsNamedWithItsRow) {
+  Use(Row(0, "good", "waitTPROG=2.5\n") + Row(1, "bad", "waitTERA=10.92\nwaitTPROG=3ms\n"));
+  const std::optional<SettingProblem> problem = FindDeviceRowProblem(ini);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_EQ(problem->English(),
+            "tesvo.ini [device1] waitTERA=10.92: expected milliseconds from 0 to 60000, whole "
+            "or in tenths (e.g. 2.5)");
+  EXPECT_NE(problem->Japanese().find("[device1] waitTERA=10.92"), std::string::npos);
+  // Rows after the end of the list are never read, so their values are nobody's problem.
+  Use(Row(0, "good") + Row(2, "unread", "waitTERA=x\n"));
+  EXPECT_FALSE(FindDeviceRowProblem(ini).has_value());
+}
+
+TEST_F(DeviceDatabaseTest, ABadWaitInTheShippedRowsOfAUsersCopyIsNamedToo) {
+  const std::filesystem::path shipped = folder / "shipped.ini";
+  ScratchFolder::Write(shipped, Row(0, "PIC16F84A", "waitTPROG=8\nwaittDPROG=eight\n"));
+  Use("[setting]\nport=LPT1\n");
+  ini.SetShippedFile(shipped);
+  const std::optional<SettingProblem> problem = FindDeviceRowProblem(ini);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_EQ(problem->key, "waittDPROG");
+  EXPECT_EQ(problem->value, "eight");
+}

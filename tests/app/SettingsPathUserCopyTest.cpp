@@ -102,7 +102,7 @@ TEST_F(UserCopyTest, AnUpdatesDeviceRowReachesTheUsersCopyAndTheUsersRowsWin) {
     std::vector<std::string> names;
     for (const SourcedRow& row : ReadSourcedDeviceRows(ini))
       names.push_back(row.row.devName + " " + std::string(RowSourceName(row.source)) + " " +
-                      std::to_string(row.row.waitTPROG));
+                      row.row.waitTPROG.Text());
     return names;
   };
   EXPECT_EQ(listed(), (std::vector<std::string>{"PIC16F84A shipped 8", "PIC16F877A shipped 0"}));

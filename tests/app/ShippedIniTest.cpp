@@ -120,6 +120,9 @@ TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
     EXPECT_GE(row.devType, 0);
     EXPECT_LE(row.devType, 14);
     EXPECT_TRUE(FamilyFits(row.devName, row.devType)) << "devType " << row.devType;
+    for (const char* key : {"waitTERA", "waitTPROG", "waittDPROG"}) {
+      EXPECT_NE(ini.GetString(section, key, ""), "") << "missing " << key;
+    }
     EXPECT_GT(row.waitTERA, 0);
     EXPECT_GT(row.waitTPROG, 0);
     // A part without data EEPROM has no data cycle to time.
@@ -132,6 +135,7 @@ TEST(ShippedIniTest, EveryRowIsCompleteAndWithinTheImage) {
     EXPECT_LT(row.devid, 1 << 9) << "a 14-bit ID word shifted right by five";
   }
   EXPECT_EQ(names.size(), kFamilies.size());
+  EXPECT_FALSE(FindDeviceRowProblem(ini).has_value()) << "every wait reads as one";
 }
 
 TEST(ShippedIniTest, NoTwoRowsShareADeviceIdWithoutAReason) {

@@ -490,6 +490,28 @@ TEST_F(CliTest, SettingsFilesThatCannotBeReadAreNamedAndNothingElseIsBlamed) {
   }
 }
 
+// A device row's wait that is no time is named, with its row, before any command uses the row:
+// a chip programmed with a guessed wait may keep half-written words.
+TEST_F(CliTest, AWaitThatIsNoTimeStopsEveryCommandWithItsRow) {
+  const fs::path ini = Write("tesvo.ini",
+                             "[setting]\nportBackend=simulator\n[device0]\ndevName=PIC16F84A\n"
+                             "devid=43\nprogSize=1024\ndataSize=64\ndevType=1\nwaitTERA=10\n"
+                             "waitTPROG=8ms\nwaittDPROG=8\n");
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {"devices"},
+           {"write", Hex("filled877a").string(), "--sim", "16F84A", "--sim-file", "chip.txt",
+            "--device", "16F84A"}}) {
+    SCOPED_TRACE(args[0]);
+    args.insert(args.begin(), {"--ini", ini.string()});
+    const CliRun run = RunCli(args, folder.Path(), 10);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.err,
+              "tesvo-cli: tesvo.ini [device0] waitTPROG=8ms: expected milliseconds from 0 to "
+              "60000, whole or in tenths (e.g. 2.5)\n");
+    EXPECT_FALSE(fs::exists(folder / "chip.txt"));
+  }
+}
+
 // The simulated chip's memory file is read whole as well: one far too large is refused
 // before it is read, and left as it is.
 TEST_F(CliTest, AMemoryFileOverTheSizeLimitIsRefusedUnread) {

@@ -107,7 +107,7 @@ struct CampaignRun {
   bool autoDevice = false;
   std::vector<std::string> simulatorLines;
   std::string waitKey;  // kShortWait: the wait of the row that is cut
-  int32_t waitValue = 0;
+  WaitTime waitValue = 0;
   MemoryImage file;       // what the HEX file holds
   ChipMemory chip{0, 0};  // what the chip holds before the command
   bool chipHoldsFile = false;
@@ -122,7 +122,7 @@ struct CampaignRun {
     text << "run " << index << ": " << NameOf(command) << " on " << row->devName << " at " << port
          << (autoDevice ? " (auto)" : "") << ", fault " << NameOf(fault);
     for (const std::string& line : simulatorLines) text << " [" << line << "]";
-    if (!waitKey.empty()) text << " [" << waitKey << "=" << waitValue << "]";
+    if (!waitKey.empty()) text << " [" << waitKey << "=" << waitValue.Text() << "]";
     if (selected != nullptr) text << " [as " << selected->devName << "]";
     if (lostOsccal) text << " [OSCCAL " << std::hex << *lostOsccal << std::dec << "]";
     return text.str();
@@ -257,13 +257,14 @@ class Campaign {
         run.simulatorLines = {"codeProtected=1"};
         break;
       case Fault::kShortWait: {
-        const std::pair<const char*, int32_t> waits[] = {{"waitTPROG", run.row->waitTPROG},
-                                                         {"waittDPROG", run.row->waittDPROG},
-                                                         {"waitTERA", run.row->waitTERA}};
+        const std::pair<const char*, WaitTime> waits[] = {{"waitTPROG", run.row->waitTPROG},
+                                                          {"waittDPROG", run.row->waittDPROG},
+                                                          {"waitTERA", run.row->waitTERA}};
         const auto& [key, value] = waits[random() % std::size(waits)];
         run.waitKey = key;
-        run.waitValue =
-            value > 0 ? static_cast<int32_t>(random() % static_cast<uint64_t>(value)) : 0;
+        const int32_t tenths = value.Tenths();
+        run.waitValue = WaitTime::FromTenths(
+            tenths > 0 ? static_cast<int32_t>(random() % static_cast<uint64_t>(tenths)) : 0);
         break;
       }
     }
@@ -296,8 +297,7 @@ void CutWait(const CampaignRun& run, const fs::path& ini) {
   const DeviceList rows = ReadDeviceRows(file);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].devName != run.row->devName) continue;
-    ASSERT_TRUE(
-        file.WriteString("device" + std::to_string(i), run.waitKey, std::to_string(run.waitValue)));
+    ASSERT_TRUE(file.WriteString("device" + std::to_string(i), run.waitKey, run.waitValue.Text()));
     return;
   }
 }

@@ -138,7 +138,7 @@ TEST(ChipCommandRunner, AnAreaTheFrontEndRefusesFailsWithoutTouchingTheChip) {
 // The time is on the programmer's clock; a write leaves out its erase, an erase alone counts.
 TEST(ChipCommandRunner, ElapsedTimeIsThatOfTheProgrammersClock) {
   Rig rig;
-  const double erase = ShippedRow("PIC16F877A").waitTERA / 1000.0;
+  const double erase = ShippedRow("PIC16F877A").waitTERA.Milliseconds() / 1000.0;
   double before = rig.Now();
   const ChipOutcome write = rig.runner.Run(ChipCommand::kWriteAll, rig.sim.image, nullptr);
   const double writeSpan = rig.Now() - before;

@@ -28,10 +28,12 @@ TEST(PrecisionTimer, CountsOfTwoToTheThirtyFirstAndAboveReturnAfterOneSample) {
   }
 }
 
+enum class Unit { kMilliseconds, kTenthsOfMilliseconds, kMicroseconds };
+
 struct WaitCase {
   int64_t frequency;
   int64_t step;
-  bool milliseconds;
+  Unit unit;
   uint32_t n;
   int64_t minimumTicks;
 };
@@ -45,23 +47,34 @@ TEST_P(PrecisionTimerLength, LastsAtLeastTheCountAndAtMostOneStepMore) {
   PrecisionTimer timer(clock);
   clock.ticks = 123'456'789;  // time before the call is not counted
   const int64_t before = clock.ticks;
-  if (c.milliseconds) {
-    timer.WaitMilliseconds(c.n);
-  } else {
-    timer.WaitMicroseconds(c.n);
+  switch (c.unit) {
+    case Unit::kMilliseconds:
+      timer.WaitMilliseconds(c.n);
+      break;
+    case Unit::kTenthsOfMilliseconds:
+      timer.WaitTenthsOfMilliseconds(c.n);
+      break;
+    case Unit::kMicroseconds:
+      timer.WaitMicroseconds(c.n);
+      break;
   }
   const int64_t waited = clock.ticks - (before + c.step);  // from the first sample
   EXPECT_GE(waited, c.minimumTicks);
   EXPECT_LT(waited, c.minimumTicks + c.step);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrecisionTimerLength,
-                         testing::Values(WaitCase{1'000'000, 1, true, 5, 5'000},
-                                         WaitCase{1'000'000, 1, false, 7, 7},
-                                         WaitCase{3'579'545, 1, false, 1, 4},
-                                         WaitCase{1'000'000'000, 333, false, 10, 10'000},
-                                         WaitCase{1'000'000'000, 1'000'000, true, 10, 10'000'000},
-                                         WaitCase{10'000'000, 7, true, 2, 20'000}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrecisionTimerLength,
+    testing::Values(WaitCase{1'000'000, 1, Unit::kMilliseconds, 5, 5'000},
+                    WaitCase{1'000'000, 1, Unit::kMicroseconds, 7, 7},
+                    WaitCase{3'579'545, 1, Unit::kMicroseconds, 1, 4},
+                    WaitCase{1'000'000'000, 333, Unit::kMicroseconds, 10, 10'000},
+                    WaitCase{1'000'000'000, 1'000'000, Unit::kMilliseconds, 10, 10'000'000},
+                    WaitCase{10'000'000, 7, Unit::kMilliseconds, 2, 20'000},
+                    // 2.5 ms, and one tenth on a counter that does not
+                    // divide evenly into tenths.
+                    WaitCase{1'000'000, 1, Unit::kTenthsOfMilliseconds, 25, 2'500},
+                    WaitCase{3'579'545, 1, Unit::kTenthsOfMilliseconds, 1, 358}));
 
 // A counter without a frequency cannot be divided by: the timer spins on the system's
 // monotonic clock instead, and the waits still last their length.

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/DeviceDatabase.h"
 #include "image/FamilyTraits.h"
 #include "image/OutOfReachParts.h"
 #include "sim/chip/FactoryCalibration.h"
@@ -81,29 +82,18 @@ INSTANTIATE_TEST_SUITE_P(AllRows, ShippedRow,
                                           testing::Values("LPT1", "COM1")),
                          RowName);
 
-int32_t& WaitField(DeviceInfo& row, WaitKind kind) {
-  switch (kind) {
-    case WaitKind::kTERA:
-      return row.waitTERA;
-    case WaitKind::kTPROG:
-      return row.waitTPROG;
-    case WaitKind::kTDPROG:
-      break;
-  }
-  return row.waittDPROG;
-}
+// The simulated chips complete a cycle only at the figure the row's comment gives, and each
+// row waits that figure in the timer's steps of a tenth of a millisecond: one step less, in any
+// of the row's waits, leaves the chip unerased or unwritten. The chip starts out full of zeros,
+// so that an erase that does not happen shows, and a parallel port uses every wait.
+class ShortWait : public testing::TestWithParam<std::tuple<size_t, size_t>> {};
 
-// The simulated chips complete a cycle only at the longest time their datasheet gives, and
-// each row waits that time rounded up to whole milliseconds: one millisecond less, in any of
-// the three waits, leaves the chip unerased or unwritten. The chip starts out full of zeros,
-// so that an erase that does not happen shows, and a parallel port uses all three waits.
-class ShortWait : public testing::TestWithParam<std::tuple<size_t, WaitKind>> {};
-
-TEST_P(ShortWait, OneMillisecondLessLeavesTheChipUnerasedOrUnwritten) {
-  const auto [index, kind] = GetParam();
+TEST_P(ShortWait, OneTimerStepLessLeavesTheChipUnerasedOrUnwritten) {
+  const auto [index, key] = GetParam();
   ASSERT_LT(index, ShippedRows().size());
   DeviceInfo row = ShippedRows()[index];
-  if (WaitField(row, kind) == 0) GTEST_SKIP() << "no cycle of the row waits it";
+  WaitTime DeviceInfo::*const wait = kDeviceWaitKeys[key].field;
+  if ((row.*wait).IsZero()) GTEST_SKIP() << "no cycle of the row waits it";
   row.progSize = std::min(row.progSize, 64);
   row.dataSize = std::min(row.dataSize, 16);
   SimRig rig(row.devName, "LPT1");
@@ -140,23 +130,22 @@ TEST_P(ShortWait, OneMillisecondLessLeavesTheChipUnerasedOrUnwritten) {
     return ok;
   };
   DeviceInfo shortened = row;
-  --WaitField(shortened, kind);
-  EXPECT_FALSE(erasesAndWrites(shortened));
+  shortened.*wait = WaitTime::FromTenths((row.*wait).Tenths() - 1);
+  EXPECT_FALSE(erasesAndWrites(shortened))
+      << kDeviceWaitKeys[key].key << "=" << (shortened.*wait).Text();
   EXPECT_GT(rig.chip->Statistics().cyclesTooShort, 0);
   EXPECT_TRUE(erasesAndWrites(row)) << "the row's own wait puts it right";
 }
 
 std::string ShortWaitName(const testing::TestParamInfo<ShortWait::ParamType>& info) {
-  const auto [index, kind] = info.param;
+  const auto [index, key] = info.param;
   std::string name = index < ShippedRows().size() ? ShippedRows()[index].devName : "none";
-  constexpr const char* kWaitNames[] = {"waitTERA", "waitTPROG", "waittDPROG"};
-  return name + "_" + kWaitNames[static_cast<int>(kind)];
+  return name + "_" + std::string(kDeviceWaitKeys[key].key);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRows, ShortWait,
                          testing::Combine(testing::Range<size_t>(0, ShippedRows().size()),
-                                          testing::Values(WaitKind::kTERA, WaitKind::kTPROG,
-                                                          WaitKind::kTDPROG)),
+                                          testing::Range<size_t>(0, kDeviceWaitKeys.size())),
                          ShortWaitName);
 
 TEST(ShippedRows, DatabaseIsThere) {

@@ -156,6 +156,43 @@ std::string EditorText(const FamilyTraits& row) {
   return options.options.empty() ? "hexadecimal entry" : std::string(options.name);
 }
 
+// A row's own configuration and data-programming waits time exactly the cycles they name, and
+// a row without them times those cycles as before, with its family's wait.
+TEST(FamilyTraitsTest, OwnWaitsTimeTheirCyclesAndFallBackToTheFamilysWait) {
+  const DeviceInfo plain = {.devName = "plain", .waitTERA = 11, .waitTPROG = 2, .waittDPROG = 4};
+  DeviceInfo own = plain;
+  own.waitConfig = WaitTime::FromTenths(25);
+  own.waitDataProgram = WaitTime::FromTenths(15);
+  const struct {
+    int32_t devType;
+    WaitTime configPlain;  // the configuration area's wait after the erase without waitConfig
+    WaitTime dataPlain;    // a data byte's programming wait after the erase
+    bool dataProgramOnly;  // that cycle only programs: waitDataProgram times it
+  } cases[] = {
+      {.devType = 0, .configPlain = 2, .dataPlain = 4, .dataProgramOnly = false},
+      {.devType = 6, .configPlain = 2, .dataPlain = 4, .dataProgramOnly = true},
+      {.devType = 7, .configPlain = 2, .dataPlain = 4, .dataProgramOnly = false},
+      {.devType = 10, .configPlain = 4, .dataPlain = 4, .dataProgramOnly = false},
+      {.devType = 11, .configPlain = 2, .dataPlain = 4, .dataProgramOnly = true},
+      {.devType = 12, .configPlain = 2, .dataPlain = 2, .dataProgramOnly = false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("devType " + std::to_string(c.devType));
+    const FamilyTraits& family = FamilyTraitsOf(c.devType);
+    EXPECT_EQ(WaitOf(plain, family.config.afterErase), c.configPlain);
+    EXPECT_EQ(WaitOf(own, family.config.afterErase), own.waitConfig);
+    EXPECT_EQ(WaitOf(own, family.config.alone), own.waitConfig);
+    EXPECT_EQ(WaitOf(plain, family.data.afterErase), c.dataPlain);
+    EXPECT_EQ(WaitOf(own, family.data.afterErase),
+              c.dataProgramOnly ? own.waitDataProgram : c.dataPlain);
+    EXPECT_EQ(WaitOf(own, family.program.afterErase), WaitOf(plain, family.program.afterErase))
+        << "program memory keeps its own wait";
+    if (family.data.rowErase) {
+      EXPECT_EQ(WaitOf(own, *family.data.rowErase), plain.waittDPROG) << "the erase keeps it";
+    }
+  }
+}
+
 TEST(FamilyTraitsTest, ReadmeTableDescribesEveryRow) {
   const auto table = ReadmeFamilyTable();
   const auto rows = AllFamilyTraits();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
 #include "app/LanguageSetting.h"
 #include "app/SettingsPath.h"
@@ -44,6 +45,10 @@ bool CMainApp::InitInstance() try {
     return false;
   }
   if (const std::optional<SettingProblem> problem = ApplyLanguageSetting(settings)) {
+    ui::ShowMessageBox(problem->Window());
+    return false;
+  }
+  if (const std::optional<SettingProblem> problem = FindDeviceRowProblem(settings)) {
     ui::ShowMessageBox(problem->Window());
     return false;
   }

@@ -125,7 +125,7 @@ TEST(FtdiPortIoTest, FramesTravelTogetherUntilTheChipMustAnswer) {
   port.SendCommandWithData(0x02, 0x1234);  // Load Data for Program Memory
   port.SendCommand(0x08);                  // Begin Erase/Programming
   EXPECT_EQ(stream.Transfers(), before) << "nothing asks for an answer yet";
-  ftdi.programmer->WaitMilliseconds(static_cast<uint32_t>(row.waitTPROG));
+  ftdi.programmer->WaitTenthsOfMilliseconds(static_cast<uint32_t>(row.waitTPROG.Tenths()));
   const int64_t afterCycle = stream.Transfers();
   EXPECT_EQ(port.ReadCommandData(0x04), 0x1234);  // Read Data from Program Memory
   EXPECT_EQ(stream.Transfers(), afterCycle + 1) << "the read frame is one transfer";
