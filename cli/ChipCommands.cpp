@@ -14,6 +14,8 @@
 #include "backend/PortStop.h"
 #include "backend/RestingPortIo.h"
 #include "cli/ChipReport.h"
+#include "cli/CliHelpTexts.h"
+#include "cli/CliTexts.h"
 #include "cli/ConfigCommand.h"
 #include "cli/HexLoading.h"
 #include "cli/PortArgument.h"
@@ -63,9 +65,8 @@ int ReportNoAnswer(CliContext& context) {
 // A port that could not be opened: the file and the system's reason as the backend gives
 // them, and the command that looks into what stands in the way.
 std::string PortFailureText(std::string_view portName, const std::string& why) {
-  std::string text = why.empty() ? std::string(portName) + " could not be opened" : why;
-  return text + "; tesvo-cli doctor --port " + std::string(portName) +
-         " tells what stands in the way";
+  const std::string text = why.empty() ? Fill(CliText().portNotOpened, {portName}) : why;
+  return Fill(CliText().portDoctorAdvice, {text, portName});
 }
 
 // The port backend, the programmer on the chosen port and the image of the chosen device,
@@ -146,12 +147,11 @@ class ChipSession {
       // hand" is for an ID it does not know, which --device names here.
       if (detection.Unanswered()) {
         const int status = ReportNoAnswer(context_);
-        context_.Error("a part without a device ID (16F84) reads the same: name it with --device");
+        context_.Error(CliText().noIdReadsTheSame);
         return status;
       }
       if (!detection.index) {
-        context_.Error(DevidText(detection.devid) +
-                       " matches no device row; name it with --device");
+        context_.Error(Fill(CliText().devidNameIt, {DevidText(detection.devid)}));
         return ChipExit::kNoDevice;
       }
       index = detection.index;
@@ -241,7 +241,7 @@ class AreaFailurePrinter : public ChipCommandListener {
     if (given && read.bandGap) return {.erase = true, .osccal = given};
     if (!options_.force) return {};
     context_.Error(calibration_texts::DoubtText(read));
-    context_.Error("--force: the chip is erased without the calibration it did not give");
+    context_.Error(CliText().forcedWithoutCalibration);
     return {.erase = true, .osccal = given};
   }
 
@@ -250,14 +250,6 @@ class AreaFailurePrinter : public ChipCommandListener {
   ChipCommand command_;
   const ChipOptions& options_;
 };
-
-constexpr std::string_view kCalibrationAdvice =
-    "give the chip's OSCCAL with --osccal 0x34xx (a HEX file read from it before holds it at "
-    "the last program word), or erase it without with --force";
-
-constexpr std::string_view kWrongPartAdvice =
-    "nothing was done: choose the chip's row with --device (or auto), or run it on this chip "
-    "anyway with --force";
 
 int ExitOf(const ChipOutcome& outcome) {
   switch (outcome.fault) {
@@ -293,8 +285,8 @@ void ReportFault(CliContext& context, const ChipOutcome& outcome) {
   if (const std::optional<std::string> fault = chip_texts::FaultText(outcome)) {
     context.Error(*fault);
   }
-  if (outcome.fault == ChipFault::kWrongPart) context.Error(kWrongPartAdvice);
-  if (outcome.fault == ChipFault::kCalibrationUnknown) context.Error(kCalibrationAdvice);
+  if (outcome.fault == ChipFault::kWrongPart) context.Error(CliText().wrongPartAdvice);
+  if (outcome.fault == ChipFault::kCalibrationUnknown) context.Error(CliText().calibrationAdvice);
 }
 
 // A command refused before anything reached the chip: the reason and its status.
@@ -330,15 +322,13 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   if (!options.givenOsccal.empty()) {
     const std::optional<uint16_t> osccal = ParseWord(options.givenOsccal);
     if (!osccal || !IsRetlw(*osccal)) {
-      context.Error("--osccal " + options.givenOsccal + " is not a RETLW (0x3400 to 0x34FF)");
+      context.Error(Fill(CliText().givenOsccalNotRetlw, {options.givenOsccal}));
       return CliExit::kUsage;
     }
   }
   if (command == ChipCommand::kRead && options.file == kStandardStream) {
     if (context.Json()) {
-      context.Error(
-          "read - puts the HEX file on the output, where --json puts its report: "
-          "name a file, or leave out --json");
+      context.Error(CliText().readToOutputWithJson);
       return CliExit::kUsage;
     }
     context.PutDataOnOutput();
@@ -364,7 +354,7 @@ int RunOnChip(CliContext& context, const ChipOptions& options, ChipCommand comma
   ReportOutcome(context, outcome);
   // Only what the chip gave without fault is saved as its contents.
   if (command == ChipCommand::kRead && outcome.ok &&
-      !SaveHexFile(context, options.file, session.image, "nothing was saved")) {
+      !SaveHexFile(context, options.file, session.image, CliText().nothingSaved)) {
     return CliExit::kFileFailed;
   }
   ReportFault(context, outcome);
@@ -430,7 +420,7 @@ int Identify(CliContext& context, const ChipOptions& options) {
   }
   if (detection.Unanswered()) return ReportNoAnswer(context);
   if (!detection.index) {
-    context.Error(ChipSession::DevidText(detection.devid) + " matches no device row");
+    context.Error(Fill(CliText().devidMatchesNoRow, {ChipSession::DevidText(detection.devid)}));
     return ChipExit::kNoDevice;
   }
   for (const DeviceInfo& row : devices) {
@@ -461,7 +451,7 @@ std::string Word(uint16_t word) {
 int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
   const std::optional<uint16_t> osccal = ParseWord(options.osccal);
   if (!osccal || !IsRetlw(*osccal)) {
-    context.Error(options.osccal + " is not a RETLW (0x3400 to 0x34FF)");
+    context.Error(Fill(CliText().osccalNotRetlw, {options.osccal}));
     return CliExit::kUsage;
   }
   ChipSession session(context, options);
@@ -469,7 +459,7 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
   const DeviceInfo& row = session.image.Current();
   const FamilyTraits& family = session.image.Family();
   if (family.calibration != CalibrationKind::kOsccalAndBandGap) {
-    context.Error(row.devName + " has no OSCCAL word");
+    context.Error(Fill(CliText().noOsccalWord, {row.devName}));
     return CliExit::kUsage;
   }
   AreaFailurePrinter printer(context, ChipCommand::kWriteProgram, options);
@@ -486,19 +476,17 @@ int WriteOsccalValue(CliContext& context, const ChipOptions& options) {
       context.Error(*chip_texts::FaultText(outcome));
       return ExitOf(outcome);
     }
-    context.ResultLine("OSCCAL " + Word(*osccal) + " written");
+    context.ResultLine(Fill(CliText().osccalWritten, {Word(*osccal)}));
     if (context.Json()) context.JsonReport().Set("osccal", *osccal);
     return CliExit::kOk;
   }
   const uint16_t now = programmer.Calibration().osccal.value_or(0x3FFF);
   if (now != 0x3FFF && now != *osccal && !options.force) {
-    context.Error("the chip's OSCCAL reads " + Word(now) +
-                  "; only a lost (blank) OSCCAL is written, nothing was changed (--force erases "
-                  "the whole chip to write it, the band-gap bits kept)");
+    context.Error(Fill(CliText().osccalAlreadyThere, {Word(now)}));
   } else if (now != 0x3FFF && now != *osccal && !programmer.Calibration().bandGap) {
     context.Error(calibration_texts::UnknownText(programmer.Calibration()));
   } else {
-    context.Error("OSCCAL reads " + Word(now) + " after writing " + Word(*osccal));
+    context.Error(Fill(CliText().osccalReadsOther, {Word(now), Word(*osccal)}));
   }
   return ChipExit::kAreaFailed;
 }
@@ -515,18 +503,16 @@ int RunStoppable(CliContext& context, std::string_view name, Command command) {
     status = command();
   } catch (const PortStopped& stop) {
     context.EndLiveLine();
-    context.Error("stopped by " + SignalName(stop.Signal()) + " " +
-                  context.Position().Unfinished() + ": the " + std::string(name) +
-                  " is unfinished; VPP and VDD are off");
+    context.Error(Fill(CliText().stoppedAt,
+                       {SignalName(stop.Signal()), context.Position().Unfinished(), name}));
     return ExitStatusOfSignal(stop.Signal());
   } catch (const std::exception& error) {
     context.EndLiveLine();
-    context.Error(std::string(name) + " ended by an error: " + error.what() +
-                  "; VPP and VDD are off");
+    context.Error(Fill(CliText().endedByError, {name, error.what()}));
     return CliExit::kFailed;
   }
   if (const int signal = PortStopSignal(); signal != 0) {
-    context.Error("stopped by " + SignalName(signal) + "; VPP and VDD are off");
+    context.Error(Fill(CliText().stoppedBySignal, {SignalName(signal)}));
     return ExitStatusOfSignal(signal);
   }
   return status;
@@ -536,72 +522,79 @@ using Runner = int (*)(CliContext&, const ChipOptions&);
 
 struct CommandSpec {
   const char* name;
-  const char* description;
+  Text CliHelpTexts::*description;
   Runner run;
-  const char* fileHelp;  // null: the command takes no file
+  Text CliHelpTexts::*fileHelp;  // null: the command takes no file
   bool withDevice;
 };
 
 constexpr CommandSpec kChipCommands[] = {
-    {"id", "Read the chip's device ID and name the matching device rows", Identify, nullptr, false},
-    {"write",
-     "Erase the chip, then write program, data and configuration, each verified (with --only: "
-     "write that area alone, without erasing)",
-     Write, "Intel HEX file to write", true},
-    {"verify", "Compare the chip's program, data and configuration with a HEX file", Verify,
-     "Intel HEX file to compare with", true},
-    {"read", "Read the chip into a blank image and save it as a HEX file", Read,
-     "Intel HEX file to create", true},
-    {"erase", "Erase the whole chip", Erase, nullptr, true},
-    {"osccal",
-     "Write a given OSCCAL value (a RETLW, 0x34xx, as a read saved it before it was lost) "
-     "into a 12F629/675 or 16F630/676 whose OSCCAL an earlier erase lost",
-     WriteOsccalValue, nullptr, true},
+    {.name = "id",
+     .description = &CliHelpTexts::id,
+     .run = Identify,
+     .fileHelp = nullptr,
+     .withDevice = false},
+    {.name = "write",
+     .description = &CliHelpTexts::write,
+     .run = Write,
+     .fileHelp = &CliHelpTexts::writeFile,
+     .withDevice = true},
+    {.name = "verify",
+     .description = &CliHelpTexts::verify,
+     .run = Verify,
+     .fileHelp = &CliHelpTexts::verifyFile,
+     .withDevice = true},
+    {.name = "read",
+     .description = &CliHelpTexts::read,
+     .run = Read,
+     .fileHelp = &CliHelpTexts::readFile,
+     .withDevice = true},
+    {.name = "erase",
+     .description = &CliHelpTexts::erase,
+     .run = Erase,
+     .fileHelp = nullptr,
+     .withDevice = true},
+    {.name = "osccal",
+     .description = &CliHelpTexts::osccal,
+     .run = WriteOsccalValue,
+     .fileHelp = nullptr,
+     .withDevice = true},
 };
 
 }  // namespace
 
 void AddChipCommands(CliCommands& commands) {
+  const CliHelpTexts& help = CliHelpText();
+  const auto text = [](Text shown) { return std::string(shown); };
   for (const CommandSpec& spec : kChipCommands) {
     auto options = std::make_shared<ChipOptions>();
     const Runner run = spec.run;
     CLI::App* command = commands.Add(
-        spec.name, spec.description,
+        spec.name, text(help.*spec.description),
         [options, run, name = spec.name](CliContext& context) {
           return RunStoppable(context, name, [&] { return run(context, *options); });
         },
         CliCommands::Report::kTextOrJson);
     if (spec.fileHelp != nullptr)
-      command->add_option("file", options->file, spec.fileHelp)->required();
+      command->add_option("file", options->file, text(help.*spec.fileHelp))->required();
     if (spec.run == WriteOsccalValue)
-      command->add_option("value", options->osccal, "the OSCCAL word, e.g. 0x3480")->required();
-    command->add_option("--port", options->port,
-                        "LPT1 to LPT3 or COM1 to COM4, or with portBackend=device a device file "
-                        "such as /dev/ttyUSB0 (default: the port of tesvo.ini)");
+      command->add_option("value", options->osccal, text(help.osccalValue))->required();
+    command->add_option("--port", options->port, text(help.port));
     if (spec.withDevice) {
-      command->add_option("--device", options->device,
-                          "device name of tesvo.ini, or auto to detect it (default auto)");
+      command->add_option("--device", options->device, text(help.deviceOrAuto));
     }
-    command->add_option("--sim", options->simPart,
-                        "put a simulated chip of this part (e.g. 16F877A) on the port");
-    command->add_option("--sim-file", options->simFile,
-                        "keep the simulated chip's memory in this file between runs");
+    command->add_option("--sim", options->simPart, text(help.sim));
+    command->add_option("--sim-file", options->simFile, text(help.simFile));
     if (spec.withDevice) {
-      command->add_flag("--force", options->force,
-                        "go on with a chip whose device ID is another part's than --device; "
-                        "erase without the calibration the chip did not give (write, erase); "
-                        "write over an OSCCAL word that is there by erasing the chip (osccal)");
+      command->add_flag("--force", options->force, text(help.force));
     }
     if (spec.run == Write || spec.run == Erase) {
-      command->add_option("--osccal", options->givenOsccal,
-                          "the OSCCAL to put back after the erase where the chip's cannot be read "
-                          "(12F629 family; a RETLW, e.g. 0x3480)");
+      command->add_option("--osccal", options->givenOsccal, text(help.givenOsccal));
     }
     if (spec.run == Write) {
-      command->add_option("--only", options->only, "write one area alone: program, data or config")
+      command->add_option("--only", options->only, text(help.only))
           ->check(CLI::IsMember({"program", "data", "config"}));
-      command->add_flag("--yes", options->yes,
-                        "write a configuration word that protects the chip without asking");
+      command->add_flag("--yes", options->yes, text(help.yes));
     }
   }
 }

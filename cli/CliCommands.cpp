@@ -1,12 +1,15 @@
 #include "cli/CliCommands.h"
 
+#include "cli/CliHelpTexts.h"
+
 CLI::App* CliCommands::Add(const std::string& name, const std::string& description, Action run,
                            Report report) {
   CLI::App* command = app_.add_subcommand(name, description);
+  // The subcommand made its help flag before it took over the group its options go in.
+  command->set_help_flag("-h,--help", std::string(CliHelpText().helpFlag));
   auto json = std::make_shared<bool>(false);
   if (report == Report::kTextOrJson) {
-    command->add_flag("--json", *json,
-                      "print the results as one JSON object on the output (fields: README)");
+    command->add_flag("--json", *json, std::string(CliHelpText().json));
   }
   entries_.push_back({command, std::move(run), std::move(json)});
   return command;

@@ -4,6 +4,7 @@
 
 #include "app/DeviceDatabase.h"
 #include "backend/SimulatorMark.h"
+#include "cli/CliTexts.h"
 #include "file/FileSizeLimit.h"
 #include "file/Utf8Path.h"
 #include "image/NameMatch.h"
@@ -67,12 +68,12 @@ std::optional<std::string> CliContext::TakeStandardInput(std::string* reason) {
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     bytes.append(chunk, static_cast<size_t>(in.gcount()));
     if (bytes.size() > kMaxReadBytes) {
-      *reason = "holds more than " + std::to_string(kMaxReadBytes) + " bytes";
+      *reason = Fill(CliText().inputTooLarge, {std::to_string(kMaxReadBytes)});
       return std::nullopt;
     }
   }
   if (in.bad()) {
-    *reason = "could not be read";
+    *reason = std::string(CliText().inputUnreadable);
     return std::nullopt;
   }
   return bytes;
@@ -87,8 +88,7 @@ const DeviceList& CliContext::Devices() {
   if (!devices_) {
     devices_ = ReadDeviceRows(ini_);
     if (devices_->empty()) {
-      Error(Utf8OfPath(ini_.Path()) +
-            ": no device rows (the file is missing or unreadable, or [device0] has no devName)");
+      Error(Fill(CliText().noDeviceRows, {Utf8OfPath(ini_.Path())}));
     }
   }
   return *devices_;
@@ -104,8 +104,7 @@ std::optional<int32_t> CliContext::FindDevice(std::string_view name) {
     if (SamePartName(devices[i].devName, name)) return static_cast<int32_t>(i);
   }
   missingDeviceExit_ = CliExit::kUsage;
-  Error("no device \"" + std::string(name) + "\" in " + Utf8OfPath(ini_.Path()) +
-        "; \"tesvo-cli devices\" lists the names");
+  Error(Fill(CliText().noSuchDevice, {name, Utf8OfPath(ini_.Path())}));
   return std::nullopt;
 }
 

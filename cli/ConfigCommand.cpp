@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/ProgramSettings.h"
+#include "cli/CliHelpTexts.h"
+#include "cli/CliTexts.h"
 #include "cli/HexLoading.h"
 
 namespace {
@@ -43,15 +45,16 @@ std::optional<int32_t> ChosenDevice(CliContext& context, const std::string& name
 }
 
 std::string WordHeading(const DeviceInfo& device, int word, uint16_t value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "word %d (0x%04X): %04X", word + 1,
-                static_cast<unsigned>(device.configBase + word), static_cast<unsigned>(value));
-  return text;
+  char address[16];
+  std::snprintf(address, sizeof address, "0x%04X", static_cast<unsigned>(device.configBase + word));
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "%04X", static_cast<unsigned>(value));
+  return Fill(CliText().configWord, {std::to_string(word + 1), address, shown});
 }
 
 void PrintExplanation(std::ostream& out, const DeviceInfo& device, const ConfigWords& words,
                       const ConfigExplanation& explanation) {
-  out << device.devName << " configuration\n";
+  out << Fill(CliText().configHeading, {device.devName}) << '\n';
   for (int w = 0; w < explanation.words; ++w) {
     out << WordHeading(device, w, words[static_cast<size_t>(w)]) << '\n';
     for (const ExplainedOption& option : explanation.options) {
@@ -62,10 +65,9 @@ void PrintExplanation(std::ostream& out, const DeviceInfo& device, const ConfigW
     }
   }
   if (!explanation.hasOptions)
-    out << "  (no option list for devType " << device.devType
-        << ": the word is entered as a number)\n";
+    out << Fill(CliText().configNoOptions, {std::to_string(device.devType)}) << '\n';
   for (const ConfigWarning& warning : explanation.warnings)
-    out << "warning: " << warning.text << '\n';
+    out << Fill(CliText().warning, {warning.text}) << '\n';
 }
 
 void ReportExplanation(JsonValue& report, const DeviceInfo& device, const ConfigWords& words,
@@ -100,7 +102,7 @@ void ReportExplanation(JsonValue& report, const DeviceInfo& device, const Config
 
 int Explain(CliContext& context, const ConfigOptions& options) {
   if (options.hexPath.empty() == options.words.empty() || options.words.size() > 2) {
-    context.Error("config takes a HEX file or --word (once per configuration word), not both");
+    context.Error(CliText().configFileOrWord);
     return CliExit::kUsage;
   }
   const std::optional<int32_t> index = ChosenDevice(context, options.device);
@@ -116,7 +118,7 @@ int Explain(CliContext& context, const ConfigOptions& options) {
   for (size_t w = 0; w < options.words.size(); ++w) {
     const std::optional<uint16_t> word = ParseWord(options.words[w]);
     if (!word) {
-      context.Error("--word " + options.words[w] + ": not a hexadecimal word (0 to FFFF)");
+      context.Error(Fill(CliText().configWordNotHex, {options.words[w]}));
       return CliExit::kUsage;
     }
     image.config[w] = *word;
@@ -143,7 +145,7 @@ bool IsYes(const std::string& answer) {
 
 void PrintConfigWarnings(CliContext& context, const ConfigExplanation& explanation) {
   for (const ConfigWarning& warning : explanation.warnings)
-    context.Error("warning: " + warning.text);
+    context.Error(Fill(CliText().warning, {warning.text}));
 }
 
 int ConfirmConfigWrite(CliContext& context, const MemoryImage& image, bool yes) {
@@ -153,31 +155,24 @@ int ConfirmConfigWrite(CliContext& context, const MemoryImage& image, bool yes) 
   PrintConfigWarnings(context, explanation);
   if (yes) return CliExit::kOk;
   if (context.InputIsTerminal()) {
-    context.Prompt("write the protecting configuration word? [y/N] ");
+    context.Prompt(CliText().configProtectQuestion);
     std::string answer;
     if (std::getline(context.In(), answer) && IsYes(answer)) return CliExit::kOk;
   }
-  context.Error(context.InputIsTerminal()
-                    ? "nothing was written"
-                    : "nothing was written: the word protects the chip, and --yes confirms it "
-                      "when the input is no terminal");
+  context.Error(context.InputIsTerminal() ? CliText().configNotWritten
+                                          : CliText().configNotWrittenNoTerminal);
   return ConfigExit::kNotConfirmed;
 }
 
 void AddConfigCommand(CliCommands& commands) {
+  const CliHelpTexts& help = CliHelpText();
   auto options = std::make_shared<ConfigOptions>();
   CLI::App* command = commands.Add(
-      "config",
-      "Explain the configuration word(s) of a HEX file or of --word in the family's options, "
-      "as the configuration editor shows them, with their gputils names and warnings",
+      "config", std::string(help.config),
       [options](CliContext& context) { return Explain(context, *options); },
       CliCommands::Report::kTextOrJson);
-  command->add_option("file", options->hexPath, "Intel HEX file whose configuration to explain");
-  command->add_option("--word", options->words,
-                      "a configuration word in hexadecimal, e.g. 3F72; give it twice for the "
-                      "second word of two-word parts");
-  command->add_option("--device", options->device,
-                      "device name of tesvo.ini (default: the device tesvo.ini selects)");
-  command->add_flag("--gpasm", options->gpasm,
-                    "print the word(s) as __CONFIG lines of gputils names instead");
+  command->add_option("file", options->hexPath, std::string(help.configFile));
+  command->add_option("--word", options->words, std::string(help.word));
+  command->add_option("--device", options->device, std::string(help.deviceSelected));
+  command->add_flag("--gpasm", options->gpasm, std::string(help.gpasm));
 }

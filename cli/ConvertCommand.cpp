@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "cli/CliHelpTexts.h"
+#include "cli/CliTexts.h"
 #include "cli/HexLoading.h"
 #include "file/Utf8Path.h"
 #include "image/DumpViews.h"
@@ -33,7 +35,7 @@ int Convert(CliContext& context, const ConvertOptions& options) {
   if (status == CliExit::kFileFailed) return status;
 
   TakeBackViews(image);
-  if (!SaveHexFile(context, options.outPath, image, "the file is as it was"))
+  if (!SaveHexFile(context, options.outPath, image, CliText().fileAsItWas))
     return CliExit::kFileFailed;
   return status;
 }
@@ -41,15 +43,12 @@ int Convert(CliContext& context, const ConvertOptions& options) {
 }  // namespace
 
 void AddConvertCommand(CliCommands& commands) {
+  const CliHelpTexts& help = CliHelpText();
   auto options = std::make_shared<ConvertOptions>();
-  CLI::App* command = commands.Add(
-      "convert",
-      "Load a HEX file into a blank image of the device and save it as the window saves: every "
-      "area of the device, upper-case digits, CR LF",
-      [options](CliContext& context) { return Convert(context, *options); });
-  command->add_option("in", options->inPath, "Intel HEX file to load")->required();
-  command->add_option("out", options->outPath, "Intel HEX file to write (replaced whole)")
-      ->required();
-  command->add_option("--device", options->device, "device name of tesvo.ini, e.g. 16F877A")
-      ->required();
+  CLI::App* command =
+      commands.Add("convert", std::string(help.convert),
+                   [options](CliContext& context) { return Convert(context, *options); });
+  command->add_option("in", options->inPath, std::string(help.convertIn))->required();
+  command->add_option("out", options->outPath, std::string(help.convertOut))->required();
+  command->add_option("--device", options->device, std::string(help.deviceNamed))->required();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DeviceDatabase.h"
+#include "cli/CliHelpTexts.h"
 
 namespace {
 
@@ -67,10 +68,6 @@ int ListDevices(CliContext& context) {
 }  // namespace
 
 void AddDevicesCommand(CliCommands& commands) {
-  commands.Add("devices",
-               "List the device rows of the settings file: index, devName, devid, program words, "
-               "data bytes and devType (the programming family); for the user's copy of the "
-               "shipped file also where each row comes from (shipped, user (edited), user "
-               "(added))",
-               ListDevices, CliCommands::Report::kTextOrJson);
+  commands.Add("devices", std::string(CliHelpText().devices), ListDevices,
+               CliCommands::Report::kTextOrJson);
 }

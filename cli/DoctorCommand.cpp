@@ -10,6 +10,8 @@
 #include "backend/doctor/ExaminePorts.h"
 #include "backend/doctor/ProbeProgrammer.h"
 #include "cli/ChipCommands.h"
+#include "cli/CliHelpTexts.h"
+#include "cli/CliTexts.h"
 #include "cli/PortArgument.h"
 #include "file/Utf8Path.h"
 
@@ -73,7 +75,7 @@ int RunDoctor(CliContext& context, const DoctorOptions& options) {
   }
 
   DoctorReport report = ExaminePorts(request);
-  context.Report() << "settings: " << context.Ini().Path().string() << '\n';
+  context.Report() << Fill(CliText().doctorSettings, {context.Ini().Path().string()}) << '\n';
   if (context.Json()) {
     context.JsonReport().Set("settings", Utf8OfPath(context.Ini().Path()));
     context.JsonReport().Set("backend", request.backend);
@@ -83,16 +85,16 @@ int RunDoctor(CliContext& context, const DoctorOptions& options) {
   if (options.probe) {
     const size_t before = report.findings.size();
     if (!report.usable) {
-      report.Add(FindingLevel::kNote, "line test skipped: the port cannot be used");
+      report.Add(FindingLevel::kNote, std::string(CliText().doctorProbeSkipped));
     } else if (std::unique_ptr<PortBackend> opened = OpenPortBackend(*backend, &error)) {
       ProbeProgrammer(*opened, request.port, report);
     } else {
-      report.Add(FindingLevel::kProblem, "line test: " + error.text);
+      report.Add(FindingLevel::kProblem, Fill(CliText().doctorProbeFailed, {error.text}));
       report.Close();
     }
     Print(context, report, before);
   }
-  context.Report() << "verdict: " << report.verdict << '\n';
+  context.Report() << Fill(CliText().doctorVerdict, {report.verdict}) << '\n';
   if (context.Json()) ReportFindings(context, report);
   return report.usable ? CliExit::kOk : ChipExit::kPortFailed;
 }
@@ -100,18 +102,12 @@ int RunDoctor(CliContext& context, const DoctorOptions& options) {
 }  // namespace
 
 void AddDoctorCommand(CliCommands& commands) {
+  const CliHelpTexts& help = CliHelpText();
   auto options = std::make_shared<DoctorOptions>();
   CLI::App* command = commands.Add(
-      "doctor",
-      "Check what stands between this machine and the programmer: the port device files and "
-      "which of them tesvo.ini maps, ppdev, access rights, a program holding the port, USB "
-      "serial adapters, the direct backend's port grant (Windows: iogate, administrator)",
+      "doctor", std::string(help.doctor),
       [options](CliContext& context) { return RunDoctor(context, *options); },
       CliCommands::Report::kTextOrJson);
-  command->add_option("--port", options->port,
-                      "LPT1 to LPT3 or COM1 to COM4, or with portBackend=device a device file "
-                      "such as /dev/ttyUSB0 (default: the port of tesvo.ini)");
-  command->add_flag("--probe", options->probe,
-                    "with the programmer on the port and NO chip in its socket: switch the data "
-                    "line and read it back, to tell which line is wrong");
+  command->add_option("--port", options->port, std::string(help.port));
+  command->add_flag("--probe", options->probe, std::string(help.probe));
 }

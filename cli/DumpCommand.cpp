@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/CliHelpTexts.h"
+#include "cli/CliTexts.h"
 #include "cli/HexLoading.h"
 #include "file/Utf8Path.h"
 #include "image/DumpViews.h"
@@ -42,26 +44,25 @@ int Dump(CliContext& context, const DumpOptions& options) {
   if (status == CliExit::kFileFailed) return status;
 
   std::ostream& out = context.Out();
-  PrintView(out, "プログラムエリア", kProgramViewHeading, BuildProgramView(image));
+  const CliTexts& titles = CliText();
+  PrintView(out, titles.dumpProgram, kProgramViewHeading, BuildProgramView(image));
   out << '\n';
-  PrintView(out, "データエリア", kDataViewHeading, BuildDataView(image));
+  PrintView(out, titles.dumpData, kDataViewHeading, BuildDataView(image));
   out << '\n';
-  PrintView(out, "ユーザーID", kUserIdViewHeading, BuildUserIdView(image));
+  PrintView(out, titles.dumpUserId, kUserIdViewHeading, BuildUserIdView(image));
   out << '\n';
-  PrintView(out, "コンフィグワード", "", BuildConfigDisplay(image));
+  PrintView(out, titles.dumpConfig, "", BuildConfigDisplay(image));
   return status;
 }
 
 }  // namespace
 
 void AddDumpCommand(CliCommands& commands) {
+  const CliHelpTexts& help = CliHelpText();
   auto options = std::make_shared<DumpOptions>();
-  CLI::App* command = commands.Add(
-      "dump",
-      "Load a HEX file into a blank image of the device and print the program, data and user-ID "
-      "views and the configuration word as the window shows them",
-      [options](CliContext& context) { return Dump(context, *options); });
-  command->add_option("file", options->hexPath, "Intel HEX file to load")->required();
-  command->add_option("--device", options->device, "device name of tesvo.ini, e.g. 16F877A")
-      ->required();
+  CLI::App* command = commands.Add("dump", std::string(help.dump), [options](CliContext& context) {
+    return Dump(context, *options);
+  });
+  command->add_option("file", options->hexPath, std::string(help.dumpFile))->required();
+  command->add_option("--device", options->device, std::string(help.deviceNamed))->required();
 }

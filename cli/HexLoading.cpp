@@ -3,6 +3,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/CliTexts.h"
 #include "file/Utf8Path.h"
 #include "image/HexFile.h"
 #include "image/HexFileTexts.h"
@@ -10,9 +11,13 @@
 namespace {
 
 std::string WhereReadingStopped(const std::string& name, const HexFile& hex) {
+  const std::string line = std::to_string(hex.StopLine());
   std::string where = name;
-  if (hex.StopLine() > 0) where += ": line " + std::to_string(hex.StopLine());
-  if (hex.StopColumn() > 0) where += ", column " + std::to_string(hex.StopColumn());
+  if (hex.StopLine() > 0 && hex.StopColumn() > 0) {
+    where = Fill(CliText().stopLineColumn, {name, line, std::to_string(hex.StopColumn())});
+  } else if (hex.StopLine() > 0) {
+    where = Fill(CliText().stopLine, {name, line});
+  }
   return where + ": " + hex.StopReason();
 }
 
@@ -28,14 +33,14 @@ std::string ShownName(const std::string& file, std::string_view stream) {
 }  // namespace
 
 int LoadHexFile(CliContext& context, const std::string& file, MemoryImage& image) {
-  const std::string name = ShownName(file, "the standard input");
+  const std::string name = ShownName(file, CliText().standardInput);
   HexFile hex;
   int result = HexResult::kCannotOpen;
   if (IsStandardStream(file)) {
     std::string reason;
     const std::optional<std::string> bytes = context.TakeStandardInput(&reason);
     if (!bytes) {
-      context.Error(name + " " + reason + "; nothing was loaded");
+      context.Error(Fill(CliText().inputRefused, {name, reason}));
       return CliExit::kFileFailed;
     }
     std::istringstream in(*bytes, std::ios::binary);
@@ -44,14 +49,15 @@ int LoadHexFile(CliContext& context, const std::string& file, MemoryImage& image
     result = hex.ReadHexFile(PathFromUtf8(file), image);
   }
   for (const std::string& note : hex_texts::LoadNotes(hex))
-    context.Error("warning: " + name + ": " + note);
+    context.Error(Fill(CliText().warning, {name + ": " + note}));
   if (result == HexResult::kOk) return CliExit::kOk;
   if (result == HexResult::kOutsideDevice) {
-    context.Error("warning: " + WhereReadingStopped(name, hex) + "; words outside " +
-                  image.Current().devName + " were dropped (is the device right?)");
+    context.Error(Fill(
+        CliText().warning,
+        {Fill(CliText().wordsDropped, {WhereReadingStopped(name, hex), image.Current().devName})}));
     return CliExit::kOutsideDevice;
   }
-  context.Error(WhereReadingStopped(name, hex) + "; nothing was loaded");
+  context.Error(Fill(CliText().nothingLoaded, {WhereReadingStopped(name, hex)}));
   return CliExit::kFileFailed;
 }
 
@@ -61,11 +67,11 @@ bool SaveHexFile(CliContext& context, const std::string& file, const MemoryImage
   if (IsStandardStream(file)) {
     hex.WriteHex(context.Out(), image);
     if (context.Out().flush()) return true;
-    context.Error("the standard output could not be written; " + std::string(unsaved));
+    context.Error(Fill(CliText().outputUnwritable, {unsaved}));
     return false;
   }
   std::string reason;
   if (hex.WriteHexFile(PathFromUtf8(file), image, &reason)) return true;
-  context.Error(file + ": " + reason + "; " + std::string(unsaved));
+  context.Error(Fill(CliText().fileUnwritable, {file, reason, unsaved}));
   return false;
 }

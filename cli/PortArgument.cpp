@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/CliTexts.h"
 #include "port/PortHardware.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::optional<PortKind> KindOfDeviceFile(const std::string& path) {
 
 std::string Listed(const PortBackendEntry& entry) {
   std::string listed(entry.ports.listed);
-  if (entry.doctor.needsDeviceFile) listed += ", or a device file such as /dev/ttyUSB0";
+  if (entry.doctor.needsDeviceFile) listed += CliText().orDeviceFile.view();
   return listed;
 }
 
@@ -35,8 +36,8 @@ std::optional<std::string> ChoosePort(std::string_view argument, PortBackendSett
   const PortBackendEntry* entry = FindPortBackend(settings.backend);
   // A backend the build does not have is reported when it is opened.
   if (entry == nullptr || entry->ports.answers(argument)) return std::string(argument);
-  const std::string refused = "--port " + std::string(argument) +
-                              ": portBackend=" + settings.backend + " takes " + Listed(*entry);
+  const std::string refused =
+      Fill(CliText().portRefused, {argument, settings.backend, Listed(*entry)});
   if (!IsPath(argument) || !entry->doctor.needsDeviceFile || argument.front() != '/') {
     *why = refused;
     return std::nullopt;
@@ -47,10 +48,7 @@ std::optional<std::string> ChoosePort(std::string_view argument, PortBackendSett
   }
   const std::optional<PortKind> kind = KindOfDeviceFile(path);
   if (!kind) {
-    *why = "--port " + path +
-           ": neither a parallel port (/dev/parportN) nor a serial one (/dev/tty…) by its name; "
-           "name it for a port in [ports] of tesvo.ini, e.g. COM1=" +
-           path;
+    *why = Fill(CliText().portFileUnknown, {path});
     return std::nullopt;
   }
   for (const StandardPort& port : kStandardPorts) {

@@ -4,23 +4,51 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "cli/CliTexts.h"
 #include "icsp/ExpectedWaits.h"
 
 namespace {
 
 constexpr int kBarWidth = 20;
 
-const char* AreaName(ProgressArea area) {
-  switch (area) {
-    case ProgressArea::Erase:
-      return "erase";
-    case ProgressArea::Program:
-      return "program";
-    case ProgressArea::Data:
-      return "data";
-    case ProgressArea::Config:
-      return "config";
+struct AreaWord {
+  ProgressArea area;
+  Text CliTexts::*word;
+};
+
+constexpr AreaWord kAreaWords[] = {
+    {.area = ProgressArea::Erase, .word = &CliTexts::progressErase},
+    {.area = ProgressArea::Program, .word = &CliTexts::progressProgram},
+    {.area = ProgressArea::Data, .word = &CliTexts::progressData},
+    {.area = ProgressArea::Config, .word = &CliTexts::progressConfig},
+};
+
+struct PassWord {
+  CommandPass pass;
+  Text CliTexts::*word;
+};
+
+// The erase pass is told by its area alone.
+constexpr PassWord kPassWords[] = {
+    {.pass = CommandPass::kCheck, .word = &CliTexts::passRead},
+    {.pass = CommandPass::kWrite, .word = &CliTexts::passWrite},
+    {.pass = CommandPass::kReadBack, .word = &CliTexts::passReadBack},
+    {.pass = CommandPass::kVerify, .word = &CliTexts::passVerify},
+    {.pass = CommandPass::kRead, .word = &CliTexts::passRead},
+};
+
+std::string_view AreaName(ProgressArea area) {
+  for (const AreaWord& entry : kAreaWords) {
+    if (entry.area == area) return CliText().*entry.word;
+  }
+  return "";
+}
+
+std::string_view PassWordOf(CommandPass pass) {
+  for (const PassWord& entry : kPassWords) {
+    if (entry.pass == pass) return CliText().*entry.word;
   }
   return "";
 }
@@ -64,8 +92,8 @@ void ProgressPrinter::OnProgress(ProgressArea area, int, int) {
 }
 
 std::string ProgressPrinter::Label() const {
-  std::string label = AreaName(*area_);
-  if (pass_ && *pass_ != CommandPass::kErase) label += std::string(" ") + PassName(*pass_);
+  std::string label(AreaName(*area_));
+  if (pass_ && *pass_ != CommandPass::kErase) label += " " + std::string(PassWordOf(*pass_));
   return label;
 }
 
@@ -85,13 +113,16 @@ void ProgressPrinter::PrintLive(int percent, bool finished) {
   const bool waits = pass_ == CommandPass::kWrite || pass_ == CommandPass::kErase;
   const double expected = device_ && waits ? ExpectedWaitSeconds(*device_, command_, *area_) : 0.0;
   const double seconds = Hundredths(clock_.Seconds() - passStart_);
-  char line[160];
+  char passSeconds[32];
+  std::snprintf(passSeconds, sizeof passSeconds, "%7.2f", seconds);
+  std::string time = std::string(passSeconds) + " s";
   if (expected > 0) {
-    std::snprintf(line, sizeof line, "%-17s [%s] %3d%% %7.2f s of ~%.3g s", Label().c_str(), bar,
-                  percent, seconds, expected);
-  } else {
-    std::snprintf(line, sizeof line, "%-17s [%s] %3d%% %7.2f s", Label().c_str(), bar, percent,
-                  seconds);
+    char least[32];
+    std::snprintf(least, sizeof least, "%.3g", expected);
+    time = Fill(CliText().progressEstimate, {passSeconds, least});
   }
+  char line[160];
+  std::snprintf(line, sizeof line, "%-17s [%s] %3d%% %s", Label().c_str(), bar, percent,
+                time.c_str());
   context_.LiveLine(line, finished);
 }

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "cli/CliContext.h"
-#include "icsp/CommandPosition.h"
 #include "icsp/ChipCommand.h"
+#include "icsp/CommandPosition.h"
 #include "icsp/ProgressListener.h"
 #include "image/DeviceInfo.h"
 #include "port/ProgrammingClock.h"

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "backend/PortStop.h"
+#include "cli/CliTexts.h"
 
 std::string SignalName(int signal) {
   switch (signal) {
@@ -16,7 +17,7 @@ std::string SignalName(int signal) {
       return "SIGHUP";
 #endif
     default:
-      return "signal " + std::to_string(signal);
+      return Fill(CliText().otherSignal, {std::to_string(signal)});
   }
 }
 

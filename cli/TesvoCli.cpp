@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/DeviceDatabase.h"
@@ -15,14 +17,18 @@
 #include "cli/ChipCommands.h"
 #include "cli/CliCommands.h"
 #include "cli/CliContext.h"
+#include "cli/CliHelpTexts.h"
+#include "cli/CliTexts.h"
 #include "cli/ConfigCommand.h"
 #include "cli/ConvertCommand.h"
 #include "cli/DevicesCommand.h"
 #include "cli/DoctorCommand.h"
 #include "cli/DumpCommand.h"
 #include "cli/NearestCommand.h"
+#include "cli/UsageMessage.h"
 #include "file/Utf8Path.h"
 #include "text/Language.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -35,47 +41,97 @@ std::optional<std::string> UnknownCommand(const CLI::App& app) {
   std::vector<std::string> names;
   for (const CLI::App* command : app.get_subcommands({})) names.push_back(command->get_name());
   const std::string& typed = left.front();
-  std::string text = "unknown command '" + typed + "'";
   if (const std::optional<std::string> meant = NearestCommand(typed, names)) {
-    text += "; did you mean '" + *meant + "'?";
-  } else {
-    text += "; tesvo-cli --help lists the commands";
+    return Fill(CliText().unknownCommandNearest, {typed, *meant});
   }
-  return text;
+  return Fill(CliText().unknownCommandListed, {typed});
+}
+
+// The parser's words in tesvo-cli's language; its subcommands take them over from `app`,
+// so this comes before any of them is added.
+void UseHelpLanguage(CLI::App& app) {
+  const CliHelpTexts& help = CliHelpText();
+  const std::shared_ptr<CLI::Formatter> formatter = std::make_shared<CLI::Formatter>();
+  formatter->label("Usage", std::string(help.labelUsage));
+  formatter->label("OPTIONS", std::string(help.labelOptionsBadge));
+  formatter->label("SUBCOMMAND", std::string(help.labelCommandBadge));
+  formatter->label("REQUIRED", std::string(help.labelRequired));
+  formatter->label("Positionals", std::string(help.groupPositionals));
+  app.formatter(formatter);
+  app.option_defaults()->group(std::string(help.groupOptions));
+  app.group(std::string(help.groupCommands));
+  app.set_help_flag("-h,--help", std::string(help.helpFlag));
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return UsageMessage(e.what()) + "\n" + std::string(CliText().usageSeeHelp) + "\n";
+  });
+}
+
+#if defined(_WIN32)
+std::string IniHelp() {
+  return std::string(CliHelpText().iniWindows);
+}
+std::string LanguageHelp() {
+  return std::string(CliHelpText().languageWindows);
+}
+#else
+std::string IniHelp() {
+  return std::string(CliHelpText().iniLinux);
+}
+std::string LanguageHelp() {
+  return std::string(CliHelpText().languageLinux);
+}
+#endif
+
+// The settings file --ini names, before the parser is made, or "" where it names none: the
+// parser's texts are in the settings' language.
+std::string IniArgument(int argc, const char* const* argv) {
+  constexpr std::string_view kOption = "--ini";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") break;
+    if (argument == kOption && i + 1 < argc) return argv[i + 1];
+    if (argument.starts_with(kOption) && argument.substr(kOption.size()).starts_with('='))
+      return std::string(argument.substr(kOption.size() + 1));
+  }
+  return "";
 }
 
 }  // namespace
 
 int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                 const CliConsole& console) {
-  // Until tesvo.ini has been read, its messages among them, in the user's own language.
+  // The settings come before the command line: their language is that of --help and of what
+  // the parser finds wrong. Until they are read, and where they say nothing, the user's own.
   SetCurrentLanguage(SystemLanguage());
-  CLI::App app{"tesvo-cli: Tesvo's device list, HEX files and chip commands", "tesvo-cli"};
+  SettingsPath settings;
+  std::filesystem::path ini = PathFromUtf8(IniArgument(argc, argv));
+  if (ini.empty()) {
+    settings = SettingsPathOfThisProgram();
+    ini = settings.path;
+  }
+  CliContext context(ini, out, err);
+  if (!settings.shipped.empty()) context.SetShippedSettings(settings.shipped);
+  const std::optional<UnreadableSettings> unreadable =
+      settings.ok() ? FindUnreadableSettings(context.Ini()) : std::nullopt;
+  std::optional<SettingProblem> languageProblem;
+  if (settings.ok() && !unreadable) languageProblem = ApplyLanguageSetting(context.Ini());
+  const auto tellSettings = [&] {
+    err << "tesvo-cli: " << SettingsPathNotice(settings, RunningProgramPath()) << '\n';
+  };
+
+  const CliHelpTexts& help = CliHelpText();
+  CLI::App app{std::string(help.program), "tesvo-cli"};
+  UseHelpLanguage(app);
   app.require_subcommand(1);
   app.set_version_flag("--version", "tesvo-cli " + std::string(kTesvoVersion),
-                       "print the version and end");
+                       std::string(help.versionFlag));
   app.fallthrough();
-  app.footer(
-      "Exit status: 0 success; 1 the HEX file loaded but words fell outside the device; 2 a file "
-      "did not load or could not be written; 3 the port could not be had; 4 the device ID "
-      "matches no device row; 5 an area did not read back as written or as the file says; "
-      "6 no chip answered with its device ID, or it stopped answering; 7 the two reads of a "
-      "read disagreed; 8 the chip is code-protected: read saved its protected areas as zeros, "
-      "write or verify compared nothing; 9 a write of a configuration word that protects the "
-      "chip was not confirmed (--yes) and nothing was written; 10 the device row names a part "
-      "that needs 8-9 V on MCLR; 11 the chip is another part than --device names and nothing was "
-      "done (--force goes on); 12 an erase would take a calibration the chip did not give and "
-      "nothing was erased (--osccal gives it, --force erases without it); 64 wrong usage; 70 an "
-      "unforeseen error ended a chip command; 129, 130, 143 SIGHUP, SIGINT or SIGTERM stopped a "
-      "chip command (the lines at rest).");
+  app.footer(std::string(help.exitStatus) + "\n\n" + LanguageHelp());
 
   std::string iniPath;
   bool quiet = false;
-  app.add_flag("--quiet", quiet, "print only the result: no progress");
-  app.add_option(
-      "--ini", iniPath,
-      "settings file (default: tesvo.ini beside tesvo-cli; on Linux, where that folder is not "
-      "writable, the user's copy in $XDG_CONFIG_HOME/tesvo or ~/.config/tesvo)");
+  app.add_flag("--quiet", quiet, std::string(help.quiet));
+  app.add_option("--ini", iniPath, IniHelp());
 
   CliCommands commands(app);
   AddDevicesCommand(commands);
@@ -88,6 +144,8 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
+    // A user's copy made on the way is told of as on every start that makes one.
+    if (settings.madeNow) tellSettings();
     if (const std::optional<std::string> unknown = UnknownCommand(app)) {
       err << "tesvo-cli: " << *unknown << '\n';
       return CliExit::kUsage;
@@ -96,33 +154,20 @@ int RunTesvoCli(int argc, const char* const* argv, std::ostream& out, std::ostre
     return status == 0 ? CliExit::kOk : CliExit::kUsage;
   }
 
-  std::filesystem::path ini = PathFromUtf8(iniPath);
-  std::string settingsError;
-  std::filesystem::path shipped;
-  if (ini.empty()) {
-    const SettingsPath settings = SettingsPathOfThisProgram();
-    if (settings.ok() && settings.userCopy) {
-      err << "tesvo-cli: " << SettingsPathNotice(settings, RunningProgramPath()) << '\n';
-    }
-    settingsError = settings.ok() ? "" : settings.error;
-    ini = settings.path;
-    shipped = settings.shipped;
-  }
-  CliContext context(ini, out, err);
-  if (!shipped.empty()) context.SetShippedSettings(shipped);
+  if (settings.ok() && settings.userCopy) tellSettings();
   commands.BeginReport(context);
-  if (!settingsError.empty()) {
-    context.Error(settingsError);
+  if (!settings.ok()) {
+    context.Error(settings.error);
     return commands.EndReport(context, CliExit::kFileFailed);
   }
   // Every command works on the settings; a file that cannot be read is named for what it is,
   // before a command meets the defaults it would read as.
-  if (const std::optional<UnreadableSettings> unreadable = FindUnreadableSettings(context.Ini())) {
+  if (unreadable) {
     context.Error(unreadable->english);
     return commands.EndReport(context, CliExit::kFileFailed);
   }
-  if (const std::optional<SettingProblem> problem = ApplyLanguageSetting(context.Ini())) {
-    context.Error(problem->English());
+  if (languageProblem) {
+    context.Error(languageProblem->English());
     return commands.EndReport(context, CliExit::kFileFailed);
   }
   if (const std::optional<SettingProblem> problem = FindDeviceRowProblem(context.Ini())) {

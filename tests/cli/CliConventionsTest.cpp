@@ -162,14 +162,14 @@ TEST_F(CliConventionsTest, ADashIsTheStandardInputOrOutput) {
 
   const CliRun write = RunOn(hex, Sim({"write", "-"}));
   EXPECT_EQ(write.status, 0) << write.err;
-  EXPECT_NE(write.out.find("書き込み完了!"), std::string::npos) << write.out;
+  EXPECT_NE(write.out.find("Write complete!"), std::string::npos) << write.out;
   EXPECT_EQ(Run(Sim({"verify", hex.string()})).status, 0);
 
   ASSERT_EQ(Run(Sim({"read", "read.hex"})).status, 0);
   const CliRun read = Run(Sim({"read", "-"}));
   EXPECT_EQ(read.status, 0) << read.err;
   EXPECT_EQ(read.out, ScratchFolder::Read(folder / "read.hex"));
-  EXPECT_NE(read.err.find("読み込み完了"), std::string::npos) << "the result line moves aside";
+  EXPECT_NE(read.err.find("Read complete"), std::string::npos) << "the result line moves aside";
 
   EXPECT_FALSE(fs::exists(folder / "-"));
 }

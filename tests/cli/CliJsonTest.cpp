@@ -86,20 +86,20 @@ TEST_F(CliJsonTest, ChipCommandsReportTheirAreasOutcomeAndCalibration) {
   EXPECT_EQ(failed["areas"][2]["area"].string, "config");
   EXPECT_TRUE(failed["areas"][2]["firstFailingAddress"].IsNull());
   EXPECT_FALSE(failed.Has("result")) << "no completion for a failed verify";
-  EXPECT_TRUE(MessageHas(failed, "アドレス:0000H")) << "the error lines, as stderr has them";
+  EXPECT_TRUE(MessageHas(failed, "Address: 0000H")) << "the error lines, as stderr has them";
 
   const Json written = Report(Sim({"write", hex}), 0);
   EXPECT_EQ(written["fault"].string, "none");
   EXPECT_TRUE(written["failedArea"].IsNull());
   EXPECT_GT(written["seconds"].number, 0);
   for (const Json& area : written["areas"].items) EXPECT_TRUE(area["ok"].boolean);
-  EXPECT_EQ(written["result"].string.rfind("書き込み完了!", 0), 0u) << written["result"].string;
+  EXPECT_EQ(written["result"].string.rfind("Write complete!", 0), 0u) << written["result"].string;
 
   const Json verified = Report(Sim({"verify", hex}), 0);
   EXPECT_EQ(verified["areas"].items.size(), 3u);
 
   const Json erased = Report(Sim({"erase"}), 0);
-  EXPECT_EQ(erased["result"].string, "消去完了!");
+  EXPECT_EQ(erased["result"].string, "Erase complete!");
 
   // The 12F629's OSCCAL and band-gap bits, from id and from read.
   const Json id = Report({"id", "--sim", "12F629", "--json"}, 0);

@@ -91,18 +91,18 @@ TEST_F(CliTest, DumpPrintsTheFourViewsAsTheWindowShowsThem) {
   // 8192 program words in 1024 lines, 256 data bytes in 32 lines, with titles, headings and
   // blank lines between the views.
   ASSERT_EQ(lines.size(), 2 + 1024 + 1 + 2 + 32 + 1 + 2 + 1 + 1 + 1 + 1u);
-  EXPECT_EQ(lines[0], "プログラムエリア");
+  EXPECT_EQ(lines[0], "Program memory");
   EXPECT_EQ(lines[1], "         +00  +01  +02  +03  +04  +05  +06  +07  ASCII");
   EXPECT_EQ(lines[2], "0000H : 3041 00A0 2802 3FFF 3FFF 3FFF 3FFF 3FFF  0A..(.?.?.?.?.?.");
   EXPECT_EQ(lines[2 + 21], "00a8H : 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF  ?.?.?.?.?.?.?.?.");
   EXPECT_EQ(lines[2 + 1023], "1ff8H : 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF  ?.?.?.?.?.?.?.?.");
-  EXPECT_EQ(lines[1027], "データエリア");
+  EXPECT_EQ(lines[1027], "Data EEPROM");
   EXPECT_EQ(lines[1028], "        +0 +1 +2 +3 +4 +5 +6 +7  ASCII");
   EXPECT_EQ(lines[1029], "0000H : 41 42 07 FF FF FF FF FF  AB......");
-  EXPECT_EQ(lines[1062], "ユーザーID");
+  EXPECT_EQ(lines[1062], "User ID");
   EXPECT_EQ(lines[1063], "         +00  +01  +02  +03  ASCII");
   EXPECT_EQ(lines[1064], "2000H : 0001 0002 0003 0004  ........");
-  EXPECT_EQ(lines[1066], "コンフィグワード");
+  EXPECT_EQ(lines[1066], "Config word");
   EXPECT_EQ(lines[1067], "3F72H");
 }
 
@@ -275,7 +275,8 @@ TEST_F(CliTest, WordsAbove14BitsLoadAs14BitsWithOneWarningAndWriteAndVerify) {
   for (const char* command : {"write", "verify"}) {
     std::vector<std::string> args = {command, hex.string()};
     args.insert(args.end(), sim.begin(), sim.end());
-    const CliRun run = Run(args);
+    // In the reader's own language, which its notes have always spoken.
+    const CliRun run = RunCli(args, folder.Path(), 0, "/dev/null", CliLanguage::kJapanese);
     EXPECT_EQ(run.status, 0) << command << ": " << run.err;
     const std::string warning = "filled.hex: 14ビットを超える語を14ビットで読み込みました（8語）";
     const size_t at = run.err.find(warning);

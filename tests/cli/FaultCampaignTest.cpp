@@ -529,7 +529,7 @@ void Check(const CampaignRun& run, const fs::path& folder, Tally& tally) {
                            : run.autoDevice        ? "auto"
                                                    : run.row->devName,
                            "--ini", ini.string()});
-  const CliRun cli = RunCli(args, folder, 120);
+  const CliRun cli = RunCli(args, folder, 120, "/dev/null", CliLanguage::kJapanese);
 
   ChipMemory after = run.chip;
   ASSERT_EQ(LoadMemoryFile(memory, *run.part, after, &error), MemoryFileLoad::kLoaded) << error;

@@ -4,15 +4,17 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "icsp/CommandPosition.h"
 #include "cli/TesvoCli.h"
 #include "file/Utf8Path.h"
+#include "icsp/CommandPosition.h"
 #include "tests/app/ScratchFolder.h"
+#include "tests/support/CliLanguage.h"
 
 namespace fs = std::filesystem;
 
@@ -123,6 +125,7 @@ TEST(ProgressLabel, ALatchedCountIsSplitIntoItsTwoPasses) {
 std::vector<std::string> LiveLinesOfAWrite(const ScratchFolder& folder) {
   ScratchFolder::Write(folder / "in.hex", ":020000000528D1\n:00000001FF\n");
   fs::copy_file(fs::path(TESVO_SOURCE_DIR) / "tesvo.ini", folder / "tesvo.ini");
+  std::ofstream(folder / "tesvo.ini", std::ios::app) << CliLanguageSetting(CliLanguage::kEnglish);
   const std::string ini = Utf8OfPath(folder / "tesvo.ini");
   const std::string hex = Utf8OfPath(folder / "in.hex");
   const std::string chip = Utf8OfPath(folder / "chip.txt");

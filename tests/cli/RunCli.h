@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-// Runs the built tesvo-cli with `args` in `folder` and collects its exit status and output.
-// With a time limit, a run that has not ended by then is stopped and its status is 124. The
-// standard input is `input`, /dev/null unless given.
+#include "tests/support/CliLanguage.h"
+
+// What a run of the built tesvo-cli gave.
 struct CliRun {
   int status = -1;
   std::string out;
@@ -29,11 +29,16 @@ inline std::string ReadAll(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder,
-                     int timeLimitSeconds = 0, const std::filesystem::path& input = "/dev/null") {
+// Runs the built tesvo-cli with `args` in `folder`, `environment` (words such as "env LANG=C ")
+// before it, and collects its exit status and output. With a time limit, a run that has not
+// ended by then is stopped and its status is 124. The standard input is `input`, /dev/null
+// unless given.
+inline CliRun RunCliWith(const std::string& environment, const std::vector<std::string>& args,
+                         const std::filesystem::path& folder, int timeLimitSeconds = 0,
+                         const std::filesystem::path& input = "/dev/null") {
   const std::filesystem::path out = folder / "cli-stdout.txt";
   const std::filesystem::path err = folder / "cli-stderr.txt";
-  std::string command = "cd " + ShellQuoted(folder.string()) + " && ";
+  std::string command = "cd " + ShellQuoted(folder.string()) + " && " + environment;
   if (timeLimitSeconds > 0) command += "timeout -k 1 " + std::to_string(timeLimitSeconds) + " ";
   command += ShellQuoted(TESVO_CLI);
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
@@ -47,4 +52,11 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;
+}
+
+// The same in `language`, English unless told otherwise.
+inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                     int timeLimitSeconds = 0, const std::filesystem::path& input = "/dev/null",
+                     CliLanguage language = CliLanguage::kEnglish) {
+  return RunCliWith(CliLanguagePrefix(language), args, folder, timeLimitSeconds, input);
 }

@@ -14,6 +14,7 @@
 #include "file/Utf8Path.h"
 #include "tests/app/ScratchFolder.h"
 #include "tests/file/OpenObserverScope.h"
+#include "tests/support/CliLanguage.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +34,8 @@ class SimulatedChipSave : public testing::Test {
     fs::copy_file(fs::path(TESVO_SOURCE_DIR) / "tesvo.ini", folder_ / "tesvo.ini");
     // The messages are held to their Japanese, whatever language the system has.
     std::ofstream(folder_ / "tesvo.ini", std::ios::app) << "\n[option]\nlanguage=ja\n";
+    std::ofstream(folder_ / "tesvo.ini", std::ios::app)
+        << CliLanguageSetting(CliLanguage::kJapanese);
     ScratchFolder::Write(folder_ / "in.hex", kHexText);
   }
 

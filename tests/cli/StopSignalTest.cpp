@@ -70,6 +70,7 @@ TracedRun RunTraced(const std::vector<std::string>& args, const fs::path& folder
     std::vector<char*> argv{const_cast<char*>(TESVO_CLI)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    UseCliLanguage(CliLanguage::kEnglish);
     execv(TESVO_CLI, argv.data());
     _exit(127);
   }

@@ -36,7 +36,7 @@ class Folder {
   CliRun Run(const std::string& ini, std::vector<std::string> args) const {
     args.insert(args.end(), {"--sim", "12F675", "--sim-file", Chip().string(), "--ini",
                              (path_ / ini).string()});
-    return RunCli(args, path_, 120);
+    return RunCli(args, path_, 120, "/dev/null", CliLanguage::kJapanese);
   }
 
   // The chip's program and data memory as its memory file holds them (the configuration
@@ -100,7 +100,8 @@ TEST(CalibrationCommands, AProtectedChipIsErasedOnlyWithAGivenOsccalOrForce) {
 
   run = folder.Run("protected.ini", {"erase", "--force"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("--force: the chip is erased without"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--force: チップが返さなかった校正値なしで消去します"), std::string::npos)
+      << run.err;
   EXPECT_NE(run.err.find("警告: OSCCAL(03FFH)の値 3FFFH"), std::string::npos) << run.err;
   EXPECT_EQ(folder.Osccal(), "3FFF");
   run = folder.Run("plain.ini", {"osccal", "0x3468"});
@@ -132,12 +133,13 @@ TEST(CalibrationCommands, OsccalWritesOverAWordThatIsThereOnlyWithForce) {
   const std::string chip = ReadAll(folder.Chip());
   CliRun run = folder.Run("plain.ini", {"osccal", "0x3468"});
   EXPECT_EQ(run.status, 5) << run.err;
-  EXPECT_NE(run.err.find("--force erases the whole chip"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--force ではバンドギャップを残してチップ全体を消去"), std::string::npos)
+      << run.err;
   EXPECT_EQ(ReadAll(folder.Chip()), chip);
 
   run = folder.Run("plain.ini", {"osccal", "0x3468", "--force"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "OSCCAL 0x3468 written [シミュレータ]\n");
+  EXPECT_EQ(run.out, "OSCCAL 0x3468 を書き込みました [シミュレータ]\n");
   run = folder.Run("plain.ini", {"id"});
   EXPECT_NE(run.out.find("OSCCAL:3468H  バンドギャップ:1000H"), std::string::npos) << run.out;
   EXPECT_EQ(folder.Run("plain.ini", {"verify", hex}).status, 5) << "the chip was erased";

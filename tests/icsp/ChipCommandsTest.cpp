@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "image/HexFile.h"
 #include "image/MemoryImage.h"
 #include "tests/image/TestDevices.h"
+#include "tests/support/CliLanguage.h"
 
 namespace {
 
@@ -40,10 +42,14 @@ std::string Slurp(const fs::path& path) {
 
 // A folder of its own with a copy of the shipped tesvo.ini, plus `simulatorLines` in a
 // [simulator] section. The process id keeps it apart from the same test of another build
-// running at the same time. The runs read no terminal: their input is empty.
+// running at the same time. The runs read no terminal: their input is empty. They speak
+// Japanese, the chip messages' own language, unless told otherwise; with no language, the
+// one the locale of this process gives.
 class CliRig {
  public:
-  explicit CliRig(const std::string& simulatorLines = "") {
+  explicit CliRig(const std::string& simulatorLines = "",
+                  std::optional<CliLanguage> language = CliLanguage::kJapanese)
+      : language_(language) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("tesvo-chip-cli-") + test->test_suite_name() + "-" +
                        test->name() + "-" + std::to_string(getpid());
@@ -66,15 +72,16 @@ class CliRig {
   ~CliRig() { fs::remove_all(dir_); }
 
   fs::path Ini() const { return dir_ / "tesvo.ini"; }
+  std::optional<CliLanguage> Language() const { return language_; }
   fs::path File(const std::string& name) const { return dir_ / name; }
 
   // `tag` names the output files, for runs at the same time.
   CliRun operator()(const std::string& arguments, const std::string& tag = "") const {
     const fs::path out = dir_ / ("stdout" + tag + ".txt");
     const fs::path err = dir_ / ("stderr" + tag + ".txt");
-    const std::string command = std::string("'") + TESVO_CLI + "' " + arguments + " --ini '" +
-                                Ini().string() + "' >'" + out.string() + "' 2>'" + err.string() +
-                                "' </dev/null";
+    const std::string command = (language_ ? CliLanguagePrefix(*language_) : "") + "'" + TESVO_CLI +
+                                "' " + arguments + " --ini '" + Ini().string() + "' >'" +
+                                out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int raw = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -84,6 +91,7 @@ class CliRig {
   }
 
  private:
+  std::optional<CliLanguage> language_;
   fs::path dir_;
 };
 
@@ -129,7 +137,7 @@ TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
   CliRun run = cli("write " + hex + sim + device);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.rfind("書き込み完了!  ", 0), 0u) << run.out;
-  EXPECT_NE(run.err.find("program write 100%"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("プログラム 書き込み 100%"), std::string::npos) << run.err;
 
   run = cli("verify " + hex + sim + device);
   EXPECT_EQ(run.status, 0) << run.err;
@@ -215,7 +223,7 @@ TEST(ChipCommands, EmptySocketFailsEveryCommand) {
         EXPECT_EQ(run.status, 6) << command << " --device " << device << ", " << lines;
         EXPECT_NE(run.err.find(noAnswer), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("手動で設定"), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find("matches no device row"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("に合うデバイスの行がありません"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("領域"), std::string::npos) << "no area was started: " << run.err;
         EXPECT_EQ(run.out, "");
       }
@@ -232,7 +240,7 @@ TEST(ChipCommands, APartWithoutAnIdNeedsItsName) {
   CliRun run = cli("write " + hex + " --sim 16F84");
   EXPECT_EQ(run.status, 6) << run.err;
   EXPECT_NE(run.err.find("チップが応答しません"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("name it with --device"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--device で指定してください"), std::string::npos) << run.err;
   run = cli("write " + hex + " --sim 16F84 --device 16F84");
   EXPECT_EQ(run.status, 0) << run.err;
 }
@@ -314,7 +322,7 @@ class ProtectingWord : public testing::TestWithParam<ProtectingWordCase> {};
 // single 0 among them protects: 0x3F72 clears only bit 7.
 TEST_P(ProtectingWord, IsWrittenOnlyWithYes) {
   const ProtectingWordCase& c = GetParam();
-  CliRig cli;
+  CliRig cli("", CliLanguage::kEnglish);
   const std::string name = std::string("PIC") + c.part;
   MemoryImage image = ImageFor(MakeDevice(name, c.words, c.bytes, c.devType));
   HexFile hexFile;
@@ -383,6 +391,7 @@ TerminalRun RunOnTerminal(const CliRig& cli, const std::vector<std::string>& arg
   int master = -1;
   const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
   if (child == 0) {
+    if (cli.Language()) UseCliLanguage(*cli.Language());
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -439,15 +448,15 @@ TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
     areas.insert(line.substr(0, line.find(' ')));
     EXPECT_NE(line.find(" [####################] 100% "), std::string::npos) << line;
     // The row's waits are those of the passes that erase or write.
-    if (line.rfind("erase", 0) == 0 || line.find(" write ") != std::string::npos) {
-      EXPECT_NE(line.find(" s of ~"), std::string::npos) << line;
+    if (line.rfind("消去", 0) == 0 || line.find(" 書き込み ") != std::string::npos) {
+      EXPECT_NE(line.find(" s(目安 ~"), std::string::npos) << line;
     }
   }
-  EXPECT_EQ(areas, (std::set<std::string>{"erase", "program", "data", "config"}));
+  EXPECT_EQ(areas, (std::set<std::string>{"消去", "プログラム", "データ", "コンフィグ"}));
   // 8192 words in 8-word latches, one 1 ms cycle each: 1.02 s at the least.
-  EXPECT_NE(terminal.screen.find("program write     [####################] 100%"),
+  EXPECT_NE(terminal.screen.find("プログラム 書き込み [####################] 100%"),
             std::string::npos);
-  EXPECT_NE(terminal.screen.find(" s of ~1.02 s"), std::string::npos);
+  EXPECT_NE(terminal.screen.find(" s(目安 ~1.02 s)"), std::string::npos);
   EXPECT_NE(terminal.screen.find("書き込み完了!"), std::string::npos);
 
   const TerminalRun verify =
@@ -455,7 +464,7 @@ TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
   EXPECT_EQ(verify.status, 0) << verify.screen;
   for (const std::string& line : VisibleLines(verify.screen)) {
     if (line.find('%') != std::string::npos) {
-      EXPECT_EQ(line.find(" of ~"), std::string::npos) << "verify waits for nothing: " << line;
+      EXPECT_EQ(line.find("目安"), std::string::npos) << "verify waits for nothing: " << line;
     }
   }
 
@@ -463,8 +472,8 @@ TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
   EXPECT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(piped.err.find('\r'), std::string::npos);
   EXPECT_EQ(piped.err.find('\x1b'), std::string::npos);
-  EXPECT_NE(piped.err.find("tesvo-cli: erase   0% "), std::string::npos) << piped.err;
-  EXPECT_NE(piped.err.find("tesvo-cli: program write 100% "), std::string::npos) << piped.err;
+  EXPECT_NE(piped.err.find("tesvo-cli: 消去   0% "), std::string::npos) << piped.err;
+  EXPECT_NE(piped.err.find("tesvo-cli: プログラム 書き込み 100% "), std::string::npos) << piped.err;
 
   const TerminalRun quiet = RunOnTerminal(cli, {"write", hex, "--sim", "16F877A", "--quiet"});
   EXPECT_EQ(quiet.status, 0) << quiet.screen;
@@ -510,7 +519,7 @@ TEST(ChipCommands, UsageAndSetupFailuresHaveTheirStatuses) {
 }
 
 TEST(ChipCommands, ASimulatorSettingNotUnderstoodIsAFileFailureInEnglish) {
-  CliRig cli("noiseRate=2\n");
+  CliRig cli("noiseRate=2\n", CliLanguage::kEnglish);
   const CliRun run = cli("id --sim 16F877A");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("tesvo.ini [simulator] noiseRate=2: expected a number from 0 to 1"),
@@ -627,19 +636,20 @@ TEST(ChipCommands, LostOsccalIsWarnedAndWrittenBack) {
   }
   CliRun run = cli("osccal 0x1234" + sim);
   EXPECT_EQ(run.status, 64);
-  EXPECT_NE(run.err.find("0x1234 is not a RETLW"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("0x1234 はRETLW"), std::string::npos) << run.err;
   EXPECT_EQ(cli("osccal 34xx" + sim).status, 64);
   EXPECT_EQ(cli("osccal 0x3480 --sim 16F690").status, 64) << "no OSCCAL word";
 
   run = cli("osccal 0x3480" + sim);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "OSCCAL 0x3480 written [シミュレータ]\n");
+  EXPECT_EQ(run.out, "OSCCAL 0x3480 を書き込みました [シミュレータ]\n");
   run = cli("id" + sim);
   EXPECT_NE(run.out.find("OSCCAL:3480H"), std::string::npos) << run.out;
   EXPECT_EQ(run.err, "");
   run = cli("osccal 0x3460" + sim);
   EXPECT_EQ(run.status, 5);
-  EXPECT_NE(run.err.find("reads 0x3480; only a lost (blank) OSCCAL is written"), std::string::npos)
+  EXPECT_NE(run.err.find("OSCCALは 0x3480 です。書き込むのは失われた(空の)OSCCALだけ"),
+            std::string::npos)
       << run.err;
   EXPECT_EQ(cli("verify '" + Fixture("12f675") + "'" + sim).status, 0);
 }
@@ -697,7 +707,7 @@ TEST(ChipCommands, TheLanguageSettingOrTheLocaleChoosesTheMessages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.option) + " LC_ALL=" + c.locale);
     setenv("LC_ALL", c.locale, 1);
-    CliRig cli(std::string("stuckCell=program:0x10=0x0000\n[option]\n") + c.option);
+    CliRig cli(std::string("stuckCell=program:0x10=0x0000\n[option]\n") + c.option, std::nullopt);
     const CliRun run =
         cli("erase --sim 16F877A --sim-file '" + cli.File("chip.bin").string() + "' --port LPT1");
     EXPECT_EQ(run.status, 5);
@@ -705,7 +715,7 @@ TEST(ChipCommands, TheLanguageSettingOrTheLocaleChoosesTheMessages) {
   }
 
   setenv("LC_ALL", "en_US.UTF-8", 1);
-  CliRig wrong("[option]\nlanguage=english\n");
+  CliRig wrong("[option]\nlanguage=english\n", std::nullopt);
   const std::string settings = Slurp(wrong.Ini());
   const CliRun run = wrong("id --sim 16F877A");
   EXPECT_EQ(run.status, 2);

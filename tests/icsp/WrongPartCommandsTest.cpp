@@ -33,7 +33,7 @@ class Folder {
   CliRun Run(const std::string& part, std::vector<std::string> args) const {
     args.insert(args.end(), {"--sim", part, "--sim-file", (path_ / "chip.txt").string(), "--ini",
                              (path_ / "tesvo.ini").string()});
-    return RunCli(args, path_, 120);
+    return RunCli(args, path_, 120, "/dev/null", CliLanguage::kJapanese);
   }
 
  private:

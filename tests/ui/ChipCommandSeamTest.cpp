@@ -23,7 +23,7 @@ bool IsProgressLine(std::string_view line) {
   if (line.substr(0, kPrefix.size()) != kPrefix) return false;
   line.remove_prefix(kPrefix.size());
   bool area = false;
-  for (const std::string_view name : {"erase", "program", "data", "config"}) {
+  for (const std::string_view name : {"消去", "プログラム", "データ", "コンフィグ"}) {
     if (line.substr(0, name.size()) == name) {
       line.remove_prefix(name.size());
       area = true;
@@ -31,7 +31,7 @@ bool IsProgressLine(std::string_view line) {
     }
   }
   // The pass after the area, where the line names one.
-  for (const std::string_view pass : {" write", " read-back", " verify", " read"}) {
+  for (const std::string_view pass : {" 書き込み", " 読み戻し", " べりファイ", " 読み込み"}) {
     if (line.substr(0, pass.size()) == pass && line.substr(pass.size(), 1) == " ") {
       line.remove_prefix(pass.size());
       break;
@@ -82,8 +82,8 @@ TEST_F(ChipCommandSeam, WindowAndCliFailTheSameAreasAtTheSameFirstAddress) {
   EXPECT_EQ(shown, writeFailures) << "no completion after a failure";
   answerer.Clear();
 
-  CliRun cli =
-      RunCli({"write", hex, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder());
+  CliRun cli = RunCli({"write", hex, "--device", "PIC16F877A", "--ini", ini->Path().string()},
+                      Folder(), 0, "/dev/null", CliLanguage::kJapanese);
   EXPECT_EQ(cli.status, 5);
   EXPECT_EQ(WithoutProgress(cli.err),
             "tesvo-cli: " + writeFailures[0] + "\ntesvo-cli: " + writeFailures[1] + "\n");
@@ -97,7 +97,8 @@ TEST_F(ChipCommandSeam, WindowAndCliFailTheSameAreasAtTheSameFirstAddress) {
                                                   "データ領域べりファイ失敗", "べりファイ完了"}));
   EXPECT_EQ(verify.failedArea, MemoryArea::kProgram);
   EXPECT_EQ(verify.firstFailAddress, 0x1A3);
-  cli = RunCli({"verify", hex, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder());
+  cli = RunCli({"verify", hex, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder(),
+               0, "/dev/null", CliLanguage::kJapanese);
   EXPECT_EQ(cli.status, 5);
   EXPECT_EQ(WithoutProgress(cli.err),
             "tesvo-cli: プログラム領域べりファイ失敗\nアドレス:01a3H\n"
@@ -130,8 +131,8 @@ TEST_F(ChipCommandSeam, AnEmptySocketIsNamedByBothAndChangesNothing) {
 
   ASSERT_TRUE(ini->WriteString("simulator", "noChip", "1"));
   const std::string out = (Folder() / "read.hex").string();
-  const CliRun cli =
-      RunCli({"read", out, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder());
+  const CliRun cli = RunCli({"read", out, "--device", "PIC16F877A", "--ini", ini->Path().string()},
+                            Folder(), 0, "/dev/null", CliLanguage::kJapanese);
   EXPECT_EQ(cli.status, 6);
   EXPECT_EQ(WithoutProgress(cli.err), "tesvo-cli: " + noAnswer + "\n");
   EXPECT_EQ(cli.out, "");
@@ -159,8 +160,8 @@ TEST_F(ChipCommandSeam, AProtectedChipIsNamedByBothAndItsReadIsKept) {
 
   ASSERT_TRUE(ini->WriteString("simulator", "codeProtected", "1"));
   const std::string out = (Folder() / "read.hex").string();
-  const CliRun cli =
-      RunCli({"read", out, "--device", "PIC16F877A", "--ini", ini->Path().string()}, Folder());
+  const CliRun cli = RunCli({"read", out, "--device", "PIC16F877A", "--ini", ini->Path().string()},
+                            Folder(), 0, "/dev/null", CliLanguage::kJapanese);
   EXPECT_EQ(cli.status, 8);
   EXPECT_EQ(WithoutProgress(cli.err), "tesvo-cli: " + named + "\n");
   EXPECT_EQ(cli.out, "読み込み完了 [シミュレータ]\n");

@@ -1,0 +1,5 @@
+#include "cli/CliHelpTexts.h"
+
+const CliHelpTexts& CliHelpText() {
+  return ForLanguage(kCliHelpTextsJapanese, kCliHelpTextsEnglish);
+}

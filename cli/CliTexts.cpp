@@ -1,0 +1,5 @@
+#include "cli/CliTexts.h"
+
+const CliTexts& CliText() {
+  return ForLanguage(kCliTextsJapanese, kCliTextsEnglish);
+}
