@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "sim/chip/ChipFactory.h"
-#include "tests/simchip/TestProgrammer.h"
+#include "tests/sim/chip/TestProgrammer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/app/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ struct Expected {
   int32_t waitTPROG;
 };
 
-TEST(DeviceRowMerge, ShippedRowsComeFirstAndTheUsersRowsWinByName) {
+TEST(DeviceRowMergeTest, ShippedRowsComeFirstAndTheUsersRowsWinByName) {
   const DeviceList shipped = {Row("PIC16F84A", 0), Row("PIC16F628A", 0x083),
                               Row("PIC16F877A", 0x071), Row("PIC16F1827", 0x149)};
   const struct {
@@ -72,7 +72,7 @@ TEST(DeviceRowMerge, ShippedRowsComeFirstAndTheUsersRowsWinByName) {
   }
 }
 
-TEST(DeviceRowMerge, WithoutShippedRowsTheUsersRowsStandAlone) {
+TEST(DeviceRowMergeTest, WithoutShippedRowsTheUsersRowsStandAlone) {
   const std::vector<SourcedRow> merged =
       MergeDeviceRows({}, {Row("PIC16F84A", 0), Row("PIC16F84A", 0, 9)});
   ASSERT_EQ(merged.size(), 2u);

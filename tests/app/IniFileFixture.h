@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/IniFile.h"
-#include "tests/app/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 // Written by hand: a byte-order mark, CR LF, comments, odd spacing and letter case.
 inline constexpr const char* kHandEdited =

@@ -8,8 +8,8 @@
 
 #include "file/ReplaceFile.h"
 #include "tests/app/IniFileFixture.h"
-#include "tests/app/ScratchFolder.h"
-#include "tests/file/OpenObserverScope.h"
+#include "tests/support/OpenObserverScope.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 

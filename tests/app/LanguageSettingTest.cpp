@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/IniFile.h"
-#include "tests/app/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

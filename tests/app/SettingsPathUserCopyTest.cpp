@@ -11,7 +11,7 @@
 #include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
 
-#include "tests/app/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -189,7 +189,7 @@ TEST_F(UserCopyTest, AFileInTheDataFolderIsCopiedForTheUser) {
   EXPECT_FALSE(beside.userCopy);
 }
 
-TEST(SharedDataFolder, IsShareTesvoOfThePrefix) {
+TEST(SharedDataFolderTest, IsShareTesvoOfThePrefix) {
   EXPECT_EQ(SharedDataFolder("/usr/bin"), fs::path("/usr/share/tesvo"));
   EXPECT_EQ(SharedDataFolder("/home/u/.local/bin"), fs::path("/home/u/.local/share/tesvo"));
   EXPECT_EQ(SharedDataFolder("/"), fs::path());

@@ -9,7 +9,7 @@
 #include "app/IniFile.h"
 #include "app/UnreadableSettings.h"
 #include "file/Utf8Path.h"
-#include "tests/app/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/TextTables.h"
 
 namespace {

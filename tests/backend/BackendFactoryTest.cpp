@@ -173,9 +173,9 @@ TEST_F(BackendFactoryTest, TraceFilesRecordTheRun) {
   EXPECT_NE(error.text.find("cannot create trace file"), std::string::npos) << error.text;
 }
 
-using BackendSettingsPaths = BackendFixture;
+using BackendSettingsPathsTest = BackendFixture;
 
-TEST_F(BackendSettingsPaths, FilesNamedInTheSettingsLieBesideThemAndCommandLineFilesAsGiven) {
+TEST_F(BackendSettingsPathsTest, FilesNamedInTheSettingsLieBesideThemAndCommandLineFilesAsGiven) {
   const std::filesystem::path elsewhere = std::filesystem::temp_directory_path() / "t.trace";
   const IniFile ini = Ini(
       "[simulator]\npart=16F84A\nmemoryFile=chip.mem\ntraceFile=" + Utf8OfPath(elsewhere) + "\n");

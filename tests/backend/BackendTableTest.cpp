@@ -16,9 +16,9 @@
 // real device file or reach real registers.
 namespace {
 
-using BackendTable = BackendFixture;
+using BackendTableTest = BackendFixture;
 
-TEST_F(BackendTable, EveryRowOpensFromItsNameWithoutClaimingAPort) {
+TEST_F(BackendTableTest, EveryRowOpensFromItsNameWithoutClaimingAPort) {
   std::vector<std::string_view> names;
   for (const PortBackendEntry& entry : PortBackendTable()) {
     SCOPED_TRACE(entry.name);
@@ -49,7 +49,7 @@ TEST_F(BackendTable, EveryRowOpensFromItsNameWithoutClaimingAPort) {
   EXPECT_EQ(FindPortBackend("usb"), nullptr);
 }
 
-TEST_F(BackendTable, AnUnknownNameIsRefusedWithTheNamesThereAre) {
+TEST_F(BackendTableTest, AnUnknownNameIsRefusedWithTheNamesThereAre) {
   std::string names;
   std::string japaneseNames;
   for (const PortBackendEntry& entry : PortBackendTable()) {
@@ -71,7 +71,7 @@ TEST_F(BackendTable, AnUnknownNameIsRefusedWithTheNamesThereAre) {
 
 // What the window shows for each way a backend can fail to open; tesvo-cli's English lines and
 // its statuses (2 for a setting, 3 for an open) stay as they were.
-TEST_F(BackendTable, TheWindowsWordsForEachFailure) {
+TEST_F(BackendTableTest, TheWindowsWordsForEachFailure) {
   std::ofstream(dir / "damaged.mem") << "not a chip's memory\n";
   const std::string trace = (dir / "missing" / "port.trace").string();
   struct Case {
@@ -111,7 +111,7 @@ TEST_F(BackendTable, TheWindowsWordsForEachFailure) {
   }
 }
 
-TEST_F(BackendTable, AnEmptySocketStandsInOnlyForTheWindowWithoutDeviceRows) {
+TEST_F(BackendTableTest, AnEmptySocketStandsInOnlyForTheWindowWithoutDeviceRows) {
   EXPECT_EQ(Open("[setting]\nport=LPT1\n"), nullptr);
   EXPECT_EQ(error.text.rfind("simulated chip \"\"", 0), 0u) << error.text;
 

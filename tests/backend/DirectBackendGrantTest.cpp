@@ -22,7 +22,7 @@ class RecordingAlert : public Alert {
 
 // The direct backend opens without asking for anything; the port layer asks for the grant
 // and, refused, says so and touches no register.
-TEST(DirectBackendWithoutItsGrant, FailsWithItsMessageAndClaimsNothing) {
+TEST(DirectBackendWithoutItsGrantTest, FailsWithItsMessageAndClaimsNothing) {
   PortBackendSettings settings;
   settings.backend = "direct";
   PortBackendError error;

@@ -59,9 +59,9 @@ std::unique_ptr<SimulatorBackend> Programmer(const char* port, const LineFaults&
   return backend;
 }
 
-class LineTestCases : public testing::TestWithParam<LineCase> {};
+class LineTestCasesTest : public testing::TestWithParam<LineCase> {};
 
-TEST_P(LineTestCases, TellsWhichLineIsWrong) {
+TEST_P(LineTestCasesTest, TellsWhichLineIsWrong) {
   const LineCase& c = GetParam();
   const std::unique_ptr<SimulatorBackend> backend = Programmer(
       c.port, {.chipAbsent = c.chipAbsent, .undrivenHigh = c.undrivenHigh, .brokenLine = c.broken});
@@ -80,7 +80,7 @@ TEST_P(LineTestCases, TellsWhichLineIsWrong) {
   EXPECT_FALSE(backend->Port().Programmer()->Pins().vpp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Circuits, LineTestCases, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Circuits, LineTestCasesTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<LineCase>& info) {
                            return CaseName(info.param.name);
                          });

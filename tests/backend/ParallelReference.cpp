@@ -5,7 +5,7 @@
 #include <map>
 
 #include "sim/chip/ChipFactory.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 

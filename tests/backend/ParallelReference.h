@@ -15,7 +15,7 @@
 #include "sim/SimPortIo.h"
 #include "sim/TraceSink.h"
 #include "sim/chip/PicChip.h"
-#include "tests/icsp/FakePort.h"
+#include "tests/support/FakePort.h"
 
 // What the parallel port's accesses and the waits' polling add to a gap between two changes
 // of the pins on the simulated port: one access and one read of the counter.

@@ -22,9 +22,9 @@ class RecordingAlert : public Alert {
   std::vector<std::string> messages;
 };
 
-using PortAddressSettings = BackendFixture;
+using PortAddressSettingsTest = BackendFixture;
 
-TEST_F(PortAddressSettings, AddressesMovePortsAndBadOnesAreRefusedByName) {
+TEST_F(PortAddressSettingsTest, AddressesMovePortsAndBadOnesAreRefusedByName) {
   struct Case {
     std::string ports;
     std::string error;  // empty: read, with the bases below
@@ -64,7 +64,7 @@ TEST_F(PortAddressSettings, AddressesMovePortsAndBadOnesAreRefusedByName) {
   }
 }
 
-TEST_F(PortAddressSettings, AnAddressIsNoDeviceFile) {
+TEST_F(PortAddressSettingsTest, AnAddressIsNoDeviceFile) {
   const auto settings = ReadPortBackendSettings(Ini("[ports]\nLPT1=0xE010\n"), {}, &error);
   ASSERT_TRUE(settings) << error.text;
   EXPECT_EQ(settings->deviceFiles.PathFor("LPT1"), "/dev/parport0");
@@ -80,7 +80,7 @@ uint16_t ReadDeviceId(PortAccess& port) {
   return static_cast<uint16_t>(word >> 5);
 }
 
-TEST_F(PortAddressSettings, TheSimulatedProgrammerAnswersAtTheCardsAddressAndNowhereElse) {
+TEST_F(PortAddressSettingsTest, TheSimulatedProgrammerAnswersAtTheCardsAddressAndNowhereElse) {
   const std::filesystem::path trace = dir / "port.trace";
   auto backend = Open("[ports]\nLPT1=0xE010\n[simulator]\npart=16F877A\nport=LPT1\ntraceFile=" +
                       trace.string() + "\n");
@@ -115,7 +115,7 @@ TEST_F(PortAddressSettings, TheSimulatedProgrammerAnswersAtTheCardsAddressAndNow
   EXPECT_GT(atTheCard, 100);
 }
 
-TEST(DirectPortIoAtAnAddress, ClaimsAndReachesOnlyTheMovedBlock) {
+TEST(DirectPortIoAtAnAddressTest, ClaimsAndReachesOnlyTheMovedBlock) {
   PortAddresses addresses;
   ASSERT_TRUE(addresses.Move("COM1", 0xD000));
   DirectPortIo io(addresses);

@@ -453,9 +453,9 @@ const DoctorCase kCases[] = {
      {}},
 };
 
-class PortDoctorCases : public testing::TestWithParam<DoctorCase> {};
+class PortDoctorCasesTest : public testing::TestWithParam<DoctorCase> {};
 
-TEST_P(PortDoctorCases, FindsWhatStandsInTheWayAndOpensOnlyTheSelectedFile) {
+TEST_P(PortDoctorCasesTest, FindsWhatStandsInTheWayAndOpensOnlyTheSelectedFile) {
   const DoctorCase& c = GetParam();
   Machine machine;
   c.arrange(machine);
@@ -474,12 +474,12 @@ TEST_P(PortDoctorCases, FindsWhatStandsInTheWayAndOpensOnlyTheSelectedFile) {
       << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, PortDoctorCases, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Machines, PortDoctorCasesTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DoctorCase>& info) {
                            return CaseName(info.param.name);
                          });
 
-TEST(PortDoctor, ListsThePortFilesAndWhatTesvoIniMapsThemTo) {
+TEST(PortDoctorTest, ListsThePortFilesAndWhatTesvoIniMapsThemTo) {
   Machine machine;
   machine.request.deviceFiles.Override("COM3", "/dev/ttyS0");
   const DoctorReport report = machine.Examine();
@@ -498,7 +498,7 @@ TEST(PortDoctor, ListsThePortFilesAndWhatTesvoIniMapsThemTo) {
             (std::vector<std::pair<unsigned long, unsigned long>>{{0x378, 3}}));
 }
 
-TEST(PortDoctor, AMachineWithoutPortFilesSaysSo) {
+TEST(PortDoctorTest, AMachineWithoutPortFilesSaysSo) {
   Machine machine;
   machine.system.devices.clear();
   machine.request.backend = "simulator";
@@ -506,7 +506,7 @@ TEST(PortDoctor, AMachineWithoutPortFilesSaysSo) {
             "note: no parallel or serial port device file in /dev");
 }
 
-TEST(PortDoctor, NamesTheAdapterBrlttyTookAndEveryTraceOfBrltty) {
+TEST(PortDoctorTest, NamesTheAdapterBrlttyTookAndEveryTraceOfBrltty) {
   Machine machine;
   InstallBrltty(machine);
   machine.system.links["/etc/systemd/system/brltty.service"] = "/dev/null";

@@ -12,7 +12,7 @@
 #include "sim/SimPortIo.h"
 #include "tests/backend/FakeDoctorSystem.h"
 #include "tests/backend/FakeIoctlLayer.h"
-#include "tests/sim/TestChip.h"
+#include "tests/support/TestChip.h"
 
 // What every port backend must do for the port layer, run against the device-file backend
 // (over a fake of its system calls) and the simulator. The direct backend executes in and out,

@@ -74,7 +74,7 @@ const WayOut kWaysOut[] = {
      }},
 };
 
-TEST(RestingPortIo, EveryWayOutLeavesTheLinesAtRest) {
+TEST(RestingPortIoTest, EveryWayOutLeavesTheLinesAtRest) {
   for (const char* name : {"LPT1", "COM2"}) {
     const StandardPort& port = *FindStandardPort(name);
     for (const WayOut& way : kWaysOut) {
@@ -89,7 +89,7 @@ TEST(RestingPortIo, EveryWayOutLeavesTheLinesAtRest) {
 
 // A stop request: the next write puts the lines at rest instead and throws; nothing written
 // after it reaches the port, armed or not, until the request is cleared.
-TEST(RestingPortIo, AStopRequestRestsTheLinesAtTheNextWrite) {
+TEST(RestingPortIoTest, AStopRequestRestsTheLinesAtTheNextWrite) {
   for (const char* name : {"LPT2", "COM1"}) {
     for (const bool armed : {true, false}) {
       SCOPED_TRACE(std::string(name) + (armed ? ", armed" : ", disarmed"));

@@ -26,7 +26,7 @@ constexpr PortBackendEntry kAdapterRow = {.name = "adapter",
                                           .open = nullptr,
                                           .doctor = {.check = CountCheck}};
 
-TEST(SelectedBackendCheck, TheRowsPortNamesDecideAndItsCheckRunsOnlyOnAPortItAnswersTo) {
+TEST(SelectedBackendCheckTest, TheRowsPortNamesDecideAndItsCheckRunsOnlyOnAPortItAnswersTo) {
   struct Case {
     std::string port;
     bool answers;
@@ -49,7 +49,7 @@ TEST(SelectedBackendCheck, TheRowsPortNamesDecideAndItsCheckRunsOnlyOnAPortItAns
   }
 }
 
-TEST(SelectedBackendCheck, ABackendThisBuildLacksIsAProblemAndTheStandardPortsStillCount) {
+TEST(SelectedBackendCheckTest, ABackendThisBuildLacksIsAProblemAndTheStandardPortsStillCount) {
   DoctorReport report;
   const PortBackendEntry& backend = SelectedBackend({.backend = "usb", .port = "COM1"}, report);
   EXPECT_EQ(FindingsText(report), "problem: no port backend \"usb\" in this build\n");

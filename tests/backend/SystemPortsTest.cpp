@@ -9,7 +9,7 @@
 // What the doctor says of the ports the system knows, on made-up machines.
 namespace {
 
-TEST(SystemPorts, EachPortIsShownWithItsAddressAndTheNameTesvoIniGivesIt) {
+TEST(SystemPortsTest, EachPortIsShownWithItsAddressAndTheNameTesvoIniGivesIt) {
   const std::vector<SystemPort> machine = {
       {.name = "COM1", .description = "Communications Port (COM1)", .ioBases = {0x3F8}},
       {.name = "LPT3", .description = "PCIe to Parallel Port (LPT3)", .ioBases = {0xE010, 0xE000}},
@@ -41,7 +41,7 @@ TEST(SystemPorts, EachPortIsShownWithItsAddressAndTheNameTesvoIniGivesIt) {
             "adapter): Tesvo cannot reach it\n");
 }
 
-TEST(SystemPorts, AMachineWithoutPortsSaysSo) {
+TEST(SystemPortsTest, AMachineWithoutPortsSaysSo) {
   DoctorReport report;
   ReportSystemPorts({}, PortAddresses(), report);
   EXPECT_EQ(FindingsText(report), "note: the system lists no parallel or serial port\n");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/ScratchFolder.h"
-#include "tests/cli/RunCli.h"
+#include "tests/support/RunCli.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 

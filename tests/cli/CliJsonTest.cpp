@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/ScratchFolder.h"
 #include "tests/cli/JsonReader.h"
-#include "tests/cli/RunCli.h"
+#include "tests/support/RunCli.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 

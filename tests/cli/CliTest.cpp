@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/Version.h"
-#include "tests/app/ScratchFolder.h"
-#include "tests/cli/RunCli.h"
-#include "tests/file/NonRegularFiles.h"
+#include "tests/support/NonRegularFiles.h"
+#include "tests/support/RunCli.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 

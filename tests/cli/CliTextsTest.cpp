@@ -13,8 +13,8 @@
 #include "cli/TesvoCli.h"
 #include "cli/UsageMessage.h"
 #include "file/Utf8Path.h"
-#include "tests/app/ScratchFolder.h"
 #include "tests/support/CliLanguage.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/TextTables.h"
 #include "text/Language.h"
 

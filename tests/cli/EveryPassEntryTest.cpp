@@ -16,7 +16,7 @@
 #include "sim/chip/ChipMemory.h"
 #include "sim/chip/MemoryFile.h"
 #include "sim/chip/PartTable.h"
-#include "tests/cli/RunCli.h"
+#include "tests/support/RunCli.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ Entries ParallelEntriesOf(const fs::path& trace) {
   return entries;
 }
 
-class EveryPassEntry : public testing::TestWithParam<std::tuple<RunsItsProgram, const char*>> {
+class EveryPassEntryTest : public testing::TestWithParam<std::tuple<RunsItsProgram, const char*>> {
  protected:
   void SetUp() override {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -154,7 +154,7 @@ class EveryPassEntry : public testing::TestWithParam<std::tuple<RunsItsProgram, 
   fs::path folder_;
 };
 
-TEST_P(EveryPassEntry, WriteVerifyReadAndEraseReachTheChipInEveryPass) {
+TEST_P(EveryPassEntryTest, WriteVerifyReadAndEraseReachTheChipInEveryPass) {
   const RunsItsProgram& part = std::get<0>(GetParam());
   std::ofstream(File("intosc.hex")) << Record(0, {std::begin(kProgram), std::end(kProgram)})
                                     << Record(0x2007, {part.config}) << ":00000001FF\n";
@@ -189,7 +189,7 @@ TEST_P(EveryPassEntry, WriteVerifyReadAndEraseReachTheChipInEveryPass) {
   EXPECT_EQ(chip.Get(ChipArea::kConfig, 0x2007) & 0x0FFF, 0x0FFF);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, EveryPassEntry,
+INSTANTIATE_TEST_SUITE_P(Parts, EveryPassEntryTest,
                          testing::Combine(testing::ValuesIn(kParts),
                                           testing::Values("LPT1", "COM1")),
                          [](const auto& info) {

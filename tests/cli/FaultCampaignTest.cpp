@@ -37,7 +37,7 @@
 #include "sim/chip/MemoryFile.h"
 #include "sim/chip/PartTable.h"
 #include "sim/chip/PicChip.h"
-#include "tests/cli/RunCli.h"
+#include "tests/support/RunCli.h"
 
 #include <unistd.h>
 
@@ -639,7 +639,7 @@ std::vector<std::string> NotCovered(const std::vector<CampaignRun>& planned) {
   return missing;
 }
 
-TEST(FaultCampaign, NoSuccessThatTheChipDoesNotHold) {
+TEST(FaultCampaignTest, NoSuccessThatTheChipDoesNotHold) {
   bool fixedList = false;
   const std::vector<uint64_t> seeds = CampaignSeeds(fixedList);
   const int runs = static_cast<int>(FromEnvironment("TESVO_CAMPAIGN_RUNS").value_or(300));

@@ -11,7 +11,7 @@ namespace {
 
 const std::string kReplacement = "\xEF\xBF\xBD";
 
-TEST(JsonValue, StringsComeBackAsTheyWereOrWithTheirBadBytesReplaced) {
+TEST(JsonValueTest, StringsComeBackAsTheyWereOrWithTheirBadBytesReplaced) {
   std::string everyControl;
   for (int c = 0; c < 0x20; ++c) everyControl += static_cast<char>(c);
   everyControl += '\x7F';
@@ -48,7 +48,7 @@ TEST(JsonValue, StringsComeBackAsTheyWereOrWithTheirBadBytesReplaced) {
   }
 }
 
-TEST(JsonValue, ValuesKeepTheirKindAndMembersTheirOrder) {
+TEST(JsonValueTest, ValuesKeepTheirKindAndMembersTheirOrder) {
   JsonValue report = JsonValue::Object();
   report.Set("status", 5);
   report.Set("ok", false);
@@ -72,7 +72,7 @@ TEST(JsonValue, ValuesKeepTheirKindAndMembersTheirOrder) {
 }
 
 // The reader the CLI's tests rely on refuses what is no JSON.
-TEST(JsonValue, TheTestsReaderRefusesWhatIsNoJson) {
+TEST(JsonValueTest, TheTestsReaderRefusesWhatIsNoJson) {
   for (const char* bad : {"", "{", "{\"a\":1,}", "[1,]", "\"a\nb\"", "\"\\x\"", "\"\\ud800\"",
                           "\"\x80\"", "01", "{} {}", "{'a':1}", "nul"}) {
     EXPECT_THROW(JsonReader::Parse(bad), JsonError) << bad;

@@ -13,8 +13,8 @@
 #include "cli/TesvoCli.h"
 #include "file/Utf8Path.h"
 #include "icsp/CommandPosition.h"
-#include "tests/app/ScratchFolder.h"
 #include "tests/support/CliLanguage.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -63,7 +63,7 @@ constexpr ProgressArea kProgram = ProgressArea::Program;
 constexpr ProgressArea kData = ProgressArea::Data;
 constexpr ProgressArea kConfig = ProgressArea::Config;
 
-TEST(ProgressLabel, EachPassIsToldByWhatItDoes) {
+TEST(ProgressLabelTest, EachPassIsToldByWhatItDoes) {
   const struct {
     const char* what;
     ChipCommand command;
@@ -103,7 +103,7 @@ TEST(ProgressLabel, EachPassIsToldByWhatItDoes) {
   for (const auto& c : cases) EXPECT_EQ(PassesOf(c.command, c.counts), c.passes) << c.what;
 }
 
-TEST(ProgressLabel, ALatchedCountIsSplitIntoItsTwoPasses) {
+TEST(ProgressLabelTest, ALatchedCountIsSplitIntoItsTwoPasses) {
   CommandPosition position;
   position.Expect(ChipCommand::kWriteAll, 64, 8);
   position.OnProgress(kErase, 0, 1);
@@ -167,7 +167,7 @@ std::optional<LiveLine> FinishedLine(const std::vector<std::string>& lines,
   return std::nullopt;
 }
 
-TEST(ProgressLabel, TheLiveLineComparesEachWritePassWithItsOwnEstimate) {
+TEST(ProgressLabelTest, TheLiveLineComparesEachWritePassWithItsOwnEstimate) {
   const ScratchFolder folder;
   const std::vector<std::string> lines = LiveLinesOfAWrite(folder);
   const std::optional<LiveLine> program = FinishedLine(lines, "program write");

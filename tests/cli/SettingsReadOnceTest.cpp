@@ -9,8 +9,8 @@
 #include "cli/TesvoCli.h"
 #include "file/FileOpenWatch.h"
 #include "file/Utf8Path.h"
-#include "tests/app/ScratchFolder.h"
-#include "tests/file/OpenObserverScope.h"
+#include "tests/support/OpenObserverScope.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +19,7 @@ namespace {
 // A word at 0 of program memory.
 constexpr const char* kHexText = ":020000000528D1\n:00000001FF\n";
 
-TEST(CliSettings, EveryCommandReadsTesvoIniOnceAndNeverWritesIt) {
+TEST(CliSettingsTest, EveryCommandReadsTesvoIniOnceAndNeverWritesIt) {
   ScratchFolder folder;
   const fs::path ini = folder / "tesvo.ini";
   fs::copy_file(fs::path(TESVO_SOURCE_DIR) / "tesvo.ini", ini);

@@ -12,9 +12,9 @@
 #include "cli/TesvoCli.h"
 #include "file/FileOpenWatch.h"
 #include "file/Utf8Path.h"
-#include "tests/app/ScratchFolder.h"
-#include "tests/file/OpenObserverScope.h"
 #include "tests/support/CliLanguage.h"
+#include "tests/support/OpenObserverScope.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +28,7 @@ struct CliResult {
   std::string err;
 };
 
-class SimulatedChipSave : public testing::Test {
+class SimulatedChipSaveTest : public testing::Test {
  protected:
   void SetUp() override {
     fs::copy_file(fs::path(TESVO_SOURCE_DIR) / "tesvo.ini", folder_ / "tesvo.ini");
@@ -63,7 +63,7 @@ class SimulatedChipSave : public testing::Test {
   ScratchFolder folder_;
 };
 
-TEST_F(SimulatedChipSave, ACommandWhoseChipCannotBeSavedFails) {
+TEST_F(SimulatedChipSaveTest, ACommandWhoseChipCannotBeSavedFails) {
   ASSERT_EQ(Cli({"write", Hex()}).status, 0);
   const std::string written = ScratchFolder::Read(Chip());
   for (const std::vector<std::string>& command :

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "app/IniFile.h"
-#include "tests/app/ScratchFolder.h"
-#include "tests/cli/RunCli.h"
+#include "tests/support/RunCli.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ struct PortCase {
   bool parallel;
 };
 
-class StopSignal : public testing::TestWithParam<PortCase> {
+class StopSignalTest : public testing::TestWithParam<PortCase> {
  protected:
   void SetUp() override {
     fifo = folder.Path() / "port.trace";
@@ -178,7 +178,7 @@ class StopSignal : public testing::TestWithParam<PortCase> {
   fs::path ini;
 };
 
-TEST_P(StopSignal, AtEveryPointOfAWriteTheLinesComeToRest) {
+TEST_P(StopSignalTest, AtEveryPointOfAWriteTheLinesComeToRest) {
   const PortCase& port = GetParam();
   const TracedRun whole = RunTraced(Write(), folder.Path(), fifo, 0, 0);
   ASSERT_EQ(whole.status, 0) << whole.err;
@@ -219,7 +219,7 @@ TEST_P(StopSignal, AtEveryPointOfAWriteTheLinesComeToRest) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ports, StopSignal,
+INSTANTIATE_TEST_SUITE_P(Ports, StopSignalTest,
                          testing::Values(PortCase{"LPT1", 0x378, true},
                                          PortCase{"COM1", 0x3F8, false}),
                          [](const auto& info) { return std::string(info.param.name); });

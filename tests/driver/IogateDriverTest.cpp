@@ -83,7 +83,7 @@ Journal Concat(std::initializer_list<Journal> parts) {
   return all;
 }
 
-class IogateDriver : public ::testing::Test {
+class IogateDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kernel_standin::Reset();
@@ -134,7 +134,7 @@ class IogateDriver : public ::testing::Test {
   IO_STACK_LOCATION stackLocation{};
 };
 
-TEST_F(IogateDriver, LoadCreatesTheRestrictedDeviceAndItsLink) {
+TEST_F(IogateDriverTest, LoadCreatesTheRestrictedDeviceAndItsLink) {
   ASSERT_EQ(Load(), STATUS_SUCCESS);
 
   EXPECT_EQ(kernel_standin::Journal(),
@@ -162,10 +162,11 @@ void PrintTo(const FailedLoad& c, std::ostream* out) {
   *out << c.routine;
 }
 
-class IogateFailedLoad : public IogateDriver, public ::testing::WithParamInterface<FailedLoad> {};
+class IogateFailedLoadTest : public IogateDriverTest,
+                             public ::testing::WithParamInterface<FailedLoad> {};
 
 // Only the entry routine can fail; whatever it made before the failure is gone again.
-TEST_P(IogateFailedLoad, ReturnsTheStatusAndLeavesNothingBehind) {
+TEST_P(IogateFailedLoadTest, ReturnsTheStatusAndLeavesNothingBehind) {
   const FailedLoad& failure = GetParam();
   kernel_standin::Fail(failure.routine, failure.injected);
 
@@ -180,7 +181,7 @@ TEST_P(IogateFailedLoad, ReturnsTheStatusAndLeavesNothingBehind) {
 const Journal kUndoAfterDevice{kDeleteDevice, kFreeMap};
 
 INSTANTIATE_TEST_SUITE_P(
-    EachKernelCall, IogateFailedLoad,
+    EachKernelCall, IogateFailedLoadTest,
     ::testing::Values(
         FailedLoad{"ZwOpenKey",
                    STATUS_OBJECT_NAME_NOT_FOUND,
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                            kUndoAfterDevice})}),
     [](const ::testing::TestParamInfo<FailedLoad>& info) { return info.param.routine; });
 
-TEST_F(IogateDriver, EveryOpenSwitchesTheProcessFirstThenLoadsTheMap) {
+TEST_F(IogateDriverTest, EveryOpenSwitchesTheProcessFirstThenLoadsTheMap) {
   ASSERT_EQ(Load(), STATUS_SUCCESS);
   const Journal grant7{"Ke386IoSetAccessProcess(process7, 1)", kLoadMap, kCompleteGranted};
   const Journal grant9{"Ke386IoSetAccessProcess(process9, 1)", kLoadMap, kCompleteGranted};
@@ -246,7 +247,7 @@ TEST_F(IogateDriver, EveryOpenSwitchesTheProcessFirstThenLoadsTheMap) {
 
 // Every bit of the loaded map: a port is open exactly when it is one of the registers of a port
 // in the port table, from its base to base + 2 (parallel) or base + 7 (serial).
-TEST_F(IogateDriver, TheMapOpensOnlyTheRegistersOfThePortTablesPorts) {
+TEST_F(IogateDriverTest, TheMapOpensOnlyTheRegistersOfThePortTablesPorts) {
   ASSERT_EQ(Load(), STATUS_SUCCESS);
   IRP irp{};
   ASSERT_EQ(Open(5, irp), STATUS_SUCCESS);
@@ -271,7 +272,7 @@ TEST_F(IogateDriver, TheMapOpensOnlyTheRegistersOfThePortTablesPorts) {
 
 // The ports of the parameter list are opened, wherever they are, and nothing else: here LPT1 on
 // a card at E010H.
-TEST_F(IogateDriver, TheMapOpensExactlyTheBlocksOfTheParameterList) {
+TEST_F(IogateDriverTest, TheMapOpensExactlyTheBlocksOfTheParameterList) {
   kernel_standin::SetRegistryValue(
       kParametersKey, "PortBlocks", REG_BINARY,
       PortBlocks({{0xE010, 3}, {0x3BC, 3}, {0x278, 3}, {0x3F8, 8}, {0xD000, 8}}));
@@ -297,11 +298,11 @@ void PrintTo(const BadParameters& c, std::ostream* out) {
   *out << c.what;
 }
 
-class IogateBadParameters : public IogateDriver,
-                            public ::testing::WithParamInterface<BadParameters> {};
+class IogateBadParametersTest : public IogateDriverTest,
+                                public ::testing::WithParamInterface<BadParameters> {};
 
 // A list the driver cannot trust opens nothing: the load fails before anything is made.
-TEST_P(IogateBadParameters, FailTheLoadWithNothingMade) {
+TEST_P(IogateBadParametersTest, FailTheLoadWithNothingMade) {
   kernel_standin::SetRegistryValue(kParametersKey, "PortBlocks", GetParam().type, GetParam().value);
   EXPECT_EQ(Load(), GetParam().returned);
   EXPECT_EQ(kernel_standin::Journal(), kReadBlocks);
@@ -319,7 +320,7 @@ std::vector<uint8_t> SeventeenBlocks() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lists, IogateBadParameters,
+    Lists, IogateBadParametersTest,
     ::testing::Values(
         BadParameters{"Text", REG_SZ, PortBlocks({{0x378, 3}}), STATUS_INVALID_PARAMETER},
         BadParameters{"Empty", REG_BINARY, {}, STATUS_INVALID_PARAMETER},
@@ -334,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadParameters{"TooMany", REG_BINARY, SeventeenBlocks(), STATUS_INVALID_PARAMETER}),
     [](const ::testing::TestParamInfo<BadParameters>& info) { return info.param.what; });
 
-TEST_F(IogateDriver, WithoutItsParametersKeyTheDriverDoesNotLoad) {
+TEST_F(IogateDriverTest, WithoutItsParametersKeyTheDriverDoesNotLoad) {
   kernel_standin::Reset();
   kernel_standin::SetRegistryValue(std::string(kParametersKey.begin(), kParametersKey.end() - 11),
                                    "Start", REG_BINARY, {3, 0, 0, 0});
@@ -354,10 +355,11 @@ void PrintTo(const NamedOpen& c, std::ostream* out) {
   *out << c.what;
 }
 
-class IogateNamedOpen : public IogateDriver, public ::testing::WithParamInterface<NamedOpen> {};
+class IogateNamedOpenTest : public IogateDriverTest,
+                            public ::testing::WithParamInterface<NamedOpen> {};
 
 // A name inside the device is refused and grants nothing; the device itself still opens after.
-TEST_P(IogateNamedOpen, IsRefusedWithNothingGranted) {
+TEST_P(IogateNamedOpenTest, IsRefusedWithNothingGranted) {
   ASSERT_EQ(Load(), STATUS_SUCCESS);
   const size_t mark = kernel_standin::Journal().size();
   IRP refused{};
@@ -374,14 +376,14 @@ TEST_P(IogateNamedOpen, IsRefusedWithNothingGranted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, IogateNamedOpen,
+    Names, IogateNamedOpenTest,
     ::testing::Values(NamedOpen{"Backslash", L"\\"}, NamedOpen{"OneName", L"\\x"},
                       NamedOpen{"NoLeadingBackslash", L"x"}, NamedOpen{"Path", L"\\a\\b\\iogate"}),
     [](const ::testing::TestParamInfo<NamedOpen>& info) { return info.param.what; });
 
 // The name's length decides, not its buffer: the I/O manager may leave a buffer behind an empty
 // name. A request without a file object is no open of the device and is refused as well.
-TEST_F(IogateDriver, AnEmptyNameWithABufferIsTheDeviceAndNoFileObjectIsRefused) {
+TEST_F(IogateDriverTest, AnEmptyNameWithABufferIsTheDeviceAndNoFileObjectIsRefused) {
   ASSERT_EQ(Load(), STATUS_SUCCESS);
   IRP irp{};
   fileName = L"\\left over";
@@ -396,7 +398,7 @@ TEST_F(IogateDriver, AnEmptyNameWithABufferIsTheDeviceAndNoFileObjectIsRefused) 
   EXPECT_EQ(Since(mark), Journal{kCompleteRefused});
 }
 
-TEST_F(IogateDriver, UnloadReleasesMapLinkAndDeviceAndAllowsALaterLoad) {
+TEST_F(IogateDriverTest, UnloadReleasesMapLinkAndDeviceAndAllowsALaterLoad) {
   ASSERT_EQ(Load(), STATUS_SUCCESS);
   IRP irp{};
   Open(3, irp);

@@ -26,7 +26,7 @@ std::string Lower(std::string text) {
   return text;
 }
 
-class IogateImage : public ::testing::Test {
+class IogateImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     file = ReadFile(IOGATE_SYS);
@@ -41,7 +41,7 @@ class IogateImage : public ::testing::Test {
   PeImage image;
 };
 
-TEST_F(IogateImage, IsANativeX86ImageForWindows501) {
+TEST_F(IogateImageTest, IsANativeX86ImageForWindows501) {
   EXPECT_EQ(image.machine, 0x014C) << "i386";
   EXPECT_EQ(image.optionalMagic, 0x010B) << "PE32";
   EXPECT_TRUE(image.characteristics & 0x0002) << "executable image";
@@ -55,7 +55,7 @@ TEST_F(IogateImage, IsANativeX86ImageForWindows501) {
   EXPECT_EQ(image.checksum, ComputePeChecksum(file, image.checksumOffset));
 }
 
-TEST_F(IogateImage, EntersInCodeAndCanBeRelocated) {
+TEST_F(IogateImageTest, EntersInCodeAndCanBeRelocated) {
   ASSERT_NE(image.entryPoint, 0u);
   const PeSection* entrySection = image.SectionAt(image.entryPoint);
   ASSERT_NE(entrySection, nullptr);
@@ -66,7 +66,7 @@ TEST_F(IogateImage, EntersInCodeAndCanBeRelocated) {
   EXPECT_GT(image.relocationFixups, 0u);
 }
 
-TEST_F(IogateImage, ImportsOnlyTheKernelRoutinesItCalls) {
+TEST_F(IogateImageTest, ImportsOnlyTheKernelRoutinesItCalls) {
   ASSERT_EQ(image.imports.size(), 1u);
   EXPECT_EQ(Lower(image.imports[0].dll), "ntoskrnl.exe");
   const std::set<std::string> imported(image.imports[0].routines.begin(),
@@ -86,7 +86,7 @@ TEST_F(IogateImage, ImportsOnlyTheKernelRoutinesItCalls) {
 }
 
 // Every cut of the real image is either read or refused with a reason, never read past.
-TEST_F(IogateImage, ReaderRefusesTruncatedAndDamagedCopies) {
+TEST_F(IogateImageTest, ReaderRefusesTruncatedAndDamagedCopies) {
   for (size_t length = 0; length < file.size(); length += 7) {
     std::string error;
     const std::vector<uint8_t> cut(file.begin(),

@@ -6,8 +6,8 @@
 
 #include "file/FileRead.h"
 #include "file/FileSizeLimit.h"
-#include "tests/app/ScratchFolder.h"
-#include "tests/file/OpenObserverScope.h"
+#include "tests/support/OpenObserverScope.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,7 @@ const SizeCase kSizes[] = {
     {"a gigabyte", std::uintmax_t{1} << 30, false},
 };
 
-TEST(ReadFileSizeLimit, FilesOverTheLimitAreRefusedBeforeTheyAreOpened) {
+TEST(ReadFileSizeLimitTest, FilesOverTheLimitAreRefusedBeforeTheyAreOpened) {
   for (const SizeCase& c : kSizes) {
     SCOPED_TRACE(c.what);
     const ScratchFolder folder;
@@ -52,7 +52,7 @@ TEST(ReadFileSizeLimit, FilesOverTheLimitAreRefusedBeforeTheyAreOpened) {
 }
 
 // Between the look at the path and the open, the file may be replaced by a larger one.
-TEST(ReadFileSizeLimit, TheOpenedFileIsMeasuredAgain) {
+TEST(ReadFileSizeLimitTest, TheOpenedFileIsMeasuredAgain) {
   const ScratchFolder folder;
   const fs::path file = folder / "input.hex";
   ScratchFolder::Write(file, ":00000001FF\n");

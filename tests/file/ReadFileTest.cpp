@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/app/ScratchFolder.h"
-#include "tests/file/NonRegularFiles.h"
+#include "tests/support/NonRegularFiles.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -82,7 +82,7 @@ const ReadCase kCases[] = {
      ReadFault::kNotRegular, "is a device", 0},
 };
 
-TEST(ReadFileBytes, ReadsRegularFilesOnlyAndNeverWaits) {
+TEST(ReadFileBytesTest, ReadsRegularFilesOnlyAndNeverWaits) {
   for (const ReadCase& c : kCases) {
     SCOPED_TRACE(c.what);
     const ScratchFolder folder;
@@ -102,7 +102,7 @@ TEST(ReadFileBytes, ReadsRegularFilesOnlyAndNeverWaits) {
   }
 }
 
-TEST(ReadFileBytes, DeviceNodesAndUnreadableFilesAreFaults) {
+TEST(ReadFileBytesTest, DeviceNodesAndUnreadableFilesAreFaults) {
   const FileBytes zero = ReadFileBytes("/dev/zero");
   EXPECT_EQ(zero.fault, ReadFault::kNotRegular);
   EXPECT_EQ(zero.reason, "is a device, not a regular file");
@@ -121,7 +121,7 @@ TEST(ReadFileBytes, DeviceNodesAndUnreadableFilesAreFaults) {
 }
 
 // Another process may change the folder between the look at the path and its open.
-TEST(ReadFileBytes, WhatIsOpenedIsCheckedAgain) {
+TEST(ReadFileBytesTest, WhatIsOpenedIsCheckedAgain) {
   const ScratchFolder folder;
   const fs::path file = folder / "input";
 

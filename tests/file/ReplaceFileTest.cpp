@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/app/ScratchFolder.h"
-#include "tests/file/NonRegularFiles.h"
+#include "tests/support/NonRegularFiles.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -119,7 +119,7 @@ const TargetCase kTargets[] = {
      "is read-only", nullptr},
 };
 
-TEST(ReplaceFile, ReplacesRegularFilesThroughLinksAndRefusesAnythingElse) {
+TEST(ReplaceFileTest, ReplacesRegularFilesThroughLinksAndRefusesAnythingElse) {
   for (const TargetCase& c : kTargets) {
     SCOPED_TRACE(c.what);
     const ScratchFolder folder;
@@ -155,7 +155,7 @@ TEST(ReplaceFile, ReplacesRegularFilesThroughLinksAndRefusesAnythingElse) {
 }
 
 // A link planted under the name of the temporary file would send the contents elsewhere.
-TEST(ReplaceFile, APlantedTemporaryIsNeverOpenedNorFollowed) {
+TEST(ReplaceFileTest, APlantedTemporaryIsNeverOpenedNorFollowed) {
   const ScratchFolder folder;
   const fs::path target = folder / "out.hex";
   ScratchFolder::Write(folder / "victim", "the victim's file");
@@ -178,7 +178,7 @@ TEST(ReplaceFile, APlantedTemporaryIsNeverOpenedNorFollowed) {
   EXPECT_EQ(TemporariesIn(folder.Path()), 3u) << "what others planted stays theirs";
 }
 
-TEST(ReplaceFile, StaleTemporariesNeverStopASave) {
+TEST(ReplaceFileTest, StaleTemporariesNeverStopASave) {
   const ScratchFolder folder;
   const fs::path target = folder / "out.hex";
   ScratchFolder::Write(target, "old");
@@ -213,7 +213,7 @@ TEST(ReplaceFile, StaleTemporariesNeverStopASave) {
   EXPECT_EQ(ScratchFolder::Read(target), "new\n");
 }
 
-TEST(ReplaceFile, TemporaryNamesDifferPerAttemptAndNameTheProcess) {
+TEST(ReplaceFileTest, TemporaryNamesDifferPerAttemptAndNameTheProcess) {
   const fs::path target = "/some/folder/out.hex";
   const fs::path first = NextTemporaryPath(target);
   const fs::path second = NextTemporaryPath(target);
@@ -236,7 +236,7 @@ bool ThrowHalfway(std::FILE* file, std::string_view contents) {
   throw std::runtime_error("interrupted");
 }
 
-TEST(ReplaceFile, AFailedOrInterruptedWriteLeavesTheTargetAndNoTemporary) {
+TEST(ReplaceFileTest, AFailedOrInterruptedWriteLeavesTheTargetAndNoTemporary) {
   const ScratchFolder folder;
   const fs::path file = folder / "user.hex";
   ScratchFolder::Write(file, "the user's file\n");
@@ -256,7 +256,7 @@ TEST(ReplaceFile, AFailedOrInterruptedWriteLeavesTheTargetAndNoTemporary) {
   EXPECT_EQ(NamesIn(folder.Path()).size(), 1u);
 }
 
-TEST(ReplaceFile, ReplacedFileKeepsItsPermissions) {
+TEST(ReplaceFileTest, ReplacedFileKeepsItsPermissions) {
   const ScratchFolder folder;
   const fs::path file = folder / "shared.hex";
   ScratchFolder::Write(file, "old\n");
@@ -266,7 +266,7 @@ TEST(ReplaceFile, ReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, mode);
 }
 
-TEST(ReplaceFile, UnwritableFolderIsReported) {
+TEST(ReplaceFileTest, UnwritableFolderIsReported) {
   if (IsSuperuser()) GTEST_SKIP() << "permissions of a folder do not bind the superuser";
   const ScratchFolder folder;
   const fs::path file = folder / "locked.hex";
@@ -279,7 +279,7 @@ TEST(ReplaceFile, UnwritableFolderIsReported) {
   EXPECT_EQ(ScratchFolder::Read(file), "old\n");
 }
 
-TEST(WriteAndClose, ReportsAFullDisk) {
+TEST(WriteAndCloseTest, ReportsAFullDisk) {
   std::FILE* full = std::fopen("/dev/full", "wb");
   ASSERT_NE(full, nullptr);
   EXPECT_FALSE(WriteAndClose(full, std::string(100000, 'x')));

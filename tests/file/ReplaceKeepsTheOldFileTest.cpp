@@ -9,8 +9,8 @@
 #include "file/FileOpenWatch.h"
 #include "file/ReplaceFile.h"
 #include "file/Utf8Path.h"
-#include "tests/app/ScratchFolder.h"
-#include "tests/file/OpenObserverScope.h"
+#include "tests/support/OpenObserverScope.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +22,7 @@ size_t FilesIn(const fs::path& folder) {
   return count;
 }
 
-TEST(ReplaceKeepsTheOldFile, NewAndExistingFilesGetTheWholeContents) {
+TEST(ReplaceKeepsTheOldFileTest, NewAndExistingFilesGetTheWholeContents) {
   const ScratchFolder folder;
   const fs::path file = folder / "image.hex";
   ASSERT_TRUE(ReplaceFile(file, "first\r\n"));
@@ -32,7 +32,7 @@ TEST(ReplaceKeepsTheOldFile, NewAndExistingFilesGetTheWholeContents) {
   EXPECT_EQ(FilesIn(folder.Path()), 1u);
 }
 
-TEST(ReplaceKeepsTheOldFile, AFailedReplacementLeavesTheOldFileAndNoTemporary) {
+TEST(ReplaceKeepsTheOldFileTest, AFailedReplacementLeavesTheOldFileAndNoTemporary) {
   const struct {
     const char* what;
     bool readOnly;
@@ -60,7 +60,7 @@ TEST(ReplaceKeepsTheOldFile, AFailedReplacementLeavesTheOldFileAndNoTemporary) {
   }
 }
 
-TEST(ReplaceKeepsTheOldFile, AFolderThatIsNotThereIsReported) {
+TEST(ReplaceKeepsTheOldFileTest, AFolderThatIsNotThereIsReported) {
   const ScratchFolder folder;
   std::string reason;
   EXPECT_FALSE(ReplaceFile(folder / "gone" / "image.hex", "x", &reason));
@@ -86,7 +86,7 @@ std::vector<std::string> LongNames(const fs::path& folder) {
 #endif
 }
 
-TEST(ReplaceKeepsTheOldFile, NamesUpToTheLimitAreSavedThroughAShortenedTemporary) {
+TEST(ReplaceKeepsTheOldFileTest, NamesUpToTheLimitAreSavedThroughAShortenedTemporary) {
   const ScratchFolder folder;
   for (const std::string& utf8 : LongNames(folder.Path())) {
     SCOPED_TRACE(std::to_string(utf8.size()) + " bytes");

@@ -7,7 +7,7 @@
 
 #include "file/FileRead.h"
 #include "file/ReplaceFile.h"
-#include "tests/app/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +15,7 @@ namespace {
 
 // Japanese, a character beyond the 16-bit plane and plain ASCII: none of them may be read in
 // a narrow code page on the way between the text and the file system.
-TEST(Utf8Path, NamesReachTheFileSystemAndComeBackUnchanged) {
+TEST(Utf8PathTest, NamesReachTheFileSystemAndComeBackUnchanged) {
   const ScratchFolder folder;
   for (const std::string name : {"書き込み.hex", "\xF0\x9F\x94\x8C plug.hex", "plain.hex"}) {
     SCOPED_TRACE(name);
@@ -33,7 +33,7 @@ TEST(Utf8Path, NamesReachTheFileSystemAndComeBackUnchanged) {
   }
 }
 
-TEST(Utf8Path, FoldersKeepTheirNamesInPathsBuiltOnThem) {
+TEST(Utf8PathTest, FoldersKeepTheirNamesInPathsBuiltOnThem) {
   const fs::path folder = PathFromUtf8("書き込み");
   EXPECT_EQ(Utf8OfPath(folder / PathFromUtf8("チップ.mem")),
             "書き込み" + Utf8OfPath(fs::path("/").make_preferred()) + "チップ.mem");

@@ -14,7 +14,7 @@
 #include "sim/TraceSink.h"
 #include "sim/chip/Family.h"
 #include "sim/chip/IcspShifter.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ struct OneWordCase {
 
 // One program word in the middle of a latch and one data byte: the latch that holds the word
 // is programmed, everything else is left as the erase left it, and the chip holds the file.
-TEST(BlankWords, OneWordFileProgramsOneLatch) {
+TEST(BlankWordsTest, OneWordFileProgramsOneLatch) {
   const OneWordCase cases[] = {
       {.part = "PIC16F84A", .port = "LPT1", .programCycles = 1, .dataCycles = 1},
       // OSCCAL is put back as well.
@@ -152,7 +152,7 @@ struct HolesCase {
 // Holes of whole latches, a blank word inside a latch and a blank end: the latches with a
 // word to write are loaded whole and in order, the others not at all; with writeBlankWords
 // every word is loaded, the blank ones too.
-TEST(BlankWords, HolesAreLeftAsErasedUnlessEveryWordIsWritten) {
+TEST(BlankWordsTest, HolesAreLeftAsErasedUnlessEveryWordIsWritten) {
   constexpr int kWords = 64;
   for (const HolesCase& c : {HolesCase{.part = "PIC16F84A", .latchWords = 1},
                              HolesCase{.part = "PIC16F877A", .latchWords = 8},
@@ -195,7 +195,7 @@ class AreaRecorder : public ChipCommandListener {
 
 // Where the file is blank the chip must be too: a cell the erase did not clear fails the
 // write at its address, though nothing was written there.
-TEST(BlankWords, ACellNotBlankWhereTheFileIsFailsAtItsAddress) {
+TEST(BlankWordsTest, ACellNotBlankWhereTheFileIsFailsAtItsAddress) {
   for (const char* part : {"PIC16F84A", "PIC16F877A", "PIC16F88"}) {
     SCOPED_TRACE(part);
     SimChipOptions options;
@@ -218,7 +218,7 @@ TEST(BlankWords, ACellNotBlankWhereTheFileIsFailsAtItsAddress) {
 
 // A write of one area alone finds the chip as it is: the families that erase rows and bytes
 // themselves erase each one they write, so that a chip full of zeros takes the file.
-TEST(BlankWords, AWriteOfOneAreaStillErasesWhatItWrites) {
+TEST(BlankWordsTest, AWriteOfOneAreaStillErasesWhatItWrites) {
   for (const char* part : {"PIC16F88", "PIC16F819"}) {
     SCOPED_TRACE(part);
     BlankRig rig(part, "LPT1");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "sim/MemoryTrace.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class SampleCounter : public TraceSink {
   int samples = 0;
 };
 
-TEST(CProgrammer, VerifyOnlyReadsEveryWordAndReportsTheLowestBadIndex) {
+TEST(CProgrammerTest, VerifyOnlyReadsEveryWordAndReportsTheLowestBadIndex) {
   for (const char* part : {"PIC16F84A", "PIC16F88", "PIC16F877A"}) {
     SimRig rig(part, "LPT1");
     rig.Use(ShippedRow(part));
@@ -57,7 +57,7 @@ TEST(CProgrammer, VerifyOnlyReadsEveryWordAndReportsTheLowestBadIndex) {
 
 // A single-area write on a chip that was not erased: whatever the family's cycle does to
 // the cells, the result and the first-fail index agree with what the chip now holds.
-TEST(CProgrammer, SingleAreaWritesReportWhatTheChipHolds) {
+TEST(CProgrammerTest, SingleAreaWritesReportWhatTheChipHolds) {
   for (const char* part :
        {"PIC16F84A", "PIC16F628", "PIC16F628A", "PIC16F877", "PIC16F88", "PIC16F877A"}) {
     for (bool erasedFirst : {true, false}) {
@@ -109,7 +109,7 @@ TEST(CProgrammer, SingleAreaWritesReportWhatTheChipHolds) {
 
 // Family 5 writes whole 32-word rows and family 6 whole 8-word groups; family 5 data whole
 // 8-byte groups. The words past the last whole unit are verified all the same.
-TEST(CProgrammer, PartialRowsAreNotWrittenButVerified) {
+TEST(CProgrammerTest, PartialRowsAreNotWrittenButVerified) {
   struct Case {
     const char* part;
     int progSize;
@@ -141,7 +141,7 @@ TEST(CProgrammer, PartialRowsAreNotWrittenButVerified) {
   }
 }
 
-TEST(CProgrammer, DataCellAboveAByteNeverVerifies) {
+TEST(CProgrammerTest, DataCellAboveAByteNeverVerifies) {
   for (const char* part : {"PIC16F628A", "PIC16F88", "PIC16F877A"}) {
     SimRig rig(part, "LPT1");
     rig.Use(ShippedRow(part));
@@ -155,7 +155,7 @@ TEST(CProgrammer, DataCellAboveAByteNeverVerifies) {
   }
 }
 
-TEST(CProgrammer, UserIdMismatchFailsConfigAndLeavesTheFirstFailIndices) {
+TEST(CProgrammerTest, UserIdMismatchFailsConfigAndLeavesTheFirstFailIndices) {
   for (const char* part : {"PIC16F84A", "PIC16F88", "PIC16F877A"}) {
     SimRig rig(part, "COM2");
     rig.Use(ShippedRow(part));
@@ -177,7 +177,7 @@ TEST(CProgrammer, UserIdMismatchFailsConfigAndLeavesTheFirstFailIndices) {
 
 // Both configuration words of the 16F87/88 are written, verified and read back; parts with
 // one word leave the image's second word as it was.
-TEST(CProgrammer, SecondConfigurationWordIsWrittenVerifiedAndRead) {
+TEST(CProgrammerTest, SecondConfigurationWordIsWrittenVerifiedAndRead) {
   SimRig rig("PIC16F88", "LPT1");
   rig.Use(ShippedRow("PIC16F88"));
   FillPattern(rig.image, 9);
@@ -203,7 +203,7 @@ TEST(CProgrammer, SecondConfigurationWordIsWrittenVerifiedAndRead) {
 
 // A row whose waits are shorter than the chip's cycles leaves cells unwritten; the
 // verification names the first of them.
-TEST(CProgrammer, WaitsShorterThanTheChipNeedsFailWithTheAddress) {
+TEST(CProgrammerTest, WaitsShorterThanTheChipNeedsFailWithTheAddress) {
   for (const char* part : {"PIC16F84A", "PIC16F628A", "PIC16F877", "PIC16F88", "PIC16F877A"}) {
     SimRig rig(part, "LPT1");
     DeviceInfo row = ShippedRow(part);
@@ -224,7 +224,7 @@ TEST(CProgrammer, WaitsShorterThanTheChipNeedsFailWithTheAddress) {
 // Family 3 waits the erase time twice, families 5 and 6 once, family 7 twice more for the
 // calibration it puts back, 8 to 10 twice, 11 to 14 once, every other family three times; a
 // devType outside 0 to 14 erases like family 0.
-TEST(CProgrammer, EraseWaitsTheEraseTimeAsOftenAsItsMethodNeeds) {
+TEST(CProgrammerTest, EraseWaitsTheEraseTimeAsOftenAsItsMethodNeeds) {
   struct Case {
     int32_t devType;
     int64_t waits;
@@ -247,7 +247,7 @@ TEST(CProgrammer, EraseWaitsTheEraseTimeAsOftenAsItsMethodNeeds) {
   }
 }
 
-TEST(CProgrammer, DeviceIdDropsTheRevisionBits) {
+TEST(CProgrammerTest, DeviceIdDropsTheRevisionBits) {
   for (uint16_t revision : {uint16_t{0}, uint16_t{3}, uint16_t{0x1F}}) {
     SimChipOptions options;
     options.revision = revision;
@@ -269,7 +269,7 @@ class RecordingProgress : public ProgressListener {
   std::vector<Call> calls;
 };
 
-TEST(CProgrammer, ProgressCountsUpToTheTotalOfEachOperation) {
+TEST(CProgrammerTest, ProgressCountsUpToTheTotalOfEachOperation) {
   SimRig rig("PIC16F88", "LPT1");
   rig.Use(ShippedRow("PIC16F88"));
   RecordingProgress progress;
@@ -286,7 +286,7 @@ TEST(CProgrammer, ProgressCountsUpToTheTotalOfEachOperation) {
 }
 
 // A row larger than the image never makes an operation reach past the image's cells.
-TEST(CProgrammer, RowsLargerThanTheImageStopAtItsCapacity) {
+TEST(CProgrammerTest, RowsLargerThanTheImageStopAtItsCapacity) {
   SimRig rig("PIC16F877A", "LPT1");
   DeviceInfo row = ShippedRow("PIC16F877A");
   row.progSize = 9000;

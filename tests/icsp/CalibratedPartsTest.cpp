@@ -10,7 +10,7 @@
 
 #include "image/HexFile.h"
 #include "sim/chip/FactoryCalibration.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -50,14 +50,14 @@ CalibrationCells CellsOf(const PicChip& chip, const FamilyTraits& family) {
   return cells;
 }
 
-class CalibratedPart : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
+class CalibratedPartTest : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
 // The file carries its own OSCCAL (12F629 family: RETLW 0x80 and band-gap bits 11); neither
 // reaches the chip, and the HEX file saved from a read holds the chip's OSCCAL. Its
 // configuration (internal oscillator, MCLR off) sets the chip running its own program once it
 // is written: on the serial port only the second VPP pulse gets in again, which this chip
 // allows.
-TEST_P(CalibratedPart, AFileIsWrittenVerifiedAndReadBackAndTheCalibrationStays) {
+TEST_P(CalibratedPartTest, AFileIsWrittenVerifiedAndReadBackAndTheCalibrationStays) {
   const auto [part, port] = GetParam();
   const DeviceInfo row = ShippedRow(std::string("PIC") + part);
   SimChipOptions options;
@@ -111,7 +111,7 @@ TEST_P(CalibratedPart, AFileIsWrittenVerifiedAndReadBackAndTheCalibrationStays) 
   EXPECT_EQ(rig.chip->Statistics().cyclesTooShort, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, CalibratedPart,
+INSTANTIATE_TEST_SUITE_P(Parts, CalibratedPartTest,
                          testing::Combine(testing::ValuesIn(kCalibratedParts),
                                           testing::Values("LPT1", "COM1")),
                          [](const auto& info) {
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, CalibratedPart,
 
 // The programmer that forgets what the 12F629 family's erase takes: the check above would see
 // it, because the simulated erase really takes it.
-TEST(Calibration, ABulkEraseWithoutPuttingBackLosesOsccalAndBandGap) {
+TEST(CalibrationTest, ABulkEraseWithoutPuttingBackLosesOsccalAndBandGap) {
   SimRig rig("12F675", "LPT1");
   const DeviceInfo row = ShippedRow("PIC12F675");
   EXPECT_TRUE(rig.programmer->EraseDevice(3, row.waitTERA));  // the 16F628A's plain bulk erase
@@ -129,7 +129,7 @@ TEST(Calibration, ABulkEraseWithoutPuttingBackLosesOsccalAndBandGap) {
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kConfig, 0x2007) & kBandGapBits, kBandGapBits);
 }
 
-TEST(Calibration, ALostOsccalIsSeenAndCanBeWrittenOnlyAsARetlwIntoTheBlankWord) {
+TEST(CalibrationTest, ALostOsccalIsSeenAndCanBeWrittenOnlyAsARetlwIntoTheBlankWord) {
   SimRig rig("12F629", "LPT1");
   const DeviceInfo row = ShippedRow("PIC12F629");
   rig.Use(row);
@@ -158,7 +158,7 @@ TEST(Calibration, ALostOsccalIsSeenAndCanBeWrittenOnlyAsARetlwIntoTheBlankWord) 
 
 // A single-area write on a chip that was not erased leaves OSCCAL and the band-gap bits alone,
 // even when the file has other ones.
-TEST(Calibration, SingleAreaWritesLeaveTheCalibrationAsTheChipHasIt) {
+TEST(CalibrationTest, SingleAreaWritesLeaveTheCalibrationAsTheChipHasIt) {
   SimRig rig("16F676", "LPT1");
   const DeviceInfo row = ShippedRow("PIC16F676");
   rig.Use(row);
@@ -173,7 +173,7 @@ TEST(Calibration, SingleAreaWritesLeaveTheCalibrationAsTheChipHasIt) {
 
 // On the parallel port VPP comes before VDD, so a chip set to run its own program is caught
 // before it starts.
-TEST(Entry, VppFirstOnTheParallelPortReachesAChipThatRunsItsProgram) {
+TEST(EntryTest, VppFirstOnTheParallelPortReachesAChipThatRunsItsProgram) {
   for (const char* part : {"12F675", "16F690", "16F887"}) {
     SimRig rig(part, "LPT1");
     const DeviceInfo row = ShippedRow(std::string("PIC") + part);
@@ -190,7 +190,7 @@ TEST(Entry, VppFirstOnTheParallelPortReachesAChipThatRunsItsProgram) {
 
 // The serial circuit powers the chip from the port: VPP dropped and raised once more gets
 // in where the chip's program lets go of the lines, and nowhere else.
-TEST(Entry, TheSerialPortPulsesVppOnceMoreWhenTheChipDoesNotAnswer) {
+TEST(EntryTest, TheSerialPortPulsesVppOnceMoreWhenTheChipDoesNotAnswer) {
   for (const bool stops : {true, false}) {
     SimChipOptions options;
     options.vppStopsProgram = stops;

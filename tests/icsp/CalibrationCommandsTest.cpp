@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/RunCli.h"
+#include "tests/support/RunCli.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ class Folder {
   fs::path path_;
 };
 
-TEST(CalibrationCommands, AProtectedChipIsErasedOnlyWithAGivenOsccalOrForce) {
+TEST(CalibrationCommandsTest, AProtectedChipIsErasedOnlyWithAGivenOsccalOrForce) {
   const Folder folder;
   const std::string hex = std::string(TESVO_TEST_DATA) + "/data/12f675.hex";
   ASSERT_EQ(folder.Run("plain.ini", {"write", hex}).status, 0);
@@ -111,7 +111,7 @@ TEST(CalibrationCommands, AProtectedChipIsErasedOnlyWithAGivenOsccalOrForce) {
 }
 
 // A lost OSCCAL (3FFF) is no value to put back either: the erase asks for it too.
-TEST(CalibrationCommands, ALostOsccalIsAskedForBeforeAnErase) {
+TEST(CalibrationCommandsTest, ALostOsccalIsAskedForBeforeAnErase) {
   const Folder folder;
   ASSERT_EQ(folder.Run("plain.ini", {"erase"}).status, 0);
   folder.SetOsccal("3FFF");
@@ -125,7 +125,7 @@ TEST(CalibrationCommands, ALostOsccalIsAskedForBeforeAnErase) {
 
 // A word that is there (here 0000, as an earlier programmer wrote back a protected chip's
 // read) can only go with the whole chip: osccal does that under --force alone.
-TEST(CalibrationCommands, OsccalWritesOverAWordThatIsThereOnlyWithForce) {
+TEST(CalibrationCommandsTest, OsccalWritesOverAWordThatIsThereOnlyWithForce) {
   const Folder folder;
   const std::string hex = std::string(TESVO_TEST_DATA) + "/data/12f675.hex";
   ASSERT_EQ(folder.Run("plain.ini", {"write", hex}).status, 0);

@@ -12,7 +12,7 @@
 #include "icsp/ChipCommandRunner.h"
 #include "icsp/ChipCommandTexts.h"
 #include "sim/chip/FactoryCalibration.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ struct ProtectedRig {
   ChipCommandRunner runner;
 };
 
-TEST(CalibrationKept, AProtectedChipIsNotErasedWithoutItsOsccal) {
+TEST(CalibrationKeptTest, AProtectedChipIsNotErasedWithoutItsOsccal) {
   for (const char* port : {"LPT1", "COM1"}) {
     for (const ChipCommand command : {ChipCommand::kErase, ChipCommand::kWriteAll}) {
       SCOPED_TRACE(std::string(port) + " " + std::to_string(static_cast<int>(command)));
@@ -83,7 +83,7 @@ TEST(CalibrationKept, AProtectedChipIsNotErasedWithoutItsOsccal) {
   EXPECT_EQ(rig.sim.chip->Memory().Get(ChipArea::kProgram, 5), 0x2805);
 }
 
-TEST(CalibrationKept, AGivenOsccalIsPutBackAndTheBandGapAsRead) {
+TEST(CalibrationKeptTest, AGivenOsccalIsPutBackAndTheBandGapAsRead) {
   ProtectedRig rig;
   CalibrationReply given({.erase = true, .osccal = 0x3480});
   const ChipOutcome outcome = rig.runner.Run(ChipCommand::kWriteAll, rig.sim.image, &given);
@@ -94,7 +94,7 @@ TEST(CalibrationKept, AGivenOsccalIsPutBackAndTheBandGapAsRead) {
   EXPECT_EQ(rig.sim.programmer->Calibration().osccal, 0x3480) << "what the chip holds now";
 }
 
-TEST(CalibrationKept, EraseWithoutOsccalLeavesItBlankAndSaysSo) {
+TEST(CalibrationKeptTest, EraseWithoutOsccalLeavesItBlankAndSaysSo) {
   ProtectedRig rig;
   CalibrationReply without({.erase = true, .osccal = std::nullopt});
   const ChipOutcome outcome = rig.runner.Run(ChipCommand::kErase, rig.sim.image, &without);
@@ -106,7 +106,7 @@ TEST(CalibrationKept, EraseWithoutOsccalLeavesItBlankAndSaysSo) {
           .has_value());
 }
 
-TEST(CalibrationKept, ASoundChipIsErasedWithoutAQuestionAndKeepsItsCalibration) {
+TEST(CalibrationKeptTest, ASoundChipIsErasedWithoutAQuestionAndKeepsItsCalibration) {
   for (const char* part : {"12F629", "12F675", "16F630", "16F676"}) {
     SimRig sim(part, "LPT1");
     sim.Use(ShippedRow(std::string("PIC") + part));
@@ -121,7 +121,7 @@ TEST(CalibrationKept, ASoundChipIsErasedWithoutAQuestionAndKeepsItsCalibration) 
 
 // A value put back that does not read back so fails the command and names what was to be
 // put back, so that the user can write it later.
-TEST(CalibrationKept, AValueThatDoesNotReadBackFailsTheErase) {
+TEST(CalibrationKeptTest, AValueThatDoesNotReadBackFailsTheErase) {
   SimChipOptions options;
   options.stuckCells = {{.area = ChipArea::kProgram, .address = kOsccalAddress, .value = 0}};
   SimRig sim("12F675", "LPT1", {}, options);
@@ -140,7 +140,7 @@ TEST(CalibrationKept, AValueThatDoesNotReadBackFailsTheErase) {
 // The supply fails at every point of the first passes of an erase and a write: whatever
 // the command reports, the chip keeps its calibration or the command fails and names it;
 // where the failure hits the calibration reads, nothing is erased.
-TEST(CalibrationKept, PowerLossDuringTheCalibrationReadErasesNothing) {
+TEST(CalibrationKeptTest, PowerLossDuringTheCalibrationReadErasesNothing) {
   int unknown = 0;
   for (const ChipCommand command : {ChipCommand::kErase, ChipCommand::kWriteAll}) {
     for (int64_t us = 0; us < 60'000; us += 500) {

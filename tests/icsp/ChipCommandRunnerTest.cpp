@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "icsp/ChipCommandTexts.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ struct Rig {
   ChipCommandRunner runner;
 };
 
-TEST(ChipCommandRunner, WriteAllRunsEveryAreaAndKeepsTheFirstFailure) {
+TEST(ChipCommandRunnerTest, WriteAllRunsEveryAreaAndKeepsTheFirstFailure) {
   Rig rig;
   NotingListener listener;
   const ChipOutcome outcome = rig.runner.Run(ChipCommand::kWriteAll, rig.sim.image, &listener);
@@ -74,7 +74,7 @@ TEST(ChipCommandRunner, WriteAllRunsEveryAreaAndKeepsTheFirstFailure) {
   EXPECT_EQ(verify.firstFailAddress, 0x1A3);
 }
 
-TEST(ChipCommandRunner, EachCommandRunsItsOwnAreas) {
+TEST(ChipCommandRunnerTest, EachCommandRunsItsOwnAreas) {
   struct Case {
     ChipCommand command;
     std::vector<MemoryArea> areas;
@@ -98,7 +98,7 @@ TEST(ChipCommandRunner, EachCommandRunsItsOwnAreas) {
   }
 }
 
-TEST(ChipCommandRunner, SingleAreaWriteLeavesTheOtherAreasAndDoesNotErase) {
+TEST(ChipCommandRunnerTest, SingleAreaWriteLeavesTheOtherAreasAndDoesNotErase) {
   Rig rig;
   rig.sim.image.data[0x21] = 0;  // what the stuck byte holds
   ASSERT_TRUE(rig.runner.Run(ChipCommand::kWriteData, rig.sim.image, nullptr).ok);
@@ -109,7 +109,7 @@ TEST(ChipCommandRunner, SingleAreaWriteLeavesTheOtherAreasAndDoesNotErase) {
       << "the data written before stays: nothing was erased";
 }
 
-TEST(ChipCommandRunner, ReadBringsTheChipIntoTheImage) {
+TEST(ChipCommandRunnerTest, ReadBringsTheChipIntoTheImage) {
   Rig rig;
   rig.runner.Run(ChipCommand::kWriteAll, rig.sim.image, nullptr);
   const MemoryImage written = rig.sim.image;
@@ -123,7 +123,7 @@ TEST(ChipCommandRunner, ReadBringsTheChipIntoTheImage) {
   EXPECT_EQ(rig.sim.image.userId, written.userId);
 }
 
-TEST(ChipCommandRunner, AnAreaTheFrontEndRefusesFailsWithoutTouchingTheChip) {
+TEST(ChipCommandRunnerTest, AnAreaTheFrontEndRefusesFailsWithoutTouchingTheChip) {
   Rig rig;
   NotingListener listener({MemoryArea::kProgram});
   const ChipOutcome outcome = rig.runner.Run(ChipCommand::kWriteAll, rig.sim.image, &listener);
@@ -136,7 +136,7 @@ TEST(ChipCommandRunner, AnAreaTheFrontEndRefusesFailsWithoutTouchingTheChip) {
 }
 
 // The time is on the programmer's clock; a write leaves out its erase, an erase alone counts.
-TEST(ChipCommandRunner, ElapsedTimeIsThatOfTheProgrammersClock) {
+TEST(ChipCommandRunnerTest, ElapsedTimeIsThatOfTheProgrammersClock) {
   Rig rig;
   const double erase = ShippedRow("PIC16F877A").waitTERA.Milliseconds() / 1000.0;
   double before = rig.Now();
@@ -157,7 +157,7 @@ TEST(ChipCommandRunner, ElapsedTimeIsThatOfTheProgrammersClock) {
   EXPECT_LE(detection.seconds, rig.Now() - before);
 }
 
-TEST(ChipCommandTexts, FailuresNameTheirAreaAndWhereAsked) {
+TEST(ChipCommandRunnerTextsTest, FailuresNameTheirAreaAndWhereAsked) {
   using A = MemoryArea;
   struct Case {
     ChipCommand command;
@@ -192,7 +192,7 @@ TEST(ChipCommandTexts, FailuresNameTheirAreaAndWhereAsked) {
   }
 }
 
-TEST(ChipCommandTexts, ClosingMessagesAndTheirTruncatedSeconds) {
+TEST(ChipCommandRunnerTextsTest, ClosingMessagesAndTheirTruncatedSeconds) {
   struct Case {
     ChipCommand command;
     bool ok;
@@ -240,7 +240,7 @@ constexpr ChipCommand kEveryCommand[] = {ChipCommand::kWriteAll,  ChipCommand::k
 // The address a failure names is where the chip holds something else than the file, however
 // the read-backs before it went: a noisy line misreads sound cells, and a chip whose supply
 // fails inside a pass reads as nobody driving the line for the rest of that pass.
-TEST(ChipCommandRunner, AFailureNamesTheFirstCellTheChipHoldsOtherwise) {
+TEST(ChipCommandRunnerTest, AFailureNamesTheFirstCellTheChipHoldsOtherwise) {
   struct Case {
     const char* part;
     const char* port;
@@ -290,7 +290,7 @@ TEST(ChipCommandRunner, AFailureNamesTheFirstCellTheChipHoldsOtherwise) {
 
 // A blank file verifies against an empty socket's undriven line, and a read of it looks like a
 // blank chip: no command may count when nobody gave the device ID, and none touches the image.
-TEST(ChipCommandRunner, AnEmptySocketFailsEveryCommandAndChangesNothing) {
+TEST(ChipCommandRunnerTest, AnEmptySocketFailsEveryCommandAndChangesNothing) {
   for (const char* port : {"LPT1", "COM1"}) {
     for (const bool high : {true, false}) {
       for (const ChipCommand command : kEveryCommand) {
@@ -328,7 +328,7 @@ class SocketEmptier : public ChipCommandListener {
   std::string_view port_;
 };
 
-TEST(ChipCommandRunner, AChipThatStopsAnsweringFailsTheCommand) {
+TEST(ChipCommandRunnerTest, AChipThatStopsAnsweringFailsTheCommand) {
   for (const char* port : {"LPT1", "COM1"}) {
     for (const ChipCommand command :
          {ChipCommand::kWriteAll, ChipCommand::kVerify, ChipCommand::kRead}) {
@@ -351,7 +351,7 @@ TEST(ChipCommandRunner, AChipThatStopsAnsweringFailsTheCommand) {
 }
 
 // A noisy data line makes the two reads disagree somewhere; the image keeps what it held.
-TEST(ChipCommandRunner, AReadWhoseTwoPassesDisagreeTakesNothing) {
+TEST(ChipCommandRunnerTest, AReadWhoseTwoPassesDisagreeTakesNothing) {
   FaultRig rig("LPT1", {.flipRate = 1e-3, .seed = 7});
   rig.sim.image.program.fill(0x0123);
   const MemoryImage before = rig.sim.image;
@@ -369,7 +369,7 @@ TEST(ChipCommandRunner, AReadWhoseTwoPassesDisagreeTakesNothing) {
   }
 }
 
-TEST(ChipCommandTexts, AnUnsteadyReadNamesItsAreaAndIndex) {
+TEST(ChipCommandRunnerTextsTest, AnUnsteadyReadNamesItsAreaAndIndex) {
   ChipOutcome outcome;
   outcome.Add({.area = MemoryArea::kData, .ok = false, .firstFail = 0x21});
   outcome.Fail(ChipFault::kUnsteadyRead);
@@ -380,7 +380,7 @@ TEST(ChipCommandTexts, AnUnsteadyReadNamesItsAreaAndIndex) {
 
 // A read names what the configuration word it brought in protects, by the family's own bits;
 // the protected areas came in as zeros and the chip's configuration word as it is.
-TEST(ChipCommandRunner, AReadNamesTheAreasTheChipProtects) {
+TEST(ChipCommandRunnerTest, AReadNamesTheAreasTheChipProtects) {
   struct Case {
     const char* part;
     bool arrivesProtected = false;

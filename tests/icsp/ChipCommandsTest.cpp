@@ -20,8 +20,8 @@
 #include "app/DeviceDatabase.h"
 #include "image/HexFile.h"
 #include "image/MemoryImage.h"
-#include "tests/image/TestDevices.h"
 #include "tests/support/CliLanguage.h"
+#include "tests/support/TestDevices.h"
 
 namespace {
 
@@ -122,10 +122,10 @@ struct PartCase {
   int32_t devType = 0;  // as the shipped row: the number of configuration words it reads
 };
 
-class ChipCommandsPart : public testing::TestWithParam<std::tuple<PartCase, const char*>> {};
+class ChipCommandsPartTest : public testing::TestWithParam<std::tuple<PartCase, const char*>> {};
 
 // write (auto-detected where the part has an ID), verify, read back, erase, verify again.
-TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
+TEST_P(ChipCommandsPartTest, WriteVerifyReadEraseRoundTrip) {
   const auto [part, port] = GetParam();
   CliRig cli;
   const std::string sim = std::string(" --sim ") + part.devName + " --sim-file '" +
@@ -164,7 +164,7 @@ TEST_P(ChipCommandsPart, WriteVerifyReadEraseRoundTrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Families, ChipCommandsPart,
+    Families, ChipCommandsPartTest,
     testing::Combine(
         testing::Values(PartCase{"16f84a", "PIC16F84A"}, PartCase{"16f628", "PIC16F628"},
                         PartCase{"16f628a", "PIC16F628A"}, PartCase{"16f877", "PIC16F877"},
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).fixture) + "_" + std::get<1>(info.param);
     });
 
-TEST(ChipCommands, IdNamesTheMatchingRow) {
+TEST(ChipCommandsTest, IdNamesTheMatchingRow) {
   CliRig cli;
   const CliRun run = cli("id --sim 16F877A");
   EXPECT_EQ(run.status, 0) << run.err;
@@ -186,7 +186,7 @@ TEST(ChipCommands, IdNamesTheMatchingRow) {
 }
 
 // Single-area writes in mode 1 on an erased chip, then the whole chip verifies.
-TEST(ChipCommands, SingleAreaWritesOnAnErasedChip) {
+TEST(ChipCommandsTest, SingleAreaWritesOnAnErasedChip) {
   CliRig cli;
   const std::string sim = " --sim 16F88 --sim-file '" + cli.File("chip.bin").string() + "'";
   const std::string hex = "'" + Fixture("16f88") + "'";
@@ -207,7 +207,7 @@ TEST(ChipCommands, SingleAreaWritesOnAnErasedChip) {
 
 // Whether the device is named or detected, with the data line pulled up or down: nobody
 // answers, and that is what every command says.
-TEST(ChipCommands, EmptySocketFailsEveryCommand) {
+TEST(ChipCommandsTest, EmptySocketFailsEveryCommand) {
   const std::string noAnswer = "チップが応答しません\nソケットと電源を確認してください";
   for (const std::string lines : {"noChip=1\n", "noChip=1\nundriven=low\n"}) {
     CliRig cli(lines);
@@ -234,7 +234,7 @@ TEST(ChipCommands, EmptySocketFailsEveryCommand) {
 
 // A part without a device ID reads like an empty socket: detection cannot tell them apart,
 // and says how to go on.
-TEST(ChipCommands, APartWithoutAnIdNeedsItsName) {
+TEST(ChipCommandsTest, APartWithoutAnIdNeedsItsName) {
   CliRig cli;
   const std::string hex = "'" + Fixture("16f84a") + "'";
   CliRun run = cli("write " + hex + " --sim 16F84");
@@ -247,7 +247,7 @@ TEST(ChipCommands, APartWithoutAnIdNeedsItsName) {
 
 // A row added by hand for a part the programmer's 13 V would harm: every chip command is
 // refused with the reason.
-TEST(ChipCommands, ARowNamingAnEightToNineVoltPartIsRefused) {
+TEST(ChipCommandsTest, ARowNamingAnEightToNineVoltPartIsRefused) {
   CliRig cli(
       "\n[device53]\ndevName=PIC16F1827\ndevid=0\nprogSize=4096\ndataSize=256\n"
       "userIdBase=8192\nconfigBase=8199\ndataBase=8448\ndevType=10\n");
@@ -262,7 +262,7 @@ TEST(ChipCommands, ARowNamingAnEightToNineVoltPartIsRefused) {
   }
 }
 
-TEST(ChipCommands, NoisyLineFailsTheWrite) {
+TEST(ChipCommandsTest, NoisyLineFailsTheWrite) {
   CliRig cli("noiseRate=0.01\nnoiseSeed=7\n");
   const CliRun run = cli("write '" + Fixture("16f877") + "' --sim 16F877 --device 16F877");
   EXPECT_EQ(run.status, 5) << run.err;
@@ -270,7 +270,7 @@ TEST(ChipCommands, NoisyLineFailsTheWrite) {
 
 // A protected chip reads zeros, which a file of zeros would match: verify and the single-area
 // writes compare nothing on it; the write erases the protection away.
-TEST(ChipCommands, ProtectedChipIsComparedOnlyOnceErased) {
+TEST(ChipCommandsTest, ProtectedChipIsComparedOnlyOnceErased) {
   const std::string hex = "'" + Fixture("16f628a") + "'";
   const std::string named =
       "コードプロテクトがオンです(プログラム領域は0と読めるため照合できません)\n"
@@ -291,7 +291,7 @@ TEST(ChipCommands, ProtectedChipIsComparedOnlyOnceErased) {
 
 // A protected chip's read is saved, zeros and all, and named by its message and status; the
 // configuration word saved is the chip's, so that the file says why.
-TEST(ChipCommands, ReadOfAProtectedChipIsSavedAndNamed) {
+TEST(ChipCommandsTest, ReadOfAProtectedChipIsSavedAndNamed) {
   CliRig cli("codeProtected=1\n");
   const fs::path out = cli.File("out.hex");
   const CliRun run = cli("read '" + out.string() + "' --sim 16F877A");
@@ -315,12 +315,12 @@ struct ProtectingWordCase {
   uint16_t config;
 };
 
-class ProtectingWord : public testing::TestWithParam<ProtectingWordCase> {};
+class ProtectingWordTest : public testing::TestWithParam<ProtectingWordCase> {};
 
 // A configuration word that protects the chip is written only with --yes when the input is
 // no terminal; without it nothing reaches the chip. The 16F84A's CP is ten bits (13:4), and a
 // single 0 among them protects: 0x3F72 clears only bit 7.
-TEST_P(ProtectingWord, IsWrittenOnlyWithYes) {
+TEST_P(ProtectingWordTest, IsWrittenOnlyWithYes) {
   const ProtectingWordCase& c = GetParam();
   CliRig cli("", CliLanguage::kEnglish);
   const std::string name = std::string("PIC") + c.part;
@@ -358,7 +358,7 @@ TEST_P(ProtectingWord, IsWrittenOnlyWithYes) {
   EXPECT_EQ(cli("verify " + hex + sim).status, 8) << "the chip is protected now";
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, ProtectingWord,
+INSTANTIATE_TEST_SUITE_P(Families, ProtectingWordTest,
                          testing::Values(ProtectingWordCase{.fixture = "16f628a",
                                                             .part = "16F628A",
                                                             .devType = 3,
@@ -427,7 +427,7 @@ std::vector<std::string> VisibleLines(const std::string& screen) {
 
 // On a terminal each area is one line rewritten in place, ending at 100% with its seconds and
 // the least the row's waits allow; on a pipe the plain lines stay; --quiet shows no progress.
-TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
+TEST(ChipCommandsTest, ProgressFitsATerminalAPipeAndQuiet) {
   CliRig cli;
   const std::string hex = Fixture("16f877a");
   const std::string chip = cli.File("chip.bin").string();
@@ -484,7 +484,7 @@ TEST(ChipCommands, ProgressFitsATerminalAPipeAndQuiet) {
 
 // Two runs on one simulated chip at once: each saves the memory file through a temporary of
 // its own, so the file stays whole and nothing is left beside it.
-TEST(ChipCommands, TwoRunsSharingOneMemoryFile) {
+TEST(ChipCommandsTest, TwoRunsSharingOneMemoryFile) {
   CliRig cli;
   const std::string sim =
       " --sim 16F84A --device 16F84A --sim-file '" + cli.File("chip.txt").string() + "'";
@@ -505,7 +505,7 @@ TEST(ChipCommands, TwoRunsSharingOneMemoryFile) {
   }
 }
 
-TEST(ChipCommands, UsageAndSetupFailuresHaveTheirStatuses) {
+TEST(ChipCommandsTest, UsageAndSetupFailuresHaveTheirStatuses) {
   CliRig cli;
   const std::string hex = "'" + Fixture("16f877a") + "'";
   EXPECT_EQ(cli("write " + hex + " --sim 16F877A --device 16F999").status, 64);
@@ -518,7 +518,7 @@ TEST(ChipCommands, UsageAndSetupFailuresHaveTheirStatuses) {
   EXPECT_EQ(unwritable.status, 2) << unwritable.err;
 }
 
-TEST(ChipCommands, ASimulatorSettingNotUnderstoodIsAFileFailureInEnglish) {
+TEST(ChipCommandsTest, ASimulatorSettingNotUnderstoodIsAFileFailureInEnglish) {
   CliRig cli("noiseRate=2\n", CliLanguage::kEnglish);
   const CliRun run = cli("id --sim 16F877A");
   EXPECT_EQ(run.status, 2);
@@ -545,10 +545,10 @@ MemoryImage LoadedForShippedRow(const std::string& path, const std::string& devN
   return image;
 }
 
-class CalibratedChipCommands
+class CalibratedChipCommandsTest
     : public testing::TestWithParam<std::tuple<CalibratedCase, const char*>> {};
 
-TEST_P(CalibratedChipCommands, CalibrationIsPrintedAndKept) {
+TEST_P(CalibratedChipCommandsTest, CalibrationIsPrintedAndKept) {
   const auto [part, port] = GetParam();
   // The file's configuration sets the chip running its own program: on the serial port the
   // second VPP pulse must stop it.
@@ -591,7 +591,7 @@ TEST_P(CalibratedChipCommands, CalibrationIsPrintedAndKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Families, CalibratedChipCommands,
+    Families, CalibratedChipCommandsTest,
     testing::Combine(
         testing::Values(
             CalibratedCase{"12f629", "PIC12F629", "OSCCAL:3468H  バンドギャップ:1000H"},
@@ -617,7 +617,7 @@ void LoseOsccal(const fs::path& memoryFile) {
 // A chip whose OSCCAL was lost: warned about by read, erase and write (which erase only under
 // --force: there is no value to put back), and given a value back by osccal, which takes only
 // a RETLW and writes over a word that is there only under --force.
-TEST(ChipCommands, LostOsccalIsWarnedAndWrittenBack) {
+TEST(ChipCommandsTest, LostOsccalIsWarnedAndWrittenBack) {
   CliRig cli;
   const fs::path chip = cli.File("chip.bin");
   const std::string sim = " --sim 12F675 --sim-file '" + chip.string() + "'";
@@ -656,7 +656,7 @@ TEST(ChipCommands, LostOsccalIsWarnedAndWrittenBack) {
 
 // A part set to run its own program (internal oscillator, MCLR off): the serial port cannot
 // reach it and says why; the parallel port can.
-TEST(ChipCommands, ChipRunningItsProgramNeedsTheParallelPort) {
+TEST(ChipCommandsTest, ChipRunningItsProgramNeedsTheParallelPort) {
   CliRig cli;
   const std::string chip =
       " --sim 12F629 --device 12F629 --sim-file '" + cli.File("chip.bin").string() + "'";
@@ -677,7 +677,7 @@ TEST(ChipCommands, ChipRunningItsProgramNeedsTheParallelPort) {
 namespace {
 
 // A cell the erase cannot clear fails it, with the cell's address; nothing says it is erased.
-TEST(ChipCommands, AnEraseThatLeavesACellFailsWithItsAddress) {
+TEST(ChipCommandsTest, AnEraseThatLeavesACellFailsWithItsAddress) {
   CliRig cli("stuckCell=program:0x10=0x0000\n");
   const CliRun run =
       cli("erase --sim 16F877A --sim-file '" + cli.File("chip.bin").string() + "' --port LPT1");
@@ -688,7 +688,7 @@ TEST(ChipCommands, AnEraseThatLeavesACellFailsWithItsAddress) {
 
 // [option] language chooses the messages; without it the locale does, and a word that names
 // no language ends every command before it starts.
-TEST(ChipCommands, TheLanguageSettingOrTheLocaleChoosesTheMessages) {
+TEST(ChipCommandsTest, TheLanguageSettingOrTheLocaleChoosesTheMessages) {
   struct Case {
     const char* option;  // the [option] lines, after the [simulator] section
     const char* locale;  // LC_ALL of the run
@@ -737,7 +737,7 @@ namespace {
 
 // The setting reaches the write: with writeBlankWords=1 a one-word file loads every word of
 // the chip, and the trace grows by those loads; the chip holds the file either way.
-TEST(ChipCommands, WriteBlankWordsWritesEveryWordOfAOneWordFile) {
+TEST(ChipCommandsTest, WriteBlankWordsWritesEveryWordOfAOneWordFile) {
   std::vector<size_t> traceLines;
   for (const char* option : {"", "[option]\nwriteBlankWords=1\n"}) {
     CliRig cli(std::string("traceFile=trace.txt\n") + option);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ WriteOutcome WriteAll(SimRig& rig) {
           programmer.WriteVerifyConfig(kWriteAfterErase, rig.image)};
 }
 
-TEST(ChipFaults, EmptySocketNeverVerifiesAndMatchesNoDevice) {
+TEST(ChipFaultsTest, EmptySocketNeverVerifiesAndMatchesNoDevice) {
   for (const char* port : {"LPT1", "COM1"}) {
     for (bool undrivenHigh : {true, false}) {
       LineFaults faults;
@@ -39,7 +39,7 @@ TEST(ChipFaults, EmptySocketNeverVerifiesAndMatchesNoDevice) {
   }
 }
 
-TEST(ChipFaults, NoisyDataLineFailsVerification) {
+TEST(ChipFaultsTest, NoisyDataLineFailsVerification) {
   for (const char* part : {"PIC16F84A", "PIC16F877A"}) {
     LineFaults faults;
     faults.flipRate = 0.001;
@@ -55,7 +55,7 @@ TEST(ChipFaults, NoisyDataLineFailsVerification) {
 
 // A protected chip reads its program and data memory as zeros and takes no writes until it
 // is erased; the area operations never report success on it.
-TEST(ChipFaults, ProtectedChipFailsUntilErased) {
+TEST(ChipFaultsTest, ProtectedChipFailsUntilErased) {
   for (const char* part :
        {"PIC16F84A", "PIC16F628", "PIC16F628A", "PIC16F877", "PIC16F88", "PIC16F877A"}) {
     SimChipOptions options;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ DeviceInfo Row(const char* name, int32_t devid) {
   return row;
 }
 
-TEST(DeviceDetection, FirstRowWithTheIdWinsAndIdZeroIsNeverChosen) {
+TEST(DeviceDetectionTest, FirstRowWithTheIdWinsAndIdZeroIsNeverChosen) {
   const DeviceList rows{Row("A", 0), Row("B", 0x3D), Row("C", 0x71), Row("D", 0x3D)};
   EXPECT_EQ(MatchDeviceId(rows, 0x3D), 1);
   EXPECT_EQ(MatchDeviceId(rows, 0x71), 2);
@@ -22,7 +22,7 @@ TEST(DeviceDetection, FirstRowWithTheIdWinsAndIdZeroIsNeverChosen) {
   EXPECT_EQ(MatchDeviceId({}, 0x3D), std::nullopt);
 }
 
-TEST(DeviceDetection, DisturbedReadsAreTriedAgainUpToFiftyTimes) {
+TEST(DeviceDetectionTest, DisturbedReadsAreTriedAgainUpToFiftyTimes) {
   LineFaults faults;
   faults.flipRate = 0.04;  // about every other ID read is disturbed
   faults.seed = 3;

@@ -9,7 +9,7 @@
 #include "icsp/ChipCommandTexts.h"
 #include "image/OutOfReachParts.h"
 #include "sim/chip/PartTable.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void Written(SimRig& sim) {
   sim.chip->Memory().Set(ChipArea::kData, 3, 0x5A);
 }
 
-TEST(EraseCheck, AnEraseThatLeavesACellFailsNamingTheFirstOne) {
+TEST(EraseCheckTest, AnEraseThatLeavesACellFailsNamingTheFirstOne) {
   const EraseCase cases[] = {
       {.name = "stuck program word",
        .part = "PIC16F877A",
@@ -94,7 +94,7 @@ TEST(EraseCheck, AnEraseThatLeavesACellFailsNamingTheFirstOne) {
 
 // Every shipped row erases a written chip to blank and says so; the calibration the family
 // keeps is not taken for a cell left unerased.
-TEST(EraseCheck, EveryShippedRowErasesAWrittenChip) {
+TEST(EraseCheckTest, EveryShippedRowErasesAWrittenChip) {
   for (const DeviceInfo& row : ShippedRows()) {
     if (OutOfReachFamily(row.devName) || FindPart(row.devName) == nullptr) continue;
     for (const char* port : {"LPT1", "COM1"}) {

@@ -12,7 +12,7 @@
 #include "icsp/ChipCommandTexts.h"
 #include "image/HexFile.h"
 #include "image/OutOfReachParts.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -24,9 +24,10 @@ std::string Lower(std::string text) {
   return text;
 }
 
-class ExternallyTimedPart : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
+class ExternallyTimedPartTest
+    : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
-TEST_P(ExternallyTimedPart, AFileIsWrittenOverAProtectedChipVerifiedReadBackAndErased) {
+TEST_P(ExternallyTimedPartTest, AFileIsWrittenOverAProtectedChipVerifiedReadBackAndErased) {
   const auto [part, port] = GetParam();
   const DeviceInfo row = ShippedRow(std::string("PIC") + part);
   SimChipOptions options;
@@ -62,7 +63,7 @@ TEST_P(ExternallyTimedPart, AFileIsWrittenOverAProtectedChipVerifiedReadBackAndE
   EXPECT_EQ(rig.chip->Statistics().cyclesNotEnded, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, ExternallyTimedPart,
+INSTANTIATE_TEST_SUITE_P(Parts, ExternallyTimedPartTest,
                          testing::Combine(testing::ValuesIn(kParts),
                                           testing::Values("LPT1", "COM1")),
                          [](const auto& info) {
@@ -79,7 +80,7 @@ struct WrongWay {
   const char* why;
 };
 
-TEST(ExternallyTimedCycles, ACycleTheChipDoesNotCompleteFailsAtTheFirstWordItMissed) {
+TEST(ExternallyTimedCyclesTest, ACycleTheChipDoesNotCompleteFailsAtTheFirstWordItMissed) {
   const WrongWay cases[] = {
       {"16F716", 11, -1, "ended by 0x17 instead of 0x0E"},
       {"16F818", 12, -1, "ended by 0x0E instead of 0x17"},
@@ -109,7 +110,7 @@ TEST(ExternallyTimedCycles, ACycleTheChipDoesNotCompleteFailsAtTheFirstWordItMis
 }
 
 // The user IDs verify under the bits the part reads back, and only those.
-TEST(ExternallyTimedCycles, UserIdsVerifyInTheBitsThePartReadsBack) {
+TEST(ExternallyTimedCyclesTest, UserIdsVerifyInTheBitsThePartReadsBack) {
   const struct {
     const char* part;
     uint16_t readBack;
@@ -133,7 +134,7 @@ TEST(ExternallyTimedCycles, UserIdsVerifyInTheBitsThePartReadsBack) {
 
 // The 16F7x7 enter with VPP first on the parallel port, so a chip set to its internal
 // oscillator with MCLR off is caught before it runs its program.
-TEST(ExternallyTimedEntry, The7x7ReachAChipThatRunsItsProgramOnTheParallelPort) {
+TEST(ExternallyTimedEntryTest, The7x7ReachAChipThatRunsItsProgramOnTheParallelPort) {
   constexpr uint16_t kIntrcMclrOff = 0x3F9C;
   SimRig rig("16F767", "LPT1");
   const DeviceInfo row = ShippedRow("PIC16F767");
@@ -146,7 +147,7 @@ TEST(ExternallyTimedEntry, The7x7ReachAChipThatRunsItsProgramOnTheParallelPort) 
   EXPECT_TRUE(rig.programmer->WriteVerifyProgram(kVerifyOnly, rig.image));
 }
 
-TEST(OutOfReach, PartsThatNeedEightToNineVoltsAreNamed) {
+TEST(OutOfReachTest, PartsThatNeedEightToNineVoltsAreNamed) {
   const struct {
     const char* name;
     const char* family;  // null: in reach
@@ -181,7 +182,7 @@ TEST(OutOfReach, PartsThatNeedEightToNineVoltsAreNamed) {
 }
 
 // Nothing reaches the chip: not even the device-ID read in front of the command.
-TEST(OutOfReach, EveryChipCommandOnSuchARowIsRefusedBeforeTheChipIsTouched) {
+TEST(OutOfReachTest, EveryChipCommandOnSuchARowIsRefusedBeforeTheChipIsTouched) {
   for (const ChipCommand command :
        {ChipCommand::kWriteAll, ChipCommand::kVerify, ChipCommand::kRead, ChipCommand::kErase}) {
     SimRig rig("16F77", "LPT1");

@@ -9,7 +9,7 @@
 
 #include "icsp/ChipCommandRunner.h"
 #include "icsp/ChipCommandTexts.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class AbsentForData : public ChipCommandListener {
   std::string_view port_;
 };
 
-TEST(PassProof, APassWithoutTheChipFailsTheCommandThoughTheIdIsThereBeforeAndAfter) {
+TEST(PassProofTest, APassWithoutTheChipFailsTheCommandThoughTheIdIsThereBeforeAndAfter) {
   for (const char* port : {"LPT1", "COM1"}) {
     for (const ChipCommand command :
          {ChipCommand::kWriteData, ChipCommand::kVerify, ChipCommand::kRead}) {
@@ -92,7 +92,7 @@ class AbsentForProgramReadBack : public ChipCommandListener, public ProgressList
   bool detached_ = false;
 };
 
-TEST(PassProof, ALatchedWriteFailsWhenTheChipMissesItsReadBackPass) {
+TEST(PassProofTest, ALatchedWriteFailsWhenTheChipMissesItsReadBackPass) {
   for (const char* part : {"PIC16F877A", "PIC16F88", "PIC16F886", "PIC16F737"}) {
     for (const ChipCommand command : {ChipCommand::kWriteAll, ChipCommand::kWriteProgram}) {
       SCOPED_TRACE(std::string(part) + " " + std::to_string(static_cast<int>(command)));
@@ -111,7 +111,7 @@ TEST(PassProof, ALatchedWriteFailsWhenTheChipMissesItsReadBackPass) {
   }
 }
 
-TEST(PassProof, EveryPassOfASoundCommandIsProven) {
+TEST(PassProofTest, EveryPassOfASoundCommandIsProven) {
   for (const char* part : {"PIC16F877A", "PIC16F88", "PIC12F675", "PIC16F737"}) {
     for (const char* port : {"LPT1", "COM1"}) {
       SCOPED_TRACE(std::string(part) + " " + port);
@@ -130,7 +130,7 @@ TEST(PassProof, EveryPassOfASoundCommandIsProven) {
 }
 
 // Without a device ID nothing shows whether a chip is there at all, and the outcome says so.
-TEST(PassProof, ARowWithoutAnIdSaysThatThePresenceIsUnchecked) {
+TEST(PassProofTest, ARowWithoutAnIdSaysThatThePresenceIsUnchecked) {
   SimRig sim("PIC16F84", "LPT1");
   sim.Use(ShippedRow("PIC16F84"));
   ChipCommandRunner runner(*sim.programmer, sim.clock);

@@ -13,13 +13,13 @@
 #include "sim/chip/FactoryCalibration.h"
 #include "sim/chip/Family.h"
 #include "sim/chip/PartTable.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
-class ShippedRow : public testing::TestWithParam<std::tuple<size_t, const char*>> {};
+class ShippedRowTest : public testing::TestWithParam<std::tuple<size_t, const char*>> {};
 
-TEST_P(ShippedRow, ErasesWritesVerifiesReadsBackAndIdentifies) {
+TEST_P(ShippedRowTest, ErasesWritesVerifiesReadsBackAndIdentifies) {
   const auto [index, portName] = GetParam();
   ASSERT_LT(index, ShippedRows().size());
   const DeviceInfo& row = ShippedRows()[index];
@@ -71,13 +71,13 @@ TEST_P(ShippedRow, ErasesWritesVerifiesReadsBackAndIdentifies) {
   EXPECT_TRUE(rig.alert.messages.empty());
 }
 
-std::string RowName(const testing::TestParamInfo<ShippedRow::ParamType>& info) {
+std::string RowName(const testing::TestParamInfo<ShippedRowTest::ParamType>& info) {
   const auto [index, portName] = info.param;
   std::string name = index < ShippedRows().size() ? ShippedRows()[index].devName : "none";
   return name + "_" + portName;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRows, ShippedRow,
+INSTANTIATE_TEST_SUITE_P(AllRows, ShippedRowTest,
                          testing::Combine(testing::Range<size_t>(0, ShippedRows().size()),
                                           testing::Values("LPT1", "COM1")),
                          RowName);
@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(AllRows, ShippedRow,
 // row waits that figure in the timer's steps of a tenth of a millisecond: one step less, in any
 // of the row's waits, leaves the chip unerased or unwritten. The chip starts out full of zeros,
 // so that an erase that does not happen shows, and a parallel port uses every wait.
-class ShortWait : public testing::TestWithParam<std::tuple<size_t, size_t>> {};
+class ShortWaitTest : public testing::TestWithParam<std::tuple<size_t, size_t>> {};
 
-TEST_P(ShortWait, OneTimerStepLessLeavesTheChipUnerasedOrUnwritten) {
+TEST_P(ShortWaitTest, OneTimerStepLessLeavesTheChipUnerasedOrUnwritten) {
   const auto [index, key] = GetParam();
   ASSERT_LT(index, ShippedRows().size());
   DeviceInfo row = ShippedRows()[index];
@@ -137,24 +137,24 @@ TEST_P(ShortWait, OneTimerStepLessLeavesTheChipUnerasedOrUnwritten) {
   EXPECT_TRUE(erasesAndWrites(row)) << "the row's own wait puts it right";
 }
 
-std::string ShortWaitName(const testing::TestParamInfo<ShortWait::ParamType>& info) {
+std::string ShortWaitName(const testing::TestParamInfo<ShortWaitTest::ParamType>& info) {
   const auto [index, key] = info.param;
   std::string name = index < ShippedRows().size() ? ShippedRows()[index].devName : "none";
   return name + "_" + std::string(kDeviceWaitKeys[key].key);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRows, ShortWait,
+INSTANTIATE_TEST_SUITE_P(AllRows, ShortWaitTest,
                          testing::Combine(testing::Range<size_t>(0, ShippedRows().size()),
                                           testing::Range<size_t>(0, kDeviceWaitKeys.size())),
                          ShortWaitName);
 
-TEST(ShippedRows, DatabaseIsThere) {
+TEST(ShippedRowsTest, DatabaseIsThere) {
   EXPECT_GE(ShippedRows().size(), 20u);
 }
 
 // A part that can run its own program before VPP arrives (an internal oscillator and an MCLRE
 // bit) must be entered VPP first; the others keep VDD first.
-TEST(ShippedRows, EveryPartWithAnMclreBitIsEnteredVppFirst) {
+TEST(ShippedRowsTest, EveryPartWithAnMclreBitIsEnteredVppFirst) {
   for (const DeviceInfo& row : ShippedRows()) {
     if (OutOfReachFamily(row.devName)) continue;
     const PartSpec* part = FindPart(row.devName);

@@ -7,11 +7,11 @@
 #include <set>
 
 #include "sim/MemoryTrace.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
-TEST(SimTrace, ParallelWriteAllNeverWritesTheControlRegisterAndUsesOnlyKnownPatterns) {
+TEST(SimTraceTest, ParallelWriteAllNeverWritesTheControlRegisterAndUsesOnlyKnownPatterns) {
   SimRig rig("PIC16F84A", "LPT1");
   DeviceInfo row = ShippedRow("PIC16F84A");
   row.progSize = 64;
@@ -39,7 +39,7 @@ TEST(SimTrace, ParallelWriteAllNeverWritesTheControlRegisterAndUsesOnlyKnownPatt
 
 // On the socket's pins, for both programmer circuits and any clock-phase time: PGC and PGD
 // low for tset0 (100 ns) before VPP rises, and nothing moving on them for thld0 (5 µs) after.
-TEST(SimTrace, EntryHoldsClockAndDataLowAroundTheRiseOfVpp) {
+TEST(SimTraceTest, EntryHoldsClockAndDataLowAroundTheRiseOfVpp) {
   for (const char* portName : {"LPT1", "COM1"}) {
     for (int32_t phase : {0, 2}) {
       SimRig rig("PIC16F877", portName);
@@ -70,7 +70,7 @@ TEST(SimTrace, EntryHoldsClockAndDataLowAroundTheRiseOfVpp) {
   }
 }
 
-TEST(SimTrace, SerialReadFrameHoldsDtrHighAndReturnsToIdle) {
+TEST(SimTraceTest, SerialReadFrameHoldsDtrHighAndReturnsToIdle) {
   SimRig rig("PIC16F877A", "COM1");
   MemoryTrace trace;
   rig.io.AddTraceSink(&trace);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/RunCli.h"
+#include "tests/support/RunCli.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ struct Pair {
   const char* selected;
 };
 
-TEST(WrongPartCommands, EveryCommandIsRefusedAndTheChipFileStays) {
+TEST(WrongPartCommandsTest, EveryCommandIsRefusedAndTheChipFileStays) {
   constexpr Pair kPairs[] = {
       {.chip = "12F675", .fixture = "12f675", .selected = "12F683"},
       {.chip = "16F88", .fixture = "16f88", .selected = "16F818"},
@@ -89,7 +89,7 @@ TEST(WrongPartCommands, EveryCommandIsRefusedAndTheChipFileStays) {
   }
 }
 
-TEST(WrongPartCommands, OsccalIsRefusedAndForceGoesOn) {
+TEST(WrongPartCommandsTest, OsccalIsRefusedAndForceGoesOn) {
   const Folder folder;
   ASSERT_EQ(folder.Run("12F675", {"erase", "--device", "12F675"}).status, 0);
   const std::string chip = ReadAll(folder.Path() / "chip.txt");

@@ -8,7 +8,7 @@
 
 #include "icsp/ChipCommandRunner.h"
 #include "icsp/ChipCommandTexts.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ constexpr Pair kPairs[] = {
     {.chip = "16F877A", .selected = "PIC16F877"},
 };
 
-TEST(WrongPart, EveryCommandIsRefusedAndTheChipKeepsEveryCell) {
+TEST(WrongPartTest, EveryCommandIsRefusedAndTheChipKeepsEveryCell) {
   for (const Pair& pair : kPairs) {
     for (const char* port : {"LPT1", "COM1"}) {
       for (const ChipCommand command : kEveryCommand) {
@@ -102,7 +102,7 @@ TEST(WrongPart, EveryCommandIsRefusedAndTheChipKeepsEveryCell) {
   }
 }
 
-TEST(WrongPart, NoListenerRefusesAndAGoOnRunsTheCommand) {
+TEST(WrongPartTest, NoListenerRefusesAndAGoOnRunsTheCommand) {
   WrongPartRig rig("12F675", "PIC12F683", "LPT1");
   const std::vector<uint16_t> before = CellsOf(rig.sim.chip->Memory());
   EXPECT_EQ(rig.runner.Run(ChipCommand::kErase, rig.sim.image, nullptr).fault,
@@ -118,7 +118,7 @@ TEST(WrongPart, NoListenerRefusesAndAGoOnRunsTheCommand) {
   EXPECT_EQ(rig.sim.image.program[0], rig.sim.chip->Memory().Get(ChipArea::kProgram, 0));
 }
 
-TEST(WrongPart, TheSelectedPartInAnyRevisionRunsWithoutAQuestion) {
+TEST(WrongPartTest, TheSelectedPartInAnyRevisionRunsWithoutAQuestion) {
   struct Case {
     const char* chip;
     const char* selected;
@@ -138,7 +138,7 @@ TEST(WrongPart, TheSelectedPartInAnyRevisionRunsWithoutAQuestion) {
   }
 }
 
-TEST(WrongPart, AnIdNoRowHasIsShownAsTheWord) {
+TEST(WrongPartTest, AnIdNoRowHasIsShownAsTheWord) {
   const PartMismatch mismatch{.selected = "PIC16F88", .chipDevid = 0x7E, .chipName = {}};
   EXPECT_EQ(chip_texts::MismatchText(mismatch),
             "選択したデバイス(PIC16F88)とチップのID(ID:0FC0H)が一致しません");

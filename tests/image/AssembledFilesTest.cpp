@@ -5,7 +5,7 @@
 
 #include "image/HexFile.h"
 #include "tests/image/SrecTools.h"
-#include "tests/image/TestDevices.h"
+#include "tests/support/TestDevices.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ MemoryImage ExpectedImage(const DeviceInfo& device, const std::map<uint32_t, uin
   return image;
 }
 
-TEST(AssembledFiles, GpasmOutputLoadsEveryWordIntoItsCell) {
+TEST(AssembledFilesTest, GpasmOutputLoadsEveryWordIntoItsCell) {
   const Program programs[] = {{"blink84a", Pic16F84A()},
                               {"table628a", Pic16F628A()},
                               {"spread877a", Pic16F877A()},
@@ -63,7 +63,7 @@ TEST(AssembledFiles, GpasmOutputLoadsEveryWordIntoItsCell) {
   }
 }
 
-TEST(AssembledFiles, SecondConfigurationWordOfThe16F88) {
+TEST(AssembledFilesTest, SecondConfigurationWordOfThe16F88) {
   const std::string file = std::string(TESVO_ASM_HEX_DIR) + "/twoconfig88-inhx8m.hex";
   const auto bytes = ParseSrecDump(std::string(TESVO_ASM_HEX_DIR) + "/twoconfig88-inhx8m.dump");
   MemoryImage image = ImageFor(Pic16F88());
@@ -80,7 +80,7 @@ TEST(AssembledFiles, SecondConfigurationWordOfThe16F88) {
   EXPECT_EQ(other.config[1], MemoryImage::kBlankConfig);
 }
 
-TEST(AssembledFiles, GpasmsOneByteAndOddLengthEepromRecordsLoadByTheirByteAddresses) {
+TEST(AssembledFilesTest, GpasmsOneByteAndOddLengthEepromRecordsLoadByTheirByteAddresses) {
   const std::string file = std::string(TESVO_ASM_HEX_DIR) + "/eebytes628a-inhx8m.hex";
   MemoryImage image = ImageFor(Pic16F628A());
   HexFile hex;
@@ -96,7 +96,7 @@ TEST(AssembledFiles, GpasmsOneByteAndOddLengthEepromRecordsLoadByTheirByteAddres
   EXPECT_EQ(image.program[0], 0x2800);
 }
 
-TEST(AssembledFiles, GpasmsInhx16IsNamedAsSuch) {
+TEST(AssembledFilesTest, GpasmsInhx16IsNamedAsSuch) {
   MemoryImage image = ImageFor(Pic16F84A());
   const MemoryImage before = image;
   HexFile hex;
@@ -107,7 +107,7 @@ TEST(AssembledFiles, GpasmsInhx16IsNamedAsSuch) {
   EXPECT_EQ(image.program, before.program);
 }
 
-TEST(AssembledFiles, SrecCatsFillOf0xFFLoadsAs14BitWordsAndSavesThem) {
+TEST(AssembledFilesTest, SrecCatsFillOf0xFFLoadsAs14BitWordsAndSavesThem) {
   const std::string stem = std::string(TESVO_ASM_HEX_DIR) + "/blink84a-";
   MemoryImage plain = ImageFor(Pic16F84A());
   HexFile hex;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/image/TestDevices.h"
+#include "tests/support/TestDevices.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(DumpViews, BlankImageShowsTheBlankValues) {
+TEST(DumpViewsTest, BlankImageShowsTheBlankValues) {
   const MemoryImage image = ImageFor(MakeDevice("blank", 1024, 64, 0));
   const auto program = Lines(BuildProgramView(image));
   ASSERT_EQ(program.size(), 128u);
@@ -36,7 +36,7 @@ TEST(DumpViews, BlankImageShowsTheBlankValues) {
   EXPECT_EQ(BuildConfigDisplay(image), "3FFFH");
 }
 
-TEST(DumpViews, CharacterColumnShowsPrintableBytes) {
+TEST(DumpViewsTest, CharacterColumnShowsPrintableBytes) {
   MemoryImage image = ImageFor(MakeDevice("chars", 8, 8, 0));
   const uint16_t words[8] = {0x4142, 0x3F7F, 0x2020, 0x7E1F, 0x0000, 0xFFFF, 0x8021, 0x3031};
   std::copy(std::begin(words), std::end(words), image.program.begin());
@@ -49,7 +49,7 @@ TEST(DumpViews, CharacterColumnShowsPrintableBytes) {
   EXPECT_EQ(BuildUserIdView(image), "2000H : 4142 3F7F 0030 3100  AB?..01.");
 }
 
-TEST(DumpViews, ShortLastLineEndsAfterItsCells) {
+TEST(DumpViewsTest, ShortLastLineEndsAfterItsCells) {
   MemoryImage image = ImageFor(MakeDevice("1020", 1020, 12, 0));
   const std::string program = BuildProgramView(image);
   const auto lines = Lines(program);
@@ -59,7 +59,7 @@ TEST(DumpViews, ShortLastLineEndsAfterItsCells) {
   EXPECT_EQ(Lines(BuildDataView(image)).back(), "0008H : FF FF FF FF");
 }
 
-TEST(DumpViews, SizesFollowTheCurrentDevice) {
+TEST(DumpViewsTest, SizesFollowTheCurrentDevice) {
   MemoryImage image = ImageFor(MakeDevice("empty", 0, 0, 0));
   EXPECT_EQ(BuildProgramView(image), "");
   EXPECT_EQ(BuildDataView(image), "");
@@ -76,7 +76,7 @@ TEST(DumpViews, SizesFollowTheCurrentDevice) {
       << "at least four address digits";
 }
 
-TEST(DumpViews, ConfigurationDisplayShowsOneOrTwoWords) {
+TEST(DumpViewsTest, ConfigurationDisplayShowsOneOrTwoWords) {
   MemoryImage image = ImageFor(Pic16F88());
   image.config = {0x3F10, 0x3FFF};
   EXPECT_EQ(BuildConfigDisplay(image), "3F10 3FFFH");
@@ -85,7 +85,7 @@ TEST(DumpViews, ConfigurationDisplayShowsOneOrTwoWords) {
   EXPECT_EQ(BuildConfigDisplay(image), "ABCDH");
 }
 
-TEST(DumpViews, HeadingsMatchTheColumns) {
+TEST(DumpViewsTest, HeadingsMatchTheColumns) {
   // Each "+nn" ends above the last digit of its cell; "ASCII" starts above the characters.
   MemoryImage image = ImageFor(Pic16F84A());
   image.program[0] = 0x1234;

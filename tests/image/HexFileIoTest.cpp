@@ -5,7 +5,7 @@
 
 #include "image/HexFile.h"
 #include "tests/image/FreshTestDirectory.h"
-#include "tests/image/TestDevices.h"
+#include "tests/support/TestDevices.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +26,7 @@ size_t EntriesIn(const fs::path& dir) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
-class HexFileIo : public testing::Test {
+class HexFileIoTest : public testing::Test {
  protected:
   void SetUp() override {
     dir = FreshTestDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -35,7 +35,7 @@ class HexFileIo : public testing::Test {
   fs::path dir;
 };
 
-TEST_F(HexFileIo, ReadsAFileAndLeavesTheImageAloneWhenItCannot) {
+TEST_F(HexFileIoTest, ReadsAFileAndLeavesTheImageAloneWhenItCannot) {
   MemoryImage image = ImageFor(Pic16F84A());
   HexFile hex;
   Put(dir / "good.hex", ":020002003412B6\r\n:00000001FF\r\n");
@@ -54,7 +54,7 @@ TEST_F(HexFileIo, ReadsAFileAndLeavesTheImageAloneWhenItCannot) {
   EXPECT_EQ(image.program, before.program);
 }
 
-TEST_F(HexFileIo, WritesAndReplacesAFile) {
+TEST_F(HexFileIoTest, WritesAndReplacesAFile) {
   MemoryImage image = ImageFor(Pic16F628A());
   image.program[7] = 0x2ABC;
   const fs::path file = dir / "out.hex";
@@ -71,7 +71,7 @@ TEST_F(HexFileIo, WritesAndReplacesAFile) {
   EXPECT_EQ(back.program[7], 0x2ABC);
 }
 
-TEST_F(HexFileIo, FailedSaveKeepsTheOldFileAndSaysSo) {
+TEST_F(HexFileIoTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   const MemoryImage image = ImageFor(Pic16F84A());
   HexFile hex;
   EXPECT_FALSE(hex.WriteHexFile(dir / "no-such-folder" / "out.hex", image));

@@ -6,7 +6,7 @@
 
 #include "image/HexFile.h"
 #include "image/HexFileTexts.h"
-#include "tests/image/TestDevices.h"
+#include "tests/support/TestDevices.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr const char* kTypicalFile =
     ":0A4200000000010048006900FF0003\n"
     ":00000001FF\n";
 
-TEST(HexReader, TypicalFileLandsInEveryArea) {
+TEST(HexReaderTest, TypicalFileLandsInEveryArea) {
   MemoryImage image = ImageFor(Pic16F84A());
   HexFile hex;
   ASSERT_EQ(Read(hex, kTypicalFile, image), HexResult::kOk);
@@ -51,7 +51,7 @@ TEST(HexReader, TypicalFileLandsInEveryArea) {
   EXPECT_EQ(hex.StopReason(), "");
 }
 
-TEST(HexReader, AcceptsEveryLineEnd) {
+TEST(HexReaderTest, AcceptsEveryLineEnd) {
   for (const char* end : {"\r\n", "\n", "\r"}) {
     std::string text = kTypicalFile;
     for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
@@ -73,7 +73,7 @@ struct FaultCase {
   const char* reason;  // a part of the reason
 };
 
-TEST(HexReader, FaultsEndTheReadWithTheirCodeLineAndReason) {
+TEST(HexReaderTest, FaultsEndTheReadWithTheirCodeLineAndReason) {
   const FaultCase cases[] = {
       {"blank line between records", ":0200000055AAFF\n\n:00000001FF\n", -3, 2, 1, "line feed"},
       {"leading blank", " :00000001FF\n", -3, 1, 1, "' '"},
@@ -106,7 +106,7 @@ TEST(HexReader, FaultsEndTheReadWithTheirCodeLineAndReason) {
   }
 }
 
-TEST(HexReader, FailedReadChangesNoCell) {
+TEST(HexReaderTest, FailedReadChangesNoCell) {
   // Each file stores words (configuration word included) before its fault.
   const char* failing[] = {
       ":02400E00003F71\n:0200000055AAFE\n:00000001FF\n",  // bad checksum
@@ -124,7 +124,7 @@ TEST(HexReader, FailedReadChangesNoCell) {
   }
 }
 
-TEST(HexReader, WordsOutsideTheDeviceAreDroppedAndReported) {
+TEST(HexReaderTest, WordsOutsideTheDeviceAreDroppedAndReported) {
   struct Case {
     const char* what;
     DeviceInfo device;
@@ -152,7 +152,7 @@ TEST(HexReader, WordsOutsideTheDeviceAreDroppedAndReported) {
   EXPECT_EQ(image.program[1024], MemoryImage::kBlankProgram);
 }
 
-TEST(HexReader, FileOfALargerPartLoadsTheWordsThatFit) {
+TEST(HexReaderTest, FileOfALargerPartLoadsTheWordsThatFit) {
   std::string text;
   for (int line = 0; line < 256; ++line) {  // 2048 words of 0x0000
     char record[64];
@@ -169,7 +169,7 @@ TEST(HexReader, FileOfALargerPartLoadsTheWordsThatFit) {
   for (int w = 1024; w < 2048; ++w) ASSERT_EQ(image.program[w], MemoryImage::kBlankProgram) << w;
 }
 
-TEST(HexReader, SecondConfigurationWordOnlyForDevType5) {
+TEST(HexReaderTest, SecondConfigurationWordOnlyForDevType5) {
   const char* text = ":04400E00F13FAB3F94\n:00000001FF\n";
   MemoryImage two = ImageFor(Pic16F88());
   EXPECT_EQ(Read(text, two), HexResult::kOk);
@@ -177,7 +177,7 @@ TEST(HexReader, SecondConfigurationWordOnlyForDevType5) {
   EXPECT_EQ(two.config[1], 0x3FAB);
 }
 
-TEST(HexReader, FirstAreaHoldingTheAddressWins) {
+TEST(HexReaderTest, FirstAreaHoldingTheAddressWins) {
   // Device rows whose areas overlap show the order: program, user ID, configuration word 1,
   // configuration word 2, data.
   enum Area { kProgram, kUserId, kConfig1, kConfig2, kData };
@@ -218,7 +218,7 @@ TEST(HexReader, FirstAreaHoldingTheAddressWins) {
   EXPECT_EQ(image.data[0], 0x5A) << "a data cell takes the low byte";
 }
 
-TEST(HexReader, LimitsWordsTo14BitsAndMergesFiles) {
+TEST(HexReaderTest, LimitsWordsTo14BitsAndMergesFiles) {
   MemoryImage image = ImageFor(Pic16F84A());
   HexFile hex;
   ASSERT_EQ(Read(hex, ":04000000FFFF3412B8\n:02400E00FFFFB2\n:00000001FF\n", image),
@@ -236,7 +236,7 @@ TEST(HexReader, LimitsWordsTo14BitsAndMergesFiles) {
   EXPECT_EQ(image.userId[0], 0x0005);
 }
 
-TEST(HexReader, OnlyTheFilesOwnWordsAreLimitedAndCounted) {
+TEST(HexReaderTest, OnlyTheFilesOwnWordsAreLimitedAndCounted) {
   MemoryImage image = ImageFor(Pic16F88());
   image.program[5] = 0xC123;  // not named by the file
   HexFile hex;
@@ -260,7 +260,7 @@ TEST(HexReader, OnlyTheFilesOwnWordsAreLimitedAndCounted) {
   EXPECT_TRUE(SameCells(image, before));
 }
 
-TEST(HexReader, BytesLandInTheHalfTheirByteAddressNames) {
+TEST(HexReaderTest, BytesLandInTheHalfTheirByteAddressNames) {
   struct Case {
     const char* what;
     const char* text;
@@ -328,7 +328,7 @@ TEST(HexReader, BytesLandInTheHalfTheirByteAddressNames) {
   }
 }
 
-TEST(HexReader, GpasmsOneByteRecordsOfTheLastEepromByte) {
+TEST(HexReaderTest, GpasmsOneByteRecordsOfTheLastEepromByte) {
   // gpasm 1.4 writes "org 0x217F" / "de 0xC3" for a part with 128 EEPROM bytes as two one-byte
   // records: the C3 lies on the unused high half of data word 0x3F, the 00 is data byte 0x40.
   DeviceInfo device = Pic16F877A();
@@ -345,7 +345,7 @@ TEST(HexReader, GpasmsOneByteRecordsOfTheLastEepromByte) {
             std::vector<std::string>{hex_texts::DroppedDataBytesText(1)});
 }
 
-TEST(HexReader, OnlyHighDataBytesWithAValueAreCountedAsDropped) {
+TEST(HexReaderTest, OnlyHighDataBytesWithAValueAreCountedAsDropped) {
   struct Case {
     const char* what;
     const char* text;
@@ -365,7 +365,7 @@ TEST(HexReader, OnlyHighDataBytesWithAValueAreCountedAsDropped) {
   }
 }
 
-TEST(HexReader, RecordsThatAreNotIntelHexAreNamedWithTheirLine) {
+TEST(HexReaderTest, RecordsThatAreNotIntelHexAreNamedWithTheirLine) {
   struct Case {
     const char* what;
     const char* text;
@@ -407,7 +407,7 @@ TEST(HexReader, RecordsThatAreNotIntelHexAreNamedWithTheirLine) {
   }
 }
 
-TEST(HexReader, ExtendedAddressRecordsAreIgnored) {
+TEST(HexReaderTest, ExtendedAddressRecordsAreIgnored) {
   MemoryImage image = ImageFor(Pic16F84A());
   image.program[0] = 0x0123;
   ASSERT_EQ(Read(":020000040001F9\n:020002003412B6\n:00000001FF\n", image), HexResult::kOk);
@@ -415,7 +415,7 @@ TEST(HexReader, ExtendedAddressRecordsAreIgnored) {
   EXPECT_EQ(image.program[1], 0x1234) << "the next record lands at its 16-bit address";
 }
 
-TEST(HexReader, LaterRecordsOverwriteAndNothingAfterTheEndIsRead) {
+TEST(HexReaderTest, LaterRecordsOverwriteAndNothingAfterTheEndIsRead) {
   MemoryImage image = ImageFor(Pic16F84A());
   const char* text = ":020002001111DA\n:020002002222B8\n:00000001FF\ngarbage:zz";
   std::istringstream in(text, std::ios::binary);
@@ -427,7 +427,7 @@ TEST(HexReader, LaterRecordsOverwriteAndNothingAfterTheEndIsRead) {
   EXPECT_EQ(rest, "garbage:zz");
 }
 
-TEST(HexReader, ReadHexByteSumsAndKeepsItsFaultSticky) {
+TEST(HexReaderTest, ReadHexByteSumsAndKeepsItsFaultSticky) {
   HexFile hex;
   std::istringstream in("3Fq7AB", std::ios::binary);
   const int32_t start = hex.Sum();

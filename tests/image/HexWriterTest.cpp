@@ -8,7 +8,7 @@
 
 #include "image/HexFile.h"
 #include "tests/image/SrecTools.h"
-#include "tests/image/TestDevices.h"
+#include "tests/support/TestDevices.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ MemoryImage FilledImage(const DeviceInfo& device, uint32_t seed) {
   return image;
 }
 
-TEST(HexWriter, BlankImageGivesTheFullFile) {
+TEST(HexWriterTest, BlankImageGivesTheFullFile) {
   const auto lines = Lines(Written(ImageFor(MakeDevice("blank", 1024, 64, 0))));
   ASSERT_EQ(lines.size(), 139u);
   EXPECT_EQ(lines[0], ":10000000FF3FFF3FFF3FFF3FFF3FFF3FFF3FFF3F00");
@@ -62,7 +62,7 @@ TEST(HexWriter, BlankImageGivesTheFullFile) {
   }
 }
 
-TEST(HexWriter, RecordsFollowTheDevice) {
+TEST(HexWriterTest, RecordsFollowTheDevice) {
   struct Case {
     const char* what;
     DeviceInfo device;
@@ -89,7 +89,7 @@ TEST(HexWriter, RecordsFollowTheDevice) {
   }
 }
 
-TEST(HexWriter, WordAddressesWrapAtSixteenBits) {
+TEST(HexWriterTest, WordAddressesWrapAtSixteenBits) {
   const uint16_t cells[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   std::ostringstream out;
   HexFile hex;
@@ -100,7 +100,7 @@ TEST(HexWriter, WordAddressesWrapAtSixteenBits) {
   EXPECT_EQ(lines[1], ":020008000900ED");
 }
 
-TEST(HexWriter, WrittenFilesReadBackUnchangedAndPassSrecInfo) {
+TEST(HexWriterTest, WrittenFilesReadBackUnchangedAndPassSrecInfo) {
   const auto dir = FreshTestDirectory("writer");
   uint32_t seed = 1;
   for (const DeviceInfo& device : {Pic16F84A(), Pic16F628A(), Pic16F877A(), Pic16F88()}) {

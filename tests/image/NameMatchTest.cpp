@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(NameMatch, PartNamesMatchWithOrWithoutPicInAnyCase) {
+TEST(NameMatchTest, PartNamesMatchWithOrWithoutPicInAnyCase) {
   struct Case {
     const char* a;
     const char* b;
@@ -27,7 +27,7 @@ TEST(NameMatch, PartNamesMatchWithOrWithoutPicInAnyCase) {
   }
 }
 
-TEST(NameMatch, CanonicalNameIsUpperCaseWithoutOnePic) {
+TEST(NameMatchTest, CanonicalNameIsUpperCaseWithoutOnePic) {
   EXPECT_EQ(CanonicalPartName("pic16lf88"), "16LF88");
   EXPECT_EQ(CanonicalPartName("12f675"), "12F675");
   EXPECT_EQ(CanonicalPartName("PiCpic16F84"), "PIC16F84");
@@ -35,7 +35,7 @@ TEST(NameMatch, CanonicalNameIsUpperCaseWithoutOnePic) {
 }
 
 // Only ASCII letters change case: the bytes of a UTF-8 name stay as they are.
-TEST(NameMatch, CaseIsIgnoredForAsciiLettersOnly) {
+TEST(NameMatchTest, CaseIsIgnoredForAsciiLettersOnly) {
   EXPECT_TRUE(SameIgnoringCase("Simulator", "simULATOR"));
   EXPECT_FALSE(SameIgnoringCase("simulator", "simulators"));
   EXPECT_FALSE(SameIgnoringCase("a[", "A{"));

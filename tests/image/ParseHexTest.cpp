@@ -9,7 +9,7 @@ struct ParseCase {
   uint32_t value;
 };
 
-TEST(ParseHex, GivesTheValueOfUpperCaseDigitsMostSignificantFirst) {
+TEST(ParseHexTest, GivesTheValueOfUpperCaseDigitsMostSignificantFirst) {
   const ParseCase cases[] = {
       {"", 0},
       {"0", 0},

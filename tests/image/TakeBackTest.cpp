@@ -5,7 +5,7 @@
 
 #include "image/DumpViews.h"
 #include "image/ParseHex.h"
-#include "tests/image/TestDevices.h"
+#include "tests/support/TestDevices.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ size_t ProgramCell(int i) {
   return static_cast<size_t>(i / 8) * 67 + 8 + 5 * (i % 8);
 }
 
-TEST(TakeBack, UnchangedViewsStoreTheSameCells) {
+TEST(TakeBackTest, UnchangedViewsStoreTheSameCells) {
   for (const DeviceInfo& device :
        {Pic16F84A(), Pic16F877A(), MakeDevice("1020", 1020, 60, 0), MakeDevice("one", 1, 1, 0)}) {
     MemoryImage image = ImageFor(device);
@@ -43,7 +43,7 @@ TEST(TakeBack, UnchangedViewsStoreTheSameCells) {
   }
 }
 
-TEST(TakeBack, FirstDigitAboveThreeCountsAsThree) {
+TEST(TakeBackTest, FirstDigitAboveThreeCountsAsThree) {
   struct Case {
     const char* shown;
     uint16_t stored;
@@ -69,7 +69,7 @@ TEST(TakeBack, FirstDigitAboveThreeCountsAsThree) {
   }
 }
 
-TEST(TakeBack, WholeWordsFromAHexFileComeBackLimited) {
+TEST(TakeBackTest, WholeWordsFromAHexFileComeBackLimited) {
   MemoryImage image = ImageFor(Pic16F84A());
   image.program[5] = 0xFFFF;
   const std::string view = BuildProgramView(image);
@@ -78,7 +78,7 @@ TEST(TakeBack, WholeWordsFromAHexFileComeBackLimited) {
   EXPECT_EQ(image.program[5], 0x3FFF);
 }
 
-TEST(TakeBack, ReadsOnlyTheCellColumns) {
+TEST(TakeBackTest, ReadsOnlyTheCellColumns) {
   MemoryImage image = ImageFor(MakeDevice("small", 24, 24, 0));
   std::string view = BuildProgramView(image);
   // Addresses, separators, the character column and the second line break are not looked at;
@@ -88,7 +88,7 @@ TEST(TakeBack, ReadsOnlyTheCellColumns) {
   for (int i = 0; i < 24; ++i) EXPECT_EQ(image.program[i], 0x3FFF) << i;
 }
 
-TEST(TakeBack, ShortTextStopsAtTheFirstMissingCell) {
+TEST(TakeBackTest, ShortTextStopsAtTheFirstMissingCell) {
   MemoryImage image = ImageFor(MakeDevice("short", 16, 16, 0));
   MemoryImage edited = image;
   for (int i = 0; i < 16; ++i) edited.program[i] = static_cast<uint16_t>(i);
@@ -108,7 +108,7 @@ TEST(TakeBack, ShortTextStopsAtTheFirstMissingCell) {
   EXPECT_EQ(image.userId[2], MemoryImage::kBlankUserId);
 }
 
-TEST(TakeBack, EmptyAreaStoresNothing) {
+TEST(TakeBackTest, EmptyAreaStoresNothing) {
   MemoryImage image = ImageFor(MakeDevice("nodata", 8, 0, 0));
   image.data[0] = 0x42;
   const TakeBackResult result = TakeBackDataView("", image);

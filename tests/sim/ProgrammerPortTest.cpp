@@ -4,7 +4,7 @@
 #include "port/VirtualClock.h"
 #include "sim/MemoryTrace.h"
 #include "sim/SimPortIo.h"
-#include "tests/sim/TestChip.h"
+#include "tests/support/TestChip.h"
 
 namespace {
 

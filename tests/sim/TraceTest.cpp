@@ -7,7 +7,7 @@
 #include "sim/SimPortIo.h"
 #include "sim/TextTraceWriter.h"
 #include "sim/VcdWriter.h"
-#include "tests/sim/TestChip.h"
+#include "tests/support/TestChip.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ int RunConfigEditor(const OptionEditorRow* editor, ConfigWords& words, Dialog* o
     raw.SetTarget(words[0]);
     return raw.DoModal(owner);
   }
-  COptionEditorDlg dialog(*editor);
+  OptionEditorDlg dialog(*editor);
   dialog.SetTarget(words);
   return dialog.DoModal(owner);
 }

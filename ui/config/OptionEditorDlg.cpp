@@ -2,7 +2,7 @@
 
 #include "ui/config/OptionEditorTemplate.h"
 
-COptionEditorDlg::COptionEditorDlg(const OptionEditorRow& editor)
+OptionEditorDlg::OptionEditorDlg(const OptionEditorRow& editor)
     : Dialog(BuildOptionEditorTemplate(editor)), rows_(OptionRowsOf(editor)) {
   for (size_t i = 0; i < editor.displays.size() && i < displayText_.size(); ++i) {
     displayIds_.push_back(editor.displays[i].staticId);
@@ -12,7 +12,7 @@ COptionEditorDlg::COptionEditorDlg(const OptionEditorRow& editor)
   OnClicked(kIdOk, [this] { OnSet(); });
 }
 
-bool COptionEditorDlg::OnInitDialog() {
+bool OptionEditorDlg::OnInitDialog() {
   Dialog::OnInitDialog();
   for (const OptionRow& row : rows_) {
     if (ComboBox* list = ComboItem(row.listId))
@@ -29,7 +29,7 @@ bool COptionEditorDlg::OnInitDialog() {
   return true;
 }
 
-void COptionEditorDlg::OnSelChange() {
+void OptionEditorDlg::OnSelChange() {
   std::vector<int> selections;
   for (const OptionRow& row : rows_) {
     const ComboBox* list = ComboItem(row.listId);
@@ -42,7 +42,7 @@ void COptionEditorDlg::OnSelChange() {
   UpdateData(false);
 }
 
-void COptionEditorDlg::OnSet() {
+void OptionEditorDlg::OnSet() {
   if (target_)
     for (size_t w = 0; w < displayIds_.size(); ++w) (*target_)[w] = workingCopy_[w];
   EndDialog(kIdOk);

@@ -13,9 +13,9 @@
 // the target words; every selection change rebuilds the working copies and their live
 // displays; the set button stores the words the editor edits, one per display, and ends
 // with 1. Any other way out stores nothing.
-class COptionEditorDlg : public Dialog {
+class OptionEditorDlg : public Dialog {
  public:
-  explicit COptionEditorDlg(const OptionEditorRow& editor);
+  explicit OptionEditorDlg(const OptionEditorRow& editor);
 
   void SetTarget(ConfigWords& words) { target_ = &words; }
 

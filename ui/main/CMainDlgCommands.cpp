@@ -95,8 +95,8 @@ class CMainDlg::CommandFeedback : public ChipCommandListener {
   }
 
   CalibrationAnswer CalibrationUnknown(const ChipCalibration& read) override {
-    COsccalEntryDlg entry(calibration_texts::DoubtText(read) + std::string(MainText().askOsccal),
-                          read.osccal);
+    OsccalEntryDlg entry(calibration_texts::DoubtText(read) + std::string(MainText().askOsccal),
+                         read.osccal);
     entry.DoModal(&window_);
     return entry.Answer();
   }

@@ -12,7 +12,7 @@ namespace {
 
 DialogTemplate OsccalEntryTemplate(const std::string& reason) {
   DialogTemplate t;
-  t.id = COsccalEntryDlg::kTemplateId;
+  t.id = OsccalEntryDlg::kTemplateId;
   t.title = "OSCCAL";
   t.fontName = kGothicFace;
   t.pointSize = 10;
@@ -20,15 +20,15 @@ DialogTemplate OsccalEntryTemplate(const std::string& reason) {
   t.height = 132;
   t.style = DialogStyle::SystemMenu | DialogStyle::CenterOnOwner;
   t.controls = {
-      {COsccalEntryDlg::kReasonId, ControlKind::Label, reason, 8, 7, 294, 76, ControlStyle::None},
+      {OsccalEntryDlg::kReasonId, ControlKind::Label, reason, 8, 7, 294, 76, ControlStyle::None},
       {kNoId, ControlKind::Label, "OSCCAL:", 8, 89, 44, 14,
        ControlStyle::RightText | ControlStyle::CenterVertical},
-      {COsccalEntryDlg::kEntryId, ControlKind::UpperCaseEdit, "", 56, 89, 36, 14,
+      {OsccalEntryDlg::kEntryId, ControlKind::UpperCaseEdit, "", 56, 89, 36, 14,
        ControlStyle::Border},
       {kNoId, ControlKind::Label, "H", 96, 89, 12, 14, ControlStyle::CenterVertical},
       {kIdOk, ControlKind::DefPushButton, std::string(MainText().putBackAndErase), 8, 111, 92, 14,
        ControlStyle::None},
-      {COsccalEntryDlg::kEraseWithoutId, ControlKind::PushButton,
+      {OsccalEntryDlg::kEraseWithoutId, ControlKind::PushButton,
        std::string(MainText().eraseWithoutValue), 108, 111, 92, 14, ControlStyle::None},
       {kIdCancel, ControlKind::PushButton, std::string(MainText().cancel), 210, 111, 92, 14,
        ControlStyle::None},
@@ -49,7 +49,7 @@ std::optional<uint16_t> ParseRetlw(const std::string& text) {
 
 }  // namespace
 
-COsccalEntryDlg::COsccalEntryDlg(const std::string& reason, std::optional<uint16_t> suggestion)
+OsccalEntryDlg::OsccalEntryDlg(const std::string& reason, std::optional<uint16_t> suggestion)
     : Dialog(OsccalEntryTemplate(reason)) {
   if (suggestion && IsRetlw(*suggestion)) {
     char text[8];
@@ -64,7 +64,7 @@ COsccalEntryDlg::COsccalEntryDlg(const std::string& reason, std::optional<uint16
   });
 }
 
-void COsccalEntryDlg::OnPutBack() {
+void OsccalEntryDlg::OnPutBack() {
   UpdateData(true);
   const std::optional<uint16_t> osccal = ParseRetlw(entryText_);
   if (!osccal) {

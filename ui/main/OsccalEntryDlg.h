@@ -11,7 +11,7 @@
 // (a code-protected chip reads OSCCAL as 0000, two reads disagreed): why, an entry for the
 // chip's OSCCAL (a RETLW, 34xx), and the choices to put that value back, to erase without
 // it, or to erase nothing. An entry that is no RETLW keeps the dialog open.
-class COsccalEntryDlg : public Dialog {
+class OsccalEntryDlg : public Dialog {
  public:
   static constexpr int kTemplateId = 150;
   static constexpr int kReasonId = 1101;
@@ -19,7 +19,7 @@ class COsccalEntryDlg : public Dialog {
   static constexpr int kEraseWithoutId = 1103;
 
   // `suggestion` fills the entry: OSCCAL as both reads gave it, where it is a RETLW.
-  COsccalEntryDlg(const std::string& reason, std::optional<uint16_t> suggestion);
+  OsccalEntryDlg(const std::string& reason, std::optional<uint16_t> suggestion);
 
   // What the user chose; nothing is erased when the dialog was cancelled.
   const CalibrationAnswer& Answer() const { return answer_; }

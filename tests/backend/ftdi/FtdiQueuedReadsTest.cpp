@@ -24,8 +24,8 @@
 #include "sim/chip/PicChip.h"
 #include "tests/backend/ParallelReference.h"
 #include "tests/backend/ftdi/FakeFtdiDevice.h"
-#include "tests/icsp/FakePort.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/FakePort.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Word by word, each word's read-back goes out with the wait of the next word's cycle, where
 // it once took a transfer of its own after it.
-TEST(QueuedPass, AWordByWordWriteTakesATransferAWord) {
+TEST(QueuedPassTest, AWordByWordWriteTakesATransferAWord) {
   Rig rig(Wire::kAdapter, "16F84A");
   rig.image = PatternFor(rig.image.Current());
   ASSERT_TRUE(
@@ -221,7 +221,7 @@ class AreaOutcomes : public ChipCommandListener {
 
 // Cells that differ in the middle of the second batch of program memory, and in data EEPROM:
 // each area names its lowest one, as on the parallel port.
-TEST(QueuedPass, AVerifyNamesTheFirstFailingAddressOfTheBatch) {
+TEST(QueuedPassTest, AVerifyNamesTheFirstFailingAddressOfTheBatch) {
   std::vector<std::vector<AreaOutcome>> outcomes;
   for (const Wire wire : {Wire::kParallelPort, Wire::kAdapter}) {
     Rig rig(wire, "16F877A");
@@ -253,7 +253,7 @@ TEST(QueuedPass, AVerifyNamesTheFirstFailingAddressOfTheBatch) {
 }
 
 // An erase check stops at the first location that is not blank, inside its batch.
-TEST(QueuedPass, AnEraseCheckNamesTheFirstUnerasedLocationOfTheBatch) {
+TEST(QueuedPassTest, AnEraseCheckNamesTheFirstUnerasedLocationOfTheBatch) {
   for (const Wire wire : {Wire::kParallelPort, Wire::kAdapter}) {
     SCOPED_TRACE(wire == Wire::kAdapter ? "on the adapter" : "on LPT1");
     Rig rig(wire, "16F877A");
@@ -290,7 +290,7 @@ class ProgramAreaStart : public ChipCommandListener {
 // the words after it read as the undriven line, and the command fails as it does on the
 // parallel port, a verify because its pass ended without the chip, a read because its two
 // passes disagree first. Nothing of the silent chip is taken.
-TEST(QueuedPass, AChipThatGoesSilentInsideABatchFailsTheCommand) {
+TEST(QueuedPassTest, AChipThatGoesSilentInsideABatchFailsTheCommand) {
   struct SilentCase {
     ChipCommand command;
     ChipFault fault;
@@ -336,7 +336,7 @@ TEST(QueuedPass, AChipThatGoesSilentInsideABatchFailsTheCommand) {
 
 // A stop at several writes into one location's frames, a batch and more into program
 // memory: the position the command reports is the parallel port's.
-TEST(QueuedPass, AStopInsideABatchReportsThePositionOfTheParallelPort) {
+TEST(QueuedPassTest, AStopInsideABatchReportsThePositionOfTheParallelPort) {
   struct Clear {
     ~Clear() { ClearPortStop(); }
   } clear;

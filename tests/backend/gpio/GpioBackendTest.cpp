@@ -10,7 +10,7 @@
 #include "backend/gpio/GpioBackend.h"
 #include "tests/backend/ParallelReference.h"
 #include "tests/backend/gpio/FakeGpioChip.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "sim/chip/MemoryFile.h"
 #include "sim/chip/PartTable.h"
 #include "sim/chip/PicChip.h"
-#include "tests/icsp/fuzz/ChipHoldsImage.h"
+#include "tests/support/ChipHoldsImage.h"
 
 namespace fs = std::filesystem;
 

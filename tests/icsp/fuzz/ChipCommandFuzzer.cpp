@@ -24,7 +24,7 @@
 #include "sim/chip/ChipFactory.h"
 #include "sim/chip/PartTable.h"
 #include "sim/chip/PicChip.h"
-#include "tests/icsp/fuzz/ChipHoldsImage.h"
+#include "tests/support/ChipHoldsImage.h"
 
 namespace {
 
