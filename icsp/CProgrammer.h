@@ -181,15 +181,14 @@ class CProgrammer : public PrecisionTimer {
   int32_t FirstUnerasedWord(const MemoryImage& image);
   int32_t FirstUnerasedByte(const MemoryImage& image);
   int32_t FirstUnerasedConfig(const MemoryImage& image);
-  // Whether the location at the address reads otherwise than `expected`, by the bitwise
-  // majority of several reads of it.
-  bool HoldsOtherwise(uint16_t (CProgrammer::*read)(), uint16_t expected);
-  // One pass over the area that `load` starts (LoadProg, LoadData) from its first location:
-  // the lowest index below `count` for which `found`, which reads the location at the address
-  // itself, holds; -1 for none.
-  int32_t FirstWhere(Load load, int count, const std::function<bool(int)>& found);
-  // The same where one read of each location decides: `found` gets the index and the word
-  // `walk` reads there, and the reads are queued (PortAccess::QueueReadCommandData).
+  // The lowest index below `count` whose location holds otherwise than `expected(i)` (nothing:
+  // the location is not compared), -1 for none, in a pass over the area `walk` starts from its
+  // first location.
+  int32_t FirstHeldOtherwise(const AreaWalk& walk, int count,
+                             const std::function<std::optional<uint16_t>(int)>& expected);
+  // One pass over the area from its first location where one read of each location decides:
+  // the lowest index below `count` for which `found` holds of the index and the word `walk`
+  // reads there; -1 for none. The reads are queued (PortAccess::QueueReadCommandData).
   int32_t FirstReadWhere(const AreaWalk& walk, int count,
                          const std::function<bool(int, uint16_t)>& found);
   void QueueRead(const AreaWalk& walk) { port.QueueReadCommandData(commands.*walk.readCommand); }

@@ -26,10 +26,10 @@ ProgrammerWiring CircuitOn(const SignalWiring& wiring) {
 }  // namespace
 
 FakeFtdiDevice::FakeFtdiDevice(VirtualClock& host, const SignalWiring& wiring, SimChip* chip,
-                               int64_t roundTripNs)
+                               int64_t roundTripNs, const LineFaults& faults)
     : host_(host),
       wiring_(CircuitOn(wiring)),
-      circuit_(wiring_, chip, {}),
+      circuit_(wiring_, chip, faults),
       roundTripNs_(roundTripNs) {}
 
 bool FakeFtdiDevice::Open(const FtdiSelector& selector, uint8_t outputs, int bytesPerSecond,

@@ -8,6 +8,7 @@
 #include "backend/ftdi/FtdiDevice.h"
 #include "backend/wiring/SignalWiring.h"
 #include "port/VirtualClock.h"
+#include "sim/LineFaults.h"
 #include "sim/ProgrammerCircuit.h"
 #include "sim/TraceSink.h"
 
@@ -18,7 +19,7 @@
 class FakeFtdiDevice : public FtdiDevice {
  public:
   FakeFtdiDevice(VirtualClock& host, const SignalWiring& wiring, SimChip* chip,
-                 int64_t roundTripNs = 0);
+                 int64_t roundTripNs = 0, const LineFaults& faults = {});
 
   bool Open(const FtdiSelector& selector, uint8_t outputs, int bytesPerSecond,
             std::string* error) override;

@@ -62,7 +62,8 @@ enum class Wire { kParallelPort, kAdapter };
 // `part`'s chip in the programmer on LPT1 of the simulated port, or on the FTDI adapter, with
 // the port as the programs have it (RestingPortIo) over a write counter.
 struct Rig {
-  Rig(Wire wire, std::string_view part, const SimChipOptions& options = {}) {
+  Rig(Wire wire, std::string_view part, const SimChipOptions& options = {},
+      const LineFaults& faults = {}) {
     std::string error;
     chip = MakePicChip(part, options, &error);
     EXPECT_NE(chip, nullptr) << error;
@@ -70,14 +71,14 @@ struct Rig {
     TimeSource* time = &simClock;
     if (wire == Wire::kAdapter) {
       auto host = std::make_unique<VirtualClock>();
-      auto fake =
-          std::make_unique<FakeFtdiDevice>(*host, FtdiSettings::DefaultFtdiWiring(), chip.get());
+      auto fake = std::make_unique<FakeFtdiDevice>(*host, FtdiSettings::DefaultFtdiWiring(),
+                                                   chip.get(), 0, faults);
       device = fake.get();
       adapter = std::make_unique<FtdiBackend>(std::move(fake), std::move(host), FtdiSettings{});
       port = &adapter->Io();
       time = &adapter->Time();
     } else {
-      EXPECT_TRUE(sim.AttachProgrammer("LPT1", chip.get()));
+      EXPECT_TRUE(sim.AttachProgrammer("LPT1", chip.get(), faults));
     }
     counter = std::make_unique<WriteCounter>(*port);
     io = std::make_unique<RestingPortIo>(*counter);
@@ -269,6 +270,38 @@ TEST(QueuedPassTest, AnEraseCheckNamesTheFirstUnerasedLocationOfTheBatch) {
     const AreaOutcome data = rig.programmer->FirstUnerased(rig.image);
     EXPECT_EQ(data.area, MemoryArea::kData);
     EXPECT_EQ(data.firstFail, 0x85);
+  }
+}
+
+// A noisy line misreads sound cells, which the verify's read-backs then fail at; the address
+// named is still the first cell the chip holds otherwise, found in batches of queued reads and
+// read again where one differs. Where that cell lies deep in program memory the search costs a
+// few transfers a batch, not one a location.
+TEST(QueuedPass, AFailureNamesTheFirstCellTheChipHoldsOtherwiseInFewTransfers) {
+  SimChipOptions stuck;
+  stuck.stuckCells = {{.area = ChipArea::kProgram, .address = 0x1F00, .value = 0x0000},
+                      {.area = ChipArea::kProgram, .address = 0x1F40, .value = 0x0000},
+                      {.area = ChipArea::kData, .address = 0xC1, .value = 0x00}};
+  for (const double flipRate : {0.0, 0.003}) {
+    for (const Wire wire : {Wire::kParallelPort, Wire::kAdapter}) {
+      SCOPED_TRACE(std::to_string(flipRate) +
+                   (wire == Wire::kAdapter ? " on the adapter" : " on LPT1"));
+      LineFaults noisy;
+      noisy.flipRate = flipRate;
+      noisy.seed = 11;
+      Rig rig(wire, "16F877A", stuck, noisy);
+      rig.image = PatternFor(rig.image.Current());
+      ChipCommandRunner runner(*rig.programmer, *rig.clock);
+      AreaOutcomes areas;
+      const int64_t before = rig.Transfers();
+      runner.Run(ChipCommand::kWriteAll, rig.image, &areas);
+      ASSERT_EQ(areas.areas.size(), 3u);
+      EXPECT_EQ(areas.areas[0].firstFail, 0x1F00);
+      EXPECT_EQ(areas.areas[1].firstFail, 0xC1);
+      if (wire == Wire::kAdapter) {
+        EXPECT_LT(rig.Transfers() - before, 0x1F00 / 16);
+      }
+    }
   }
 }
 
