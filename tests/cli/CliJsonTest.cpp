@@ -62,10 +62,16 @@ TEST_F(CliJsonTest, DevicesGivesEveryRowWithAllItsFields) {
   EXPECT_EQ(row["devid"].Int(), 113);
   EXPECT_EQ(row["progSize"].Int(), 8192);
   EXPECT_EQ(row["configBase"].Int(), 0x2007);
-  for (const char* key :
-       {"dataSize", "userIdBase", "dataBase", "devType", "waitTERA", "waitTPROG", "waittDPROG"}) {
+  for (const char* key : {"dataSize", "userIdBase", "dataBase", "devType", "waitTERA", "waitTPROG",
+                          "waittDPROG", "waitConfig", "waitDataProgram"}) {
     EXPECT_TRUE(row.Has(key)) << key;
   }
+  // A wait in tenths stays one: the 12F629's 2.5 ms word and 5.5 ms byte.
+  const Json& tenths = rows[20];
+  EXPECT_EQ(tenths["devName"].string, "PIC12F629");
+  EXPECT_EQ(tenths["waitTPROG"].number, 2.5);
+  EXPECT_EQ(tenths["waittDPROG"].number, 5.5);
+  EXPECT_EQ(tenths["waitConfig"].Int(), 3);
   EXPECT_EQ(report["messages"].items.size(), 0u);
 }
 
