@@ -17,10 +17,13 @@
 // are, so a wait of n microseconds becomes n microseconds of unchanged pins on the bus,
 // inside the same transfer as the frames around it. A wait longer than kLongestQueuedWaitNs
 // sends the queue and goes on on the host's clock: the adapter holds its pins between
-// transfers for as long as the host takes.
+// transfers for as long as the host takes. That costs a round trip, and the wait is only as
+// long as the bytes held before it and the round trip together, so the limit lies above the
+// programming cycles of a word or a latch (up to 6 ms) and at least a round trip below the
+// erase and the end of a pass (8 ms and more).
 class FtdiStream {
  public:
-  static constexpr int64_t kLongestQueuedWaitNs = 2'000'000;
+  static constexpr int64_t kLongestQueuedWaitNs = 6'000'000;
   static constexpr size_t kLongestTransfer = 64 * 1024;
 
   FtdiStream(FtdiDevice& device, TimeSource& host, int bytesPerSecond);
