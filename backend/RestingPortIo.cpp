@@ -10,17 +10,21 @@ RestingPortIo::~RestingPortIo() {
 }
 
 bool RestingPortIo::Claim(std::string_view portName, uint16_t base) {
-  if (claimed_ != nullptr) PutLinesAtRest();
-  claimed_ = nullptr;
+  if (claimed_ != Rest::kNone) PutLinesAtRest();
+  claimed_ = Rest::kNone;
   if (!port_.Claim(portName, base)) return false;
-  claimed_ = FindStandardPort(portName);
+  if (const StandardPort* port = FindStandardPort(portName)) {
+    claimed_ = port->kind == kParallelPort ? Rest::kParallel : Rest::kSerial;
+  } else if (port_.NamesAdapter(portName)) {
+    claimed_ = Rest::kAdapter;
+  }
   claimedBase_ = base;
   return true;
 }
 
 void RestingPortIo::Release() {
-  if (claimed_ != nullptr && port_.Claimed()) PutLinesAtRest();
-  claimed_ = nullptr;
+  if (claimed_ != Rest::kNone && port_.Claimed()) PutLinesAtRest();
+  claimed_ = Rest::kNone;
   port_.Release();
 }
 
@@ -43,11 +47,18 @@ bool RestingPortIo::Stopped() const {
 }
 
 void RestingPortIo::PutLinesAtRest() {
-  if (claimed_ == nullptr) return;
   const uint16_t base = claimedBase_;
-  if (claimed_->kind == kParallelPort) {
-    port_.Out(static_cast<uint16_t>(base + kParallelData), kParallelRest);
-    return;
+  switch (claimed_) {
+    case Rest::kNone:
+      return;
+    case Rest::kParallel:
+      port_.Out(static_cast<uint16_t>(base + kParallelData), kParallelRest);
+      return;
+    case Rest::kAdapter:
+      port_.Out(static_cast<uint16_t>(base + kParallelData), kAdapterRest);
+      return;
+    case Rest::kSerial:
+      break;
   }
   const auto lineControl = static_cast<uint16_t>(base + kSerialLineControl);
   port_.Out(lineControl, static_cast<uint8_t>(port_.In(lineControl) & ~kSerialBreakBit));

@@ -10,7 +10,9 @@
 // The port of a backend as the programs use it: every way of letting go of a claimed port
 // (a release, a new claim, the end of this object on any exit path, an exception's included)
 // first puts the lines in their rest pattern: on a parallel port 0x34 (VDD off, MCLR held at
-// ground, no VPP), on a serial port the break bit clear (no VPP) with DTR and RTS low.
+// ground, no VPP), on a serial port the break bit clear (no VPP) with DTR and RTS low, on an
+// adapter claimed by its own name (PortIo::NamesAdapter) every signal off (kAdapterRest),
+// which the adapter drives through its wiring.
 //
 // While armed it also acts on a stop request (PortStop.h): the next register write puts the
 // lines at rest instead and throws PortStopped; every write after that is dropped while the
@@ -26,6 +28,10 @@ class RestingPortIo : public PortIo {
   bool Claim(std::string_view portName, uint16_t base) override;
   void Release() override;
   bool Claimed() const override { return port_.Claimed(); }
+  bool NamesAdapter(std::string_view portName) const override {
+    return port_.NamesAdapter(portName);
+  }
+  std::vector<std::string> Adapters() const override { return port_.Adapters(); }
   bool NeedsPortGrant() const override { return port_.NeedsPortGrant(); }
   const PortAddresses& Addresses() const override { return port_.Addresses(); }
   uint8_t In(uint16_t address) override { return port_.In(address); }
@@ -44,8 +50,11 @@ class RestingPortIo : public PortIo {
  private:
   void PutLinesAtRest();
 
+  // What rests where, for the port claimed.
+  enum class Rest { kNone, kParallel, kSerial, kAdapter };
+
   PortIo& port_;
-  const StandardPort* claimed_ = nullptr;
+  Rest claimed_ = Rest::kNone;
   uint16_t claimedBase_ = 0;
   bool armed_ = true;
   bool stopped_ = false;

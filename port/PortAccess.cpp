@@ -35,7 +35,9 @@ void PortAccess::SecurePortAccess() {
 
 PortAccess::~PortAccess() {
   if (ready && PortOpen()) {
-    if (kind == kParallelPort) {
+    if (Current().adapter) {
+      WriteOutput(kAdapterRest);
+    } else if (kind == kParallelPort) {
       WriteOutput(kParallelEntry);
     } else {
       SetProgrammingVoltage(false);
@@ -49,6 +51,11 @@ PortAccess::~PortAccess() {
 bool PortAccess::SelectPortByName(std::string_view name) {
   for (int row = 0; row < kSelectableRows; ++row) {
     if (ports[static_cast<size_t>(row)].name == name) return Select(row);
+  }
+  if (!name.empty() && io_.NamesAdapter(name)) {
+    adapterName_ = std::string(name);
+    adapter_ = {.base = kAdapterBase, .name = adapterName_, .adapter = true};
+    return Select(kAdapterRow);
   }
   return Select(kNotFound);
 }
@@ -81,7 +88,8 @@ void PortAccess::Fail(std::string_view rowName) {
 }
 
 void PortAccess::SetKindValues() {
-  kind = KindOfRow(current);
+  // An adapter stands in for the parallel programmer: its frames are the parallel port's.
+  kind = current == kAdapterRow ? kParallelPort : KindOfRow(current);
   if (kind == kParallelPort) {
     readReleaseBits = kParallelRelease;
     inputOffset = kParallelStatus;
@@ -96,7 +104,7 @@ void PortAccess::SetKindValues() {
 
 void PortAccess::PutLinesAtRest() {
   if (kind == kParallelPort) {
-    WriteOutput(kParallelRest);
+    WriteOutput(Current().adapter ? kAdapterRest : kParallelRest);
   } else {
     SetProgrammingVoltage(false);
   }

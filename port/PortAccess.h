@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +35,10 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   ~PortAccess() override;
 
   // Both close the open port first, whatever the lookup gives. A name must match a row
-  // exactly (case matters). On failure the message names the row that was current (or the
-  // row that could not be opened), the current row becomes "失敗" and the result is false.
-  // Without the port grant nothing is claimed and no register is touched: the selection
+  // exactly (case matters), or be an adapter's own name the port I/O drives (PortIo::
+  // NamesAdapter), which becomes the adapter's row. On failure the message names the row that was
+  // current (or the row that could not be opened), the current row becomes "失敗" and the result is
+  // false. Without the port grant nothing is claimed and no register is touched: the selection
   // fails the same way, so no device operation can run on an ungranted port.
   bool SelectPortByName(std::string_view name);
   bool SelectPortByBase(uint16_t base);
@@ -54,7 +56,11 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
     return ports;
   }
   const PortEntry& Current() const {
-    return ports[static_cast<size_t>(current)];
+    return current == kAdapterRow ? adapter_ : ports[static_cast<size_t>(current)];
+  }
+  // The adapters the port I/O offers by their own names; none for the PC's ports.
+  std::vector<std::string> Adapters() const {
+    return io_.Adapters();
   }
   int CurrentRow() const {
     return current;
@@ -152,6 +158,8 @@ class PortAccess : public PrecisionTimer, public DriverLoader {
   Alert& alert_;
 
   std::array<PortEntry, 8> ports;  // at the bases the port I/O has them
+  std::string adapterName_;
+  PortEntry adapter_;  // the row kAdapterRow, named adapterName_
   int current = kStartRow;
   PortKind kind = kParallelPort;
   int32_t clkCycleTime = 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "port/PortAddresses.h"
 
@@ -18,6 +19,14 @@ class PortIo {
   virtual bool Claim(std::string_view portName, uint16_t base) = 0;
   virtual void Release() = 0;
   virtual bool Claimed() const = 0;
+
+  // Whether `portName` is the own name of an adapter this backend drives ("ftdi:0",
+  // "gpio:gpiochip0"): the programmer's five signals on the adapter's pins, which a claim of
+  // that name opens, rather than the registers of a PC port. Whether it is plugged in shows
+  // only when it is claimed.
+  virtual bool NamesAdapter(std::string_view /*portName*/) const { return false; }
+  // The adapters this backend offers by such names, for the user to choose among.
+  virtual std::vector<std::string> Adapters() const { return {}; }
 
   // True when register access needs the process-wide port-instruction grant first.
   virtual bool NeedsPortGrant() const = 0;

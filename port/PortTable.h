@@ -8,10 +8,12 @@
 #include "port/PortHardware.h"
 
 // The seven ports a programmer can hang on, plus the row that marks that none is selected.
-// The row order decides the kind: rows 0 to 2 are parallel, rows 3 to 6 serial.
+// The row order decides the kind: rows 0 to 2 are parallel, rows 3 to 6 serial. An adapter
+// the backend drives by its own name ("ftdi:0") is a row of its own (PortAccess holds it).
 struct PortEntry {
   uint16_t base = 0;
   std::string_view name;  // also the device name opened to claim the port
+  bool adapter = false;
 };
 
 // The seven ports in the hardware's order, then the row "失敗" (base 0).
@@ -37,6 +39,10 @@ inline constexpr int kFirstSerialRow = 3;
 inline constexpr int kStartRow = 3;   // COM1, current before any selection
 inline constexpr int kNoPortRow = 7;  // base 0: no port selected
 inline constexpr int kSelectableRows = 7;
+inline constexpr int kAdapterRow = 8;
+// Where an adapter's frames address the parallel registers it stands in for: the adapter
+// decodes them itself, so the base is only the mark that a port is selected (not 0).
+inline constexpr uint16_t kAdapterBase = 0x100;
 
 constexpr PortKind KindOfRow(int row) {
   return row < kFirstSerialRow ? kParallelPort : kSerialPort;
@@ -56,6 +62,9 @@ inline constexpr uint8_t kParallelEntryDataLow = 0x20;
 // supply is still cut.
 inline constexpr uint8_t kParallelVppFirstLinesLow = 0x30;
 inline constexpr uint8_t kParallelVppWithoutVdd = 0x18;
+// An adapter at rest and on every way out: all five signals off (no VPP, no VDD, PGC and
+// PGD out low), so that no pin feeds a chip whose supply is cut.
+inline constexpr uint8_t kAdapterRest = 0x30;
 // Serial port.
 inline constexpr uint16_t kSerialLineControl = 3;  // bit 6 (break) switches the programming voltage
 inline constexpr uint16_t kSerialModemControl = 4;  // output: DTR data, RTS clock, OUT2

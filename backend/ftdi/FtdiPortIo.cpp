@@ -23,11 +23,20 @@ uint8_t FtdiPortIo::PinsFor(uint8_t pattern) const {
   return static_cast<uint8_t>(PinWord(settings_.wiring, DecodeParallelPattern(pattern)));
 }
 
+bool FtdiPortIo::NamesAdapter(std::string_view portName) const {
+  return ParseFtdiPort(portName).has_value();
+}
+
+std::vector<std::string> FtdiPortIo::Adapters() const {
+  return {FtdiPortName(settings_.selector)};
+}
+
 bool FtdiPortIo::Claim(std::string_view portName, uint16_t base) {
   Release();
   error_.clear();
   FtdiSelector selector = settings_.selector;
-  if (const std::optional<FtdiSelector> named = ParseFtdiPort(portName)) {
+  const std::optional<FtdiSelector> named = ParseFtdiPort(portName);
+  if (named) {
     selector = *named;
   } else {
     const StandardPort* port = FindStandardPort(portName);
@@ -50,7 +59,8 @@ bool FtdiPortIo::Claim(std::string_view portName, uint16_t base) {
     error_ = FtdiPortName(selector) + ": " + why;
     return false;
   }
-  data_ = port_regs::kParallelRest;
+  // Under a parallel port's name the adapter starts as that port rests.
+  data_ = named ? port_regs::kAdapterRest : port_regs::kParallelRest;
   if (!stream_.Start(PinsFor(data_))) {
     error_ = FtdiPortName(selector) + ": " + stream_.Error();
     device_.Close();
@@ -63,7 +73,7 @@ bool FtdiPortIo::Claim(std::string_view portName, uint16_t base) {
 
 void FtdiPortIo::Release() {
   if (!claimed_) return;
-  data_ = port_regs::kParallelRest;
+  data_ = port_regs::kAdapterRest;
   stream_.Put(PinsFor(data_));
   stream_.Send();
   device_.Close();

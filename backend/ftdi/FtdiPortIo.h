@@ -15,10 +15,11 @@
 // would (ParallelSignals.h), and the status register reads PGD in as BUSY, inverted. The
 // bytes travel through `stream`, which also times the waits on the adapter's clock.
 //
-// A claim names a parallel port of the table (the adapter is the one the settings name) or
-// the adapter itself ("ftdi:0", FtdiSelector.h). It checks the wiring before the adapter is
-// opened, so that a wrong section "wiring" drives nothing; the pins then start at rest.
-// Every release, the end of this object included, puts them at rest again and sends them.
+// A claim names the adapter itself ("ftdi:0", FtdiSelector.h) or a parallel port of the
+// table (the adapter is then the one the settings name). It checks the wiring before the
+// adapter is opened, so that a wrong section "wiring" drives nothing; the pins then start
+// with every signal off (as a parallel port rests, under its name). Every release, the end of
+// this object included, turns every signal off and sends it.
 class FtdiPortIo : public PortIo {
  public:
   FtdiPortIo(FtdiDevice& device, FtdiStream& stream, FtdiSettings settings);
@@ -29,6 +30,9 @@ class FtdiPortIo : public PortIo {
   bool Claim(std::string_view portName, uint16_t base) override;
   void Release() override;
   bool Claimed() const override { return claimed_; }
+  bool NamesAdapter(std::string_view portName) const override;
+  // The adapter the settings name.
+  std::vector<std::string> Adapters() const override;
   bool NeedsPortGrant() const override { return false; }
   uint8_t In(uint16_t address) override;
   void Out(uint16_t address, uint8_t value) override;

@@ -28,11 +28,20 @@ GpioPortIo::Levels GpioPortIo::LevelsFor(uint8_t pattern) const {
           Level(wiring.pgc, signals.pgc), Level(wiring.pgdOut, signals.pgdOut)};
 }
 
+bool GpioPortIo::NamesAdapter(std::string_view portName) const {
+  return ParseGpioPort(portName).has_value();
+}
+
+std::vector<std::string> GpioPortIo::Adapters() const {
+  return {std::string(kGpioPortPrefix) + settings_.chip};
+}
+
 bool GpioPortIo::Claim(std::string_view portName, uint16_t base) {
   Release();
   error_.clear();
   std::string chipName = settings_.chip;
-  if (const std::optional<std::string> named = ParseGpioPort(portName)) {
+  const std::optional<std::string> named = ParseGpioPort(portName);
+  if (named) {
     chipName = *named;
   } else {
     const StandardPort* port = FindStandardPort(portName);
@@ -59,7 +68,8 @@ bool GpioPortIo::Claim(std::string_view portName, uint16_t base) {
   const std::array<unsigned, kOutputs> outputs = {
       static_cast<unsigned>(wiring.vpp.line), static_cast<unsigned>(wiring.vdd.line),
       static_cast<unsigned>(wiring.pgc.line), static_cast<unsigned>(wiring.pgdOut.line)};
-  data_ = port_regs::kParallelRest;
+  // Under a parallel port's name the lines start as that port rests.
+  data_ = named ? port_regs::kAdapterRest : port_regs::kParallelRest;
   levels_ = LevelsFor(data_);
   if (!chip_.Request(outputs, levels_, static_cast<unsigned>(wiring.pgdIn.line), &why)) {
     error_ = chipName + ": " + why;
@@ -84,7 +94,7 @@ bool GpioPortIo::Drive(uint8_t pattern) {
 
 void GpioPortIo::Release() {
   if (!claimed_) return;
-  Drive(port_regs::kParallelRest);
+  Drive(port_regs::kAdapterRest);
   chip_.Release();
   claimed_ = false;
 }

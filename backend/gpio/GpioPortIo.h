@@ -14,10 +14,11 @@
 // (ParallelSignals.h), and the status register reads PGD in as BUSY, inverted. Each line
 // change is one call of the GPIO character device, so nothing is queued.
 //
-// A claim names a parallel port of the table (the chip is the one the settings name) or the
-// chip itself ("gpio:gpiochip0"). The wiring is checked against the chip's lines before any
-// line is requested, and the lines start at rest. Every release, the end of this object
-// included, puts them at rest and gives them back.
+// A claim names the chip itself ("gpio:gpiochip0") or a parallel port of the table (the
+// chip is then the one the settings name). The wiring is checked against the chip's lines
+// before any line is requested, and the lines start with every signal off (as a parallel
+// port rests, under its name). Every release, the end of this object included, turns every
+// signal off and gives the lines back.
 class GpioPortIo : public PortIo {
  public:
   GpioPortIo(GpioChip& chip, GpioSettings settings);
@@ -28,6 +29,9 @@ class GpioPortIo : public PortIo {
   bool Claim(std::string_view portName, uint16_t base) override;
   void Release() override;
   bool Claimed() const override { return claimed_; }
+  bool NamesAdapter(std::string_view portName) const override;
+  // The chip the settings name.
+  std::vector<std::string> Adapters() const override;
   bool NeedsPortGrant() const override { return false; }
   uint8_t In(uint16_t address) override;
   void Out(uint16_t address, uint8_t value) override;

@@ -136,8 +136,9 @@ TEST(FtdiPortIoTest, StartsAndEndsWithTheLinesAtRest) {
   VirtualClock host;
   FakeFtdiDevice device(host, FtdiSettings::DefaultFtdiWiring(), nullptr);
   FtdiStream stream(device, host, FtdiSettings::kDefaultRate);
+  // Every signal off: under its own name the adapter is no parallel port letting PGD go.
   const PinLevels rest{
-      .vpp = false, .vdd = false, .clock = false, .data = true, .dataDriven = false};
+      .vpp = false, .vdd = false, .clock = false, .data = false, .dataDriven = true};
   {
     FtdiPortIo io(device, stream, {});
     ASSERT_TRUE(io.Claim("ftdi:FT5ZK3JQ", 0));

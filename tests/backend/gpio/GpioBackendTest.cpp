@@ -120,7 +120,7 @@ TEST(GpioPortIoTest, LinesStartAndEndAtRest) {
   GpioSettings settings = PiWiring();
   settings.wiring.vpp.activeLow = true;  // a PNP switch: VPP on while the line is low
   FakeGpioChip chip(clock, settings.wiring, nullptr);
-  const std::vector<int> rest = {1, 0, 0, 1};  // VPP off (high), VDD off, PGC low, PGD let go
+  const std::vector<int> rest = {1, 0, 0, 0};  // VPP off (high), VDD off, PGC low, PGD low
   {
     GpioPortIo io(chip, settings);
     ASSERT_TRUE(io.Claim("gpio:gpiochip0", 0)) << io.LastError();
