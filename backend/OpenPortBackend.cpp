@@ -2,6 +2,7 @@
 
 #include "app/DeviceDatabase.h"
 #include "app/IniFile.h"
+#include "backend/BackendStandIn.h"
 #include "backend/BackendTexts.h"
 #include "backend/PortBackendTable.h"
 
@@ -15,6 +16,7 @@ std::unique_ptr<PortBackend> Open(const PortBackendSettings& settings, PortBacke
              .window = Fill(BackendText().noBackend, {settings.backend})};
     return nullptr;
   }
+  if (const BackendStandIn* standIn = BackendStandInOf(entry->name)) return (*standIn)(settings);
   return entry->open(settings, error);
 }
 

@@ -19,16 +19,30 @@ std::string ReadBackendName(SettingReader& read) {
   return std::string(names[static_cast<size_t>(chosen)]);
 }
 
+// The row the run uses: the command line's, else the one an adapter's port name belongs to,
+// else portBackend's.
+std::string ChosenBackend(SettingReader& read, const SimulatorOverrides& overrides,
+                          std::string_view commandLine) {
+  const std::string configured = ReadBackendName(read);
+  if (!commandLine.empty()) return std::string(commandLine);
+  const std::string port = overrides.port ? *overrides.port : read.Text("setting", "port");
+  if (const PortBackendEntry* entry = BackendOfAdapterPort(port)) return std::string(entry->name);
+  return configured;
+}
+
 }  // namespace
 
 std::optional<PortBackendSettings> ReadPortBackendSettings(const IniFile& ini,
                                                            const SimulatorOverrides& overrides,
-                                                           PortBackendError* error) {
+                                                           PortBackendError* error,
+                                                           std::string_view backend) {
   SettingReader read(ini);
   PortBackendSettings settings;
-  settings.backend = ReadBackendName(read);
+  settings.backend = ChosenBackend(read, overrides, backend);
   for (const PortBackendEntry& entry : PortBackendTable()) {
-    if (entry.readSettings != nullptr) entry.readSettings(read, overrides, settings.own);
+    if (entry.readSettings != nullptr) {
+      entry.readSettings(read, settings.backend, overrides, settings.own);
+    }
   }
   settings.portAddresses = ReadPortAddresses(read);
   settings.deviceFiles = DeviceFiles::FromIni(ini);

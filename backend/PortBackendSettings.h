@@ -16,7 +16,8 @@ class IniFile;
 //
 // Section "setting":
 //   portBackend   the name of a row of the backend table (PortBackendTable.h; default
-//                 simulator)
+//                 simulator); a port that is an adapter's own name (port=ftdi:0, or the
+//                 port the command line selects) brings the row that drives it instead
 // Section "ports": LPT1..COM4 = the base address of the port's registers, "0x…" (e.g.
 // LPT1=0xE010 for a PCIe card; PortAddressSettings.h), or the device file the port name
 // stands for (DeviceFiles).
@@ -30,8 +31,10 @@ struct PortBackendSettings {
 };
 
 // The settings of `ini`, with the command line's overrides applied (any of them puts the
-// simulator in place of the configured backend); nullopt with `error` set (failure
-// kSettings) for the first value that is not understood, in any backend's settings.
+// simulator in place of the configured backend; `backend`, where not empty, is the row the
+// command line names, which it has checked against the port); nullopt with `error` set
+// (failure kSettings) for the first value that is not understood, in any backend's settings.
 std::optional<PortBackendSettings> ReadPortBackendSettings(const IniFile& ini,
                                                            const SimulatorOverrides& overrides,
-                                                           PortBackendError* error);
+                                                           PortBackendError* error,
+                                                           std::string_view backend = {});

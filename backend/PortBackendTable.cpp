@@ -8,9 +8,6 @@
 #include "backend/linux/DeviceBackend.h"
 #include "backend/linux/DeviceFileCheck.h"
 #endif
-#if defined(TESVO_BACKEND_FTDI) || defined(TESVO_BACKEND_GPIO)
-#include "backend/wiring/BitBangRow.h"
-#endif
 #if defined(TESVO_BACKEND_FTDI)
 #include "backend/ftdi/FtdiRow.h"
 #endif
@@ -33,14 +30,14 @@ constexpr PortBackendEntry kPortBackends[] = {
 #endif
 #if defined(TESVO_BACKEND_FTDI)
     {.name = kFtdiBackendName,
-     .ports = kParallelPortNames,
+     .ports = kFtdiPortNames,
      .open = OpenFtdiBackend,
      .readSettings = ReadFtdiBackendSettings,
      .doctor = {.check = CheckFtdiAdapters}},
 #endif
 #if defined(TESVO_BACKEND_GPIO)
     {.name = kGpioBackendName,
-     .ports = kParallelPortNames,
+     .ports = kGpioPortNames,
      .open = OpenGpioBackend,
      .readSettings = ReadGpioBackendSettings,
      .doctor = {.check = CheckGpioChips}},
@@ -65,6 +62,14 @@ std::span<const PortBackendEntry> PortBackendTable() {
 const PortBackendEntry* FindPortBackend(std::string_view name) {
   for (const PortBackendEntry& entry : kPortBackends) {
     if (SameIgnoringCase(entry.name, name)) return &entry;
+  }
+  return nullptr;
+}
+
+const PortBackendEntry* BackendOfAdapterPort(std::string_view portName) {
+  for (const PortBackendEntry& entry : kPortBackends) {
+    const std::string_view prefix = entry.ports.adapterPrefix;
+    if (!prefix.empty() && portName.starts_with(prefix)) return &entry;
   }
   return nullptr;
 }

@@ -14,10 +14,13 @@ struct PortBackendSettings;
 struct SimulatorOverrides;
 
 // The port names a backend answers to (`port` of tesvo.ini, the port a command line selects)
-// and the words a message lists them with.
+// and the words a message lists them with. A backend that drives adapters by their own names
+// has their prefix: such a name is this backend's alone, and selecting it brings the backend
+// (BackendOfAdapterPort).
 struct PortNames {
   bool (*answers)(std::string_view name);
-  std::string_view listed;  // e.g. "LPT1-LPT3 and COM1-COM4"
+  std::string_view listed;              // e.g. "LPT1-LPT3 and COM1-COM4"
+  std::string_view adapterPrefix = {};  // e.g. "ftdi:"; empty for the PC's ports alone
 };
 
 // The seven PC ports (port/PortHardware.h), named exactly.
@@ -36,10 +39,10 @@ struct PortBackendEntry {
   std::unique_ptr<PortBackend> (*open)(const PortBackendSettings& settings,
                                        PortBackendError& error);
   // Reads the backend's own settings into `own`, leaving a value it cannot use to `read`.
-  // Every row's reader runs whichever backend is chosen, so that a mistake shows at once.
-  // Null for a backend with no settings of its own.
-  void (*readSettings)(SettingReader& read, const SimulatorOverrides& overrides,
-                       BackendOwnSettings& own) = nullptr;
+  // Every row's reader runs whichever backend is chosen (`chosen`), so that a mistake shows
+  // at once. Null for a backend with no settings of its own.
+  void (*readSettings)(SettingReader& read, std::string_view chosen,
+                       const SimulatorOverrides& overrides, BackendOwnSettings& own) = nullptr;
   BackendDoctor doctor = {};
 };
 
@@ -51,3 +54,7 @@ std::span<const PortBackendEntry> PortBackendTable();
 
 // The row called `name` (compared without case), or nullptr.
 const PortBackendEntry* FindPortBackend(std::string_view name);
+
+// The row whose adapters' prefix begins `portName` ("ftdi:0": the row "ftdi"), or nullptr for
+// a PC port's name and for an adapter of a backend this build does not have.
+const PortBackendEntry* BackendOfAdapterPort(std::string_view portName);

@@ -97,8 +97,8 @@ std::unique_ptr<PortBackend> OpenSimulatorBackend(const PortBackendSettings& set
   return backend;
 }
 
-void ReadSimulatorBackendSettings(SettingReader& read, const SimulatorOverrides& overrides,
-                                  BackendOwnSettings& own) {
+void ReadSimulatorBackendSettings(SettingReader& read, std::string_view,
+                                  const SimulatorOverrides& overrides, BackendOwnSettings& own) {
   SimulatorSettings& settings = own.Edit<SimulatorSettings>();
   settings = ReadSimulatorSettings(read);
   ApplySimulatorOverrides(overrides, settings);

@@ -59,8 +59,8 @@ std::unique_ptr<PortBackend> OpenSimulatorBackend(const PortBackendSettings& set
                                                   PortBackendError& error);
 
 // The simulator's settings (SimulatorSettings) with the command line's overrides applied.
-void ReadSimulatorBackendSettings(SettingReader& read, const SimulatorOverrides& overrides,
-                                  BackendOwnSettings& own);
+void ReadSimulatorBackendSettings(SettingReader& read, std::string_view chosen,
+                                  const SimulatorOverrides& overrides, BackendOwnSettings& own);
 
 // The doctor's finding for the simulator: no hardware is used.
 void CheckSimulatorBackend(const DoctorRequest& request, DoctorMachine& machine,

@@ -33,7 +33,8 @@ namespace {
 
 struct ChipOptions {
   std::string file;
-  std::string port;  // empty: the port of tesvo.ini
+  std::string port;     // empty: the port of tesvo.ini
+  std::string backend;  // empty: the one tesvo.ini and the port name
   std::string device = "auto";
   std::string simPart;
   std::string simFile;
@@ -90,17 +91,28 @@ class ChipSession {
     SimulatorOverrides overrides{.port = shownPort};
     if (!options_.simPart.empty()) overrides.simPart = options_.simPart;
     if (!options_.simFile.empty()) overrides.simFile = PathFromUtf8(options_.simFile);
+    std::string why;
+    const std::optional<std::string> backendName =
+        ChooseBackend({.backend = options_.backend,
+                       .port = options_.port,
+                       .settingsPort = settings.port,
+                       .simulated = overrides.simPart || overrides.simFile},
+                      &why);
+    if (!backendName) {
+      context_.Error(why);
+      return CliExit::kUsage;
+    }
     PortBackendError error;
     std::optional<PortBackendSettings> backendSettings =
-        ReadPortBackendSettings(context_.Ini(), overrides, &error);
+        ReadPortBackendSettings(context_.Ini(), overrides, &error, *backendName);
     if (!backendSettings) {
       context_.Error(error.text);
       return CliExit::kFileFailed;
     }
     std::string portName = shownPort;
     if (!options_.port.empty()) {
-      std::string why;
-      const std::optional<std::string> chosen = ChoosePort(options_.port, *backendSettings, &why);
+      const std::optional<std::string> chosen =
+          ChoosePort(options_.port, *backendSettings, &why, options_.backend);
       if (!chosen) {
         context_.Error(why);
         return CliExit::kUsage;
@@ -580,6 +592,7 @@ void AddChipCommands(CliCommands& commands) {
     if (spec.run == WriteOsccalValue)
       command->add_option("value", options->osccal, text(help.osccalValue))->required();
     command->add_option("--port", options->port, text(help.port));
+    command->add_option("--backend", options->backend, text(help.backend));
     if (spec.withDevice) {
       command->add_option("--device", options->device, text(help.deviceOrAuto));
     }

@@ -45,6 +45,7 @@ struct CliHelpTexts {
   Text osccal;
   Text osccalValue;
   Text port;
+  Text backend;
   Text deviceOrAuto;  // --device of the chip commands
   Text sim;
   Text simFile;

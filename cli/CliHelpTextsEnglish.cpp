@@ -69,8 +69,14 @@ extern const CliHelpTexts kCliHelpTextsEnglish = {
         "a 12F629/675 or 16F630/676 whose OSCCAL an earlier erase lost",
     .osccalValue = "the OSCCAL word, e.g. 0x3480",
     .port =
-        "LPT1 to LPT3 or COM1 to COM4, or with portBackend=device a device file such as "
-        "/dev/ttyUSB0 (default: the port of tesvo.ini)",
+        "LPT1 to LPT3 or COM1 to COM4; with portBackend=device a device file such as "
+        "/dev/ttyUSB0; an FTDI adapter as ftdi:0 (its index), ftdi:SERIAL or ftdi:VID:PID, or "
+        "GPIO lines as gpio:gpiochip0, which bring the ftdi or gpio backend whatever "
+        "portBackend says (default: the port of tesvo.ini)",
+    .backend =
+        "the port backend of this run in place of portBackend of tesvo.ini: direct, device, "
+        "ftdi, gpio or simulator, as far as this build has them; an adapter's --port needs "
+        "its own",
     .deviceOrAuto = "device name of tesvo.ini, or auto to detect it (default auto)",
     .sim = "put a simulated chip of this part (e.g. 16F877A) on the port",
     .simFile = "keep the simulated chip's memory in this file between runs",

@@ -74,8 +74,14 @@ extern const CliHelpTexts kCliHelpTextsJapanese = {
         "(RETLW、0x34xx、失われる前にreadで保存したもの)を書き込みます",
     .osccalValue = "OSCCALのワード(例: 0x3480)",
     .port =
-        "LPT1～LPT3 または COM1～COM4、portBackend=device では /dev/ttyUSB0 などのデバイスファイル"
+        "LPT1～LPT3 または COM1～COM4、portBackend=device では /dev/ttyUSB0 "
+        "などのデバイスファイル、"
+        "FTDIのアダプタは ftdi:0(番号)、ftdi:シリアル番号、ftdi:VID:PID、GPIOのラインは "
+        "gpio:gpiochip0 で、portBackend にかかわらず ftdi または gpio の方式を使います"
         "(既定: tesvo.ini のポート)",
+    .backend =
+        "この実行で tesvo.ini の portBackend の代わりに使うポートの方式: direct、device、ftdi、"
+        "gpio、simulator(この版にあるもの)。アダプタの --port にはその方式が要ります",
     .deviceOrAuto = "tesvo.ini のデバイス名、または自動で検出する auto(既定: auto)",
     .sim = "この部品(例: 16F877A)のシミュレータのチップをポートにつなぎます",
     .simFile = "シミュレータのチップのメモリを実行の間このファイルに保ちます",

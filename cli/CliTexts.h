@@ -63,9 +63,18 @@ struct CliTexts {
   Text otherSignal;         // {0} the signal's number
 
   // --port.
-  Text portRefused;      // {0} the argument, {1} the backend, {2} the ports it takes
-  Text orDeviceFile;     //
-  Text portFileUnknown;  // {0} the path
+  Text portRefused;          // {0} the argument, {1} the backend, {2} the ports it takes
+  Text portRefusedByOption;  // the same where --backend named the backend
+  Text orDeviceFile;         //
+  Text portFileUnknown;      // {0} the path
+
+  // --backend and a port that is an adapter's own name.
+  Text backendUnknown;    // {0} the argument, {1} the backends of the build
+  Text portArgument;      // {0} the --port argument
+  Text portOfSettings;    // {0} tesvo.ini's port
+  Text adapterOfBackend;  // {0} the port (portArgument, portOfSettings), {1} its backend
+  Text adapterNotDriven;  // {0} adapterOfBackend, {1} its backend, {2} the --backend argument
+  Text simulatorOnly;     // {0} what asked for another backend
 
   // config.
   Text configHeading;    // {0} the device

@@ -61,10 +61,18 @@ extern const CliTexts kCliTextsEnglish = {
     .otherSignal = "signal {0}",
 
     .portRefused = "--port {0}: portBackend={1} takes {2}",
+    .portRefusedByOption = "--port {0}: --backend {1} takes {2}",
     .orDeviceFile = ", or a device file such as /dev/ttyUSB0",
     .portFileUnknown =
         "--port {0}: neither a parallel port (/dev/parportN) nor a serial one (/dev/tty…) by its "
         "name; name it for a port in [ports] of tesvo.ini, e.g. COM1={0}",
+
+    .backendUnknown = "--backend {0}: no such port backend in this build (it has {1})",
+    .portArgument = "--port {0}",
+    .portOfSettings = "port={0} of tesvo.ini",
+    .adapterOfBackend = "{0} is an adapter of the {1} backend",
+    .adapterNotDriven = "{0}, which --backend {2} does not drive; leave --backend out or name {1}",
+    .simulatorOnly = "{0}: --sim and --sim-file run on the simulator",
 
     .configHeading = "{0} configuration",
     .configWord = "word {0} ({1}): {2}",

@@ -62,10 +62,19 @@ extern const CliTexts kCliTextsJapanese = {
     .otherSignal = "シグナル {0}",
 
     .portRefused = "--port {0}: portBackend={1} で使えるのは {2} です",
+    .portRefusedByOption = "--port {0}: --backend {1} で使えるのは {2} です",
     .orDeviceFile = "、または /dev/ttyUSB0 などのデバイスファイル",
     .portFileUnknown =
         "--port {0}: 名前からはパラレルポート(/dev/parportN)ともシリアルポート(/dev/tty…)とも"
         "わかりません。tesvo.ini の [ports] でポートに割り当ててください(例: COM1={0})",
+
+    .backendUnknown = "--backend {0}: この版にはそのポートの方式はありません({1} があります)",
+    .portArgument = "--port {0}",
+    .portOfSettings = "tesvo.ini の port={0}",
+    .adapterOfBackend = "{0} は {1} 方式のアダプタです",
+    .adapterNotDriven =
+        "{0}。--backend {2} では使えません。--backend を省くか {1} を指定してください",
+    .simulatorOnly = "{0}: --sim と --sim-file はシミュレータで動きます",
 
     .configHeading = "{0} のコンフィグレーション",
     .configWord = "ワード {0} ({1}): {2}",

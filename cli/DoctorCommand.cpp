@@ -18,7 +18,8 @@
 namespace {
 
 struct DoctorOptions {
-  std::string port;  // empty: the port of tesvo.ini
+  std::string port;     // empty: the port of tesvo.ini
+  std::string backend;  // empty: the one tesvo.ini and the port name
   bool probe = false;
 };
 
@@ -44,17 +45,25 @@ void ReportFindings(CliContext& context, const DoctorReport& report) {
 }
 
 int RunDoctor(CliContext& context, const DoctorOptions& options) {
+  const ProgramSettings settings = ReadProgramSettings(context.Ini());
+  std::string why;
+  const std::optional<std::string> backendName = ChooseBackend(
+      {.backend = options.backend, .port = options.port, .settingsPort = settings.port}, &why);
+  if (!backendName) {
+    context.Error(why);
+    return CliExit::kUsage;
+  }
   PortBackendError error;
-  std::optional<PortBackendSettings> backend = ReadPortBackendSettings(context.Ini(), {}, &error);
+  std::optional<PortBackendSettings> backend =
+      ReadPortBackendSettings(context.Ini(), {}, &error, *backendName);
   if (!backend) {
     context.Error(error.text);
     return CliExit::kFileFailed;
   }
-  const ProgramSettings settings = ReadProgramSettings(context.Ini());
   std::string port = settings.port;
   if (!options.port.empty()) {
-    std::string why;
-    const std::optional<std::string> chosen = ChoosePort(options.port, *backend, &why);
+    const std::optional<std::string> chosen =
+        ChoosePort(options.port, *backend, &why, options.backend);
     if (!chosen) {
       context.Error(why);
       return CliExit::kUsage;
@@ -109,5 +118,6 @@ void AddDoctorCommand(CliCommands& commands) {
       [options](CliContext& context) { return RunDoctor(context, *options); },
       CliCommands::Report::kTextOrJson);
   command->add_option("--port", options->port, std::string(help.port));
+  command->add_option("--backend", options->backend, std::string(help.backend));
   command->add_flag("--probe", options->probe, std::string(help.probe));
 }

@@ -29,15 +29,55 @@ std::string Listed(const PortBackendEntry& entry) {
   return listed;
 }
 
+std::string BackendNames() {
+  std::string names;
+  for (const PortBackendEntry& entry : PortBackendTable()) {
+    if (!names.empty()) names += ", ";
+    names += entry.name;
+  }
+  return names;
+}
+
 }  // namespace
 
+std::optional<std::string> ChooseBackend(const BackendArguments& arguments, std::string* why) {
+  const CliTexts& text = CliText();
+  const bool portGiven = !arguments.port.empty();
+  const std::string_view port = portGiven ? arguments.port : arguments.settingsPort;
+  const PortBackendEntry* owner = BackendOfAdapterPort(port);
+  const PortBackendEntry* entry = owner;
+  if (!arguments.backend.empty()) {
+    entry = FindPortBackend(arguments.backend);
+    if (entry == nullptr) {
+      *why = Fill(text.backendUnknown, {arguments.backend, BackendNames()});
+      return std::nullopt;
+    }
+  }
+  const std::string adapter =
+      owner == nullptr
+          ? std::string()
+          : Fill(text.adapterOfBackend,
+                 {Fill(portGiven ? text.portArgument : text.portOfSettings, {port}), owner->name});
+  if (owner != nullptr && owner != entry) {
+    *why = Fill(text.adapterNotDriven, {adapter, owner->name, arguments.backend});
+    return std::nullopt;
+  }
+  if (arguments.simulated && entry != nullptr && entry->name != kSimulatorBackendName) {
+    *why = Fill(text.simulatorOnly,
+                {owner != nullptr ? adapter : "--backend " + std::string(arguments.backend)});
+    return std::nullopt;
+  }
+  return entry != nullptr ? std::string(entry->name) : std::string();
+}
+
 std::optional<std::string> ChoosePort(std::string_view argument, PortBackendSettings& settings,
-                                      std::string* why) {
+                                      std::string* why, std::string_view backendArgument) {
   const PortBackendEntry* entry = FindPortBackend(settings.backend);
   // A backend the build does not have is reported when it is opened.
   if (entry == nullptr || entry->ports.answers(argument)) return std::string(argument);
   const std::string refused =
-      Fill(CliText().portRefused, {argument, settings.backend, Listed(*entry)});
+      Fill(backendArgument.empty() ? CliText().portRefused : CliText().portRefusedByOption,
+           {argument, settings.backend, Listed(*entry)});
   if (!IsPath(argument) || !entry->doctor.needsDeviceFile || argument.front() != '/') {
     *why = refused;
     return std::nullopt;

@@ -2,8 +2,13 @@
 #include "backend/ftdi/FtdiRow.h"
 #include "backend/ftdi/FtdiSettings.h"
 #include "backend/wiring/BitBangRow.h"
+#include "image/NameMatch.h"
 
-void ReadFtdiBackendSettings(SettingReader& read, const SimulatorOverrides&,
-                             BackendOwnSettings& own) {
-  if (SelectsBackend(read, kFtdiBackendName)) own.Edit<FtdiSettings>() = ReadFtdiSettings(read);
+bool IsFtdiPortName(std::string_view name) {
+  return IsParallelPortName(name) || ParseFtdiPort(name).has_value();
+}
+
+void ReadFtdiBackendSettings(SettingReader& read, std::string_view chosen,
+                             const SimulatorOverrides&, BackendOwnSettings& own) {
+  if (SameIgnoringCase(chosen, kFtdiBackendName)) own.Edit<FtdiSettings>() = ReadFtdiSettings(read);
 }

@@ -2,8 +2,13 @@
 #include "backend/gpio/GpioRow.h"
 #include "backend/gpio/GpioSettings.h"
 #include "backend/wiring/BitBangRow.h"
+#include "image/NameMatch.h"
 
-void ReadGpioBackendSettings(SettingReader& read, const SimulatorOverrides&,
-                             BackendOwnSettings& own) {
-  if (SelectsBackend(read, kGpioBackendName)) own.Edit<GpioSettings>() = ReadGpioSettings(read);
+bool IsGpioPortName(std::string_view name) {
+  return IsParallelPortName(name) || ParseGpioPort(name).has_value();
+}
+
+void ReadGpioBackendSettings(SettingReader& read, std::string_view chosen,
+                             const SimulatorOverrides&, BackendOwnSettings& own) {
+  if (SameIgnoringCase(chosen, kGpioBackendName)) own.Edit<GpioSettings>() = ReadGpioSettings(read);
 }

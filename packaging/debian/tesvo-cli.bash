@@ -1,16 +1,16 @@
-# bash completion for tesvo-cli: its commands, each command's options, the values of --port
-# and --only, and HEX files for the file arguments.
+# bash completion for tesvo-cli: its commands, each command's options, the values of --port,
+# --backend and --only, and HEX files for the file arguments.
 
 _tesvo_cli_options() {
   case $1 in
     '') echo "-h --help --version --quiet --ini" ;;
     devices) echo "-h --help --json" ;;
     dump | convert) echo "-h --help --device" ;;
-    id) echo "-h --help --port --sim --sim-file --json" ;;
-    write) echo "-h --help --port --device --sim --sim-file --force --osccal --only --yes --json" ;;
-    erase) echo "-h --help --port --device --sim --sim-file --force --osccal --json" ;;
-    verify | read | osccal) echo "-h --help --port --device --sim --sim-file --force --json" ;;
-    doctor) echo "-h --help --port --probe --json" ;;
+    id) echo "-h --help --port --backend --sim --sim-file --json" ;;
+    write) echo "-h --help --port --backend --device --sim --sim-file --force --osccal --only --yes --json" ;;
+    erase) echo "-h --help --port --backend --device --sim --sim-file --force --osccal --json" ;;
+    verify | read | osccal) echo "-h --help --port --backend --device --sim --sim-file --force --json" ;;
+    doctor) echo "-h --help --port --backend --probe --json" ;;
     config) echo "-h --help --word --device --gpasm --json" ;;
   esac
 }
@@ -33,7 +33,10 @@ _tesvo_cli() {
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return ;;
     --port)
-      mapfile -t COMPREPLY < <(compgen -W "LPT1 LPT2 LPT3 COM1 COM2 COM3 COM4" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "LPT1 LPT2 LPT3 COM1 COM2 COM3 COM4 ftdi:0 gpio:gpiochip0" -- "$cur")
+      return ;;
+    --backend)
+      mapfile -t COMPREPLY < <(compgen -W "direct device ftdi gpio simulator" -- "$cur")
       return ;;
     --only)
       mapfile -t COMPREPLY < <(compgen -W "program data config" -- "$cur")
