@@ -20,8 +20,8 @@
 #include "sim/chip/PicChip.h"
 #include "tests/backend/ftdi/FakeFtdiDevice.h"
 #include "tests/backend/gpio/FakeGpioChip.h"
-#include "tests/icsp/FakePort.h"
-#include "tests/icsp/SimRig.h"
+#include "tests/support/FakePort.h"
+#include "tests/support/SimRig.h"
 
 namespace {
 

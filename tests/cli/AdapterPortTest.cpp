@@ -18,7 +18,7 @@
 #include "file/Utf8Path.h"
 #include "sim/chip/ChipFactory.h"
 #include "sim/chip/PicChip.h"
-#include "tests/app/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/backend/ftdi/FakeFtdiDevice.h"
 #include "tests/backend/gpio/FakeGpioChip.h"
 
