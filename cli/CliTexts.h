@@ -87,6 +87,10 @@ struct CliTexts {
   Text configNotWrittenNoTerminal;
 
   // doctor.
+  Text doctorOk;  // the levels of the findings
+  Text doctorNote;
+  Text doctorWarning;
+  Text doctorProblem;
   Text doctorSettings;  // {0} the settings file
   Text doctorVerdict;   // {0} the verdict
   Text doctorProbeSkipped;

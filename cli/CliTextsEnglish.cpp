@@ -85,6 +85,10 @@ extern const CliTexts kCliTextsEnglish = {
         "nothing was written: the word protects the chip, and --yes confirms it when the input "
         "is no terminal",
 
+    .doctorOk = "ok",
+    .doctorNote = "note",
+    .doctorWarning = "warning",
+    .doctorProblem = "problem",
     .doctorSettings = "settings: {0}",
     .doctorVerdict = "verdict: {0}",
     .doctorProbeSkipped = "line test skipped: the port cannot be used",

@@ -89,6 +89,10 @@ extern const CliTexts kCliTextsJapanese = {
         "何も書き込んでいません: このワードはチップをプロテクトします。入力が端末でないときは "
         "--yes で確認してください",
 
+    .doctorOk = "正常",
+    .doctorNote = "注意",
+    .doctorWarning = "警告",
+    .doctorProblem = "問題",
     .doctorSettings = "設定ファイル: {0}",
     .doctorVerdict = "結論: {0}",
     .doctorProbeSkipped = "ポートが使えないため、信号線のテストはしていません",

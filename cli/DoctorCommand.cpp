@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/DeviceDatabase.h"
 #include "app/ProgramSettings.h"
@@ -23,10 +24,30 @@ struct DoctorOptions {
   bool probe = false;
 };
 
+struct LevelWord {
+  FindingLevel level;
+  Text CliTexts::*word;
+};
+
+// The level before each finding of the listing; the JSON report keeps FindingLevelName's.
+constexpr LevelWord kLevelWords[] = {
+    {.level = FindingLevel::kOk, .word = &CliTexts::doctorOk},
+    {.level = FindingLevel::kNote, .word = &CliTexts::doctorNote},
+    {.level = FindingLevel::kWarning, .word = &CliTexts::doctorWarning},
+    {.level = FindingLevel::kProblem, .word = &CliTexts::doctorProblem},
+};
+
+std::string_view ShownLevel(FindingLevel level) {
+  for (const LevelWord& entry : kLevelWords) {
+    if (entry.level == level) return CliText().*entry.word;
+  }
+  return FindingLevelName(level);
+}
+
 void Print(CliContext& context, const DoctorReport& report, size_t from) {
   for (size_t i = from; i < report.findings.size(); ++i) {
     const DoctorFinding& finding = report.findings[i];
-    context.Report() << FindingLevelName(finding.level) << ": " << finding.text << '\n';
+    context.Report() << ShownLevel(finding.level) << ": " << finding.text << '\n';
   }
 }
 

@@ -119,6 +119,22 @@ TEST(CliLanguageTest, JapaneseRunsSayEverythingInJapanese) {
   }
 }
 
+// The doctor's listing: its levels and its own lines, around the findings it passes on.
+TEST(CliLanguageTest, TheDoctorListsItsFindingsInJapanese) {
+  const ScratchFolder folder;
+  const fs::path ini = folder / "tesvo.ini";
+  ScratchFolder::Write(ini, "[setting]\nportBackend=simulator\n[device0]\ndevName=PIC16F84\n");
+  const CliRun run = RunCli({"--ini", ini.string(), "doctor", "--port", "LPT1"}, folder.Path(), 0,
+                            "/dev/null", CliLanguage::kJapanese);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("設定ファイル: " + ini.string() + "\n")) << run.out;
+  EXPECT_NE(run.out.find("\n正常: portBackend=simulator"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n結論: "), std::string::npos) << run.out;
+  for (const char* english : {"\nok: ", "\nnote: ", "\nsettings: ", "\nverdict: "}) {
+    EXPECT_EQ(run.out.find(english), std::string::npos) << english;
+  }
+}
+
 // The settings file's language goes over the locale's, for --help too, which is made before
 // the command line is parsed; without it the locale decides, Japanese where it names neither.
 TEST(CliLanguageTest, TheSettingGoesOverTheLocale) {
