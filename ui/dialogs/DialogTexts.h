@@ -6,6 +6,8 @@
 struct DialogTexts {
   Text portSettingTitle;
   Text setButton;
+  // The main window's port label once a port failed to open.
+  Text portFailed;
   // The progress dialog's status line before its first status.
   Text statusPlaceholder;
   Text cancel;

@@ -3,6 +3,7 @@
 const DialogTexts kDialogTextsEnglish = {
     .portSettingTitle = "Port settings",
     .setButton = "Set",
+    .portFailed = "Failed",
     .statusPlaceholder = "Static",
     .cancel = "Cancel",
     .calibrationCaption = "Port calibration",

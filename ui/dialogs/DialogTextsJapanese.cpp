@@ -3,6 +3,7 @@
 const DialogTexts kDialogTextsJapanese = {
     .portSettingTitle = "ポートの設定",
     .setButton = "設定",
+    .portFailed = "失敗",
     .statusPlaceholder = "スタティック",
     .cancel = "キャンセル",
     .calibrationCaption = "ポートの調整",

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "ui/dialogs/DialogTexts.h"
+
 namespace {
 
 // What a fourth hex digit takes in the dialog's font, in dialog units.
@@ -38,8 +40,8 @@ std::string PortChoiceText(std::string_view name, uint16_t base) {
 }
 
 std::string PortLabelText(std::string_view name, uint16_t base, bool selected) {
+  if (!selected) return std::string(DialogText().portFailed);
   std::string label(name);
-  if (!selected) return label;
   char address[16];
   std::snprintf(address, sizeof address, "(%03xH)", static_cast<unsigned>(base));
   label += address;

@@ -44,5 +44,5 @@ std::optional<PortChoice> PortChoiceFor(int base, std::span<const PortChoice> ch
 std::string PortChoiceText(std::string_view name, uint16_t base);
 
 // The port label of the main window: the port's name and "(%03xH)" of its base address, in
-// upper case ("LPT2(3BCH)"); after a failed selection only the name ("失敗").
+// upper case ("LPT2(3BCH)"); after a failed selection that it failed ("失敗").
 std::string PortLabelText(std::string_view name, uint16_t base, bool selected);

@@ -10,6 +10,7 @@
 #include "app/SettingsPath.h"
 #include "app/SettingsTexts.h"
 #include "file/Utf8Path.h"
+#include "ui/dialogs/PortChoices.h"
 #include "ui/main/CVersionInfoDlg.h"
 #include "ui/main/CommandProgress.h"
 #include "ui/main/HelpFile.h"
@@ -87,7 +88,7 @@ bool CMainDlg::LoadSettings() {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     label = portText_;
   } else {
-    label = std::string(programmer_.port.Current().name);
+    label = PortLabelText(programmer_.port.Current().name, programmer_.port.Current().base, false);
   }
   if (Control* portLabel = Item(kPortLabel)) portLabel->SetText(label);
 
