@@ -121,8 +121,6 @@ TEST_F(ApplicationRunTest, RunsOnTheSettingsBesideTheProgram) {
     CopyProjectSettings();
     IniFile ini(beside);
     ASSERT_TRUE(ini.WriteString("setting", "selectDevice", "3"));
-    // The message in the language the settings name, whatever the system's is.
-    ASSERT_TRUE(ini.WriteString("option", "language", "ja"));
     ModalAnswerer answerer;
     bool windowMade = false;
     CMainApp app([&] {
