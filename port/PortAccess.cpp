@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "port/PortTexts.h"
+
 using namespace port_regs;
 
 PortAccess::PortAccess(PortIo& io, TimeSource& clock, Alert& alert)
@@ -81,9 +83,7 @@ bool PortAccess::Select(int row) {
 }
 
 void PortAccess::Fail(std::string_view rowName) {
-  std::string text(rowName);
-  text += kPortFailedSuffix;
-  alert_.Show(text);
+  alert_.Show(Fill(PortText().portFailed, {rowName}));
   current = kNoPortRow;
 }
 

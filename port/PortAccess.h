@@ -23,8 +23,6 @@
 // destroying it returns the lines to their shutdown state and gives the right back.
 class PortAccess : public PrecisionTimer, public DriverLoader {
  public:
-  static constexpr std::string_view kPortFailedSuffix = "ポートを初期化できませんでした";
-
   // Opens no port and touches no register. A failed driver start is reported on `alert` and
   // leaves Ready() false.
   PortAccess(PortIo& io, TimeSource& clock, Alert& alert);

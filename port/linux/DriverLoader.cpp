@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "port/DriverLoader.h"
+#include "port/PortTexts.h"
 
 #if defined(__linux__) && (defined(__i386__) || defined(__x86_64__))
 #include <sys/io.h>
@@ -70,15 +71,12 @@ bool DriverLoader::DropGrantedRanges() {
 }
 
 std::string DriverLoader::FailureMessage() const {
-  std::string message = "iogate.sysのインストールに失敗しました";
+  const PortTexts& texts = PortText();
+  std::string message(texts.driverFailed);
   if (refusal_ == EPERM || refusal_ == EACCES) {
-    message +=
-        "\nポートへの直接アクセスにはCAP_SYS_RAWIO権限が必要です。"
-        "通常はデバイス経由のアクセス(グループlp, dialout)を使ってください。";
+    message += texts.needsRawio;
   } else if (refusal_ != 0) {
-    message += "\nこのシステムではポートへの直接アクセスができません(";
-    message += std::strerror(refusal_);
-    message += ")。";
+    message += Fill(texts.noDirectAccess, {std::strerror(refusal_)});
   }
   return message;
 }

@@ -4,6 +4,7 @@
 
 #include "driver/IogateParameters.h"
 #include "port/DriverLoader.h"
+#include "port/PortTexts.h"
 
 namespace {
 
@@ -189,5 +190,5 @@ bool DriverLoader::RemoveDriver() {
 }
 
 std::string DriverLoader::FailureMessage() const {
-  return "iogate.sysのインストールに失敗しました";
+  return std::string(PortText().driverFailed);
 }

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "port/PortTexts.h"
 #include "tests/support/FakePort.h"
+#include "tests/support/TextTables.h"
 
 namespace {
 
@@ -103,6 +105,15 @@ TEST(PortAccessTest, BaseThatMatchesNoRowClosesTheOpenPortAndFails) {
                                                           "失敗ポートを初期化できませんでした"}));
   EXPECT_FALSE(rig.port->PortOpen());
   EXPECT_EQ(rig.port->CurrentRow(), kNoPortRow);
+}
+
+TEST(PortAccessTest, ThePortLayersTextsInEnglish) {
+  ExpectTablesMatch(kPortTextsJapanese, kPortTextsEnglish);
+  SetCurrentLanguage(Language::kEnglish);
+  Rig rig;
+  EXPECT_FALSE(rig.port->SelectPortByName("LPT4"));
+  SetCurrentLanguage(Language::kJapanese);
+  EXPECT_EQ(rig.alert.messages, std::vector<std::string>{"The port COM1 could not be set up"});
 }
 
 TEST(PortAccessTest, PortThatCannotBeClaimedFailsNamingThatPort) {

@@ -1,0 +1,5 @@
+#include "port/PortTexts.h"
+
+const PortTexts& PortText() {
+  return ForLanguage(kPortTextsJapanese, kPortTextsEnglish);
+}
