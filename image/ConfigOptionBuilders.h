@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "image/ConfigOptionTexts.h"
 #include "image/ConfigOptions.h"
 
 // The options that several families' tables share, for the files that hold the tables.
@@ -9,15 +10,22 @@ namespace config_options {
 
 using Items = std::vector<OptionItem>;
 
-inline Items OffOn(const char* off, const char* on) {
-  return {{.text = "無効(0)", .gputils = off}, {.text = "有効(1)", .gputils = on}};
+// An item's text: its words, then its bits in parentheses.
+inline std::string Choice(std::string_view words, std::string_view bits) {
+  return std::string(words) + "(" + std::string(bits) + ")";
+}
+
+inline Items OffOn(const ConfigOptionTexts& t, const char* off, const char* on) {
+  return {{.text = Choice(t.disabled, "0"), .gputils = off},
+          {.text = Choice(t.enabled, "1"), .gputils = on}};
 }
 // Active low: 0 enables.
-inline Items OnOff(const char* on, const char* off) {
-  return {{.text = "有効(0)", .gputils = on}, {.text = "無効(1)", .gputils = off}};
+inline Items OnOff(const ConfigOptionTexts& t, const char* on, const char* off) {
+  return {{.text = Choice(t.enabled, "0"), .gputils = on},
+          {.text = Choice(t.disabled, "1"), .gputils = off}};
 }
-inline Items ProtectOnOff(const char* on, const char* off) {
-  return {{.text = "オン(0)", .gputils = on}, {.text = "オフ(1)", .gputils = off}};
+inline Items ProtectOnOff(const ConfigOptionTexts& t, const char* on, const char* off) {
+  return {{.text = Choice(t.on, "0"), .gputils = on}, {.text = Choice(t.off, "1"), .gputils = off}};
 }
 
 inline const Items kOscillator2 = {{.text = "LP(00)", .gputils = "_LP_OSC"},
@@ -36,59 +44,64 @@ inline const Items kOscillatorIntrc = {
     {.text = "EXTRC I./O(110)", .gputils = "_EXTRC_IO"},
     {.text = "EXTRC CLKO(111)", .gputils = "_EXTRC_CLKOUT"}};
 
-inline const std::string kOscillator = "オシレータ";
-inline const std::string kWatchdog = "ウォッチドック ";
 inline const std::string kPowerUpTimer = "Power Up Timer";
 inline const std::string kMasterClear = "Master Clear Enable";
 inline const std::string kBrownOut = "Brown Out Detect";
 inline const std::string kLowVoltage = "Low Voltage Program";
 inline const std::string kFlashWrite = "Flash Program Write";
-inline const std::string kDataProtect = "データプロテクト";
-inline const std::string kCodeProtect = "コードプロテクト";
 
-inline ConfigOption Watchdog(int bit) {
-  return {.label = kWatchdog,
-          .items = OffOn("_WDT_OFF", "_WDT_ON"),
+inline ConfigOption Watchdog(const ConfigOptionTexts& t, int bit) {
+  return {.label = std::string(t.watchdog),
+          .items = OffOn(t, "_WDT_OFF", "_WDT_ON"),
           .bits = OptionBits::Bit(bit),
           .role = OptionRole::kWatchdog};
 }
-inline ConfigOption PowerUpTimer(int bit) {
+inline ConfigOption PowerUpTimer(const ConfigOptionTexts& t, int bit) {
   return {.label = kPowerUpTimer,
-          .items = OnOff("_PWRTE_ON", "_PWRTE_OFF"),
+          .items = OnOff(t, "_PWRTE_ON", "_PWRTE_OFF"),
           .bits = OptionBits::Bit(bit)};
 }
-inline ConfigOption MasterClear(int bit) {
+inline ConfigOption MasterClear(const ConfigOptionTexts& t, int bit) {
   return {.label = kMasterClear,
-          .items = OffOn("_MCLRE_OFF", "_MCLRE_ON"),
+          .items = OffOn(t, "_MCLRE_OFF", "_MCLRE_ON"),
           .bits = OptionBits::Bit(bit),
           .role = OptionRole::kMasterClear};
 }
-inline ConfigOption BrownOut(int bit) {
-  return {
-      .label = kBrownOut, .items = OffOn("_BOREN_OFF", "_BOREN_ON"), .bits = OptionBits::Bit(bit)};
+inline ConfigOption BrownOut(const ConfigOptionTexts& t, int bit) {
+  return {.label = kBrownOut,
+          .items = OffOn(t, "_BOREN_OFF", "_BOREN_ON"),
+          .bits = OptionBits::Bit(bit)};
 }
-inline ConfigOption LowVoltage(int bit) {
+inline ConfigOption LowVoltage(const ConfigOptionTexts& t, int bit) {
   return {.label = kLowVoltage,
-          .items = OffOn("_LVP_OFF", "_LVP_ON"),
+          .items = OffOn(t, "_LVP_OFF", "_LVP_ON"),
           .bits = OptionBits::Bit(bit),
           .role = OptionRole::kLowVoltage};
 }
-inline ConfigOption DataProtect(int bit) {
-  return {.label = kDataProtect,
-          .items = ProtectOnOff("_CPD_ON", "_CPD_OFF"),
+inline ConfigOption DataProtect(const ConfigOptionTexts& t, int bit) {
+  return {.label = std::string(t.dataProtect),
+          .items = ProtectOnOff(t, "_CPD_ON", "_CPD_OFF"),
           .bits = OptionBits::Bit(bit),
           .role = OptionRole::kDataProtect};
 }
-inline ConfigOption CodeProtect(int bit) {
-  return {.label = kCodeProtect,
-          .items = ProtectOnOff("_CP_ON", "_CP_OFF"),
+inline ConfigOption CodeProtect(const ConfigOptionTexts& t, int bit) {
+  return {.label = std::string(t.codeProtect),
+          .items = ProtectOnOff(t, "_CP_ON", "_CP_OFF"),
           .bits = OptionBits::Bit(bit),
           .role = OptionRole::kCodeProtect};
 }
-inline ConfigOption Debugger(std::string label, int bit) {
+inline ConfigOption Debugger(const ConfigOptionTexts& t, std::string label, int bit) {
   return {.label = std::move(label),
-          .items = OnOff("_DEBUG_ON", "_DEBUG_OFF"),
+          .items = OnOff(t, "_DEBUG_ON", "_DEBUG_OFF"),
           .bits = OptionBits::Bit(bit)};
+}
+
+// A family's options, built once for each language from its texts.
+template <FamilyOptions (*Make)(const ConfigOptionTexts&)>
+const FamilyOptions& InEachLanguage() {
+  static const FamilyOptions japanese = Make(kConfigOptionTextsJapanese);
+  static const FamilyOptions english = Make(kConfigOptionTextsEnglish);
+  return ForLanguage(japanese, english);
 }
 
 }  // namespace config_options

@@ -26,35 +26,32 @@ const PartSpelling kSpellings[] = {
     {.parts = {"16F818"}, .name = "_WRT_1536", .spelling = ""},
 };
 
-}  // namespace
-
-const FamilyOptions& Conf84Options() {
-  static const FamilyOptions family{
+FamilyOptions MakeConf84(const ConfigOptionTexts& t) {
+  return FamilyOptions{
       .name = "16F84",
       .options =
           {
-              {.label = kOscillator,
+              {.label = std::string(t.oscillator),
                .items = kOscillator2,
                .bits = OptionBits::Field(0, 2),
                .role = OptionRole::kOscillator},
-              Watchdog(2),
-              PowerUpTimer(3),
-              {.label = kCodeProtect,
-               .items = ProtectOnOff("_CP_ON", "_CP_OFF"),
+              Watchdog(t, 2),
+              PowerUpTimer(t, 3),
+              {.label = std::string(t.codeProtect),
+               .items = ProtectOnOff(t, "_CP_ON", "_CP_OFF"),
                .bits = OptionBits::Spread(4, 4, 13),
                .role = OptionRole::kCodeProtect},
           },
       .implemented = {0x3FFF, 0},
   };
-  return family;
 }
 
-const FamilyOptions& Conf628Options() {
-  static const FamilyOptions family{
+FamilyOptions MakeConf628(const ConfigOptionTexts& t) {
+  return FamilyOptions{
       .name = "16F627/628",
       .options =
           {
-              {.label = kOscillator,
+              {.label = std::string(t.oscillator),
                .items = {{.text = "LP(000)", .gputils = "_LP_OSC"},
                          {.text = "XT(001)", .gputils = "_XT_OSC"},
                          {.text = "HS(010)", .gputils = "_HS_OSC"},
@@ -69,137 +66,152 @@ const FamilyOptions& Conf628Options() {
                          {.text = "RC(ER) CLKOUT(111)", .gputils = "_ER_OSC_CLKOUT"}},
                .bits = OptionBits::SplitOscillator(),
                .role = OptionRole::kOscillator},
-              Watchdog(2),
-              PowerUpTimer(3),
-              MasterClear(5),
-              BrownOut(6),
-              LowVoltage(7),
-              DataProtect(8),
-              CodeProtect(13),
+              Watchdog(t, 2),
+              PowerUpTimer(t, 3),
+              MasterClear(t, 5),
+              BrownOut(t, 6),
+              LowVoltage(t, 7),
+              DataProtect(t, 8),
+              CodeProtect(t, 13),
           },
       .implemented = {0x21FF, 0},
   };
-  return family;
 }
 
 // The 16F627/628 protect program memory in two replicated groups instead of one bit, and
 // implement bits 12-10 for them.
-const FamilyOptions& Conf628PairsOptions() {
-  static const FamilyOptions family = [] {
-    FamilyOptions pairs = Conf628Options();
-    for (ConfigOption& option : pairs.options) {
-      if (option.role != OptionRole::kCodeProtect) continue;
-      option.items = {{.text = "オン(00)", .gputils = "_CP_ALL"},
-                      {.text = "0200H-07FFH(627:03FFH)(01)", .gputils = "_CP_75"},
-                      {.text = "0400H-07FFH(627:オフ)(10)", .gputils = "_CP_50"},
-                      {.text = "オフ(11)", .gputils = "_CP_OFF"}};
-      option.bits = OptionBits::Replicated(10, 2, 12);
-    }
-    pairs.implemented[0] = 0x3DFF;
-    return pairs;
-  }();
-  return family;
+FamilyOptions MakeConf628Pairs(const ConfigOptionTexts& t) {
+  FamilyOptions pairs = MakeConf628(t);
+  for (ConfigOption& option : pairs.options) {
+    if (option.role != OptionRole::kCodeProtect) continue;
+    option.items = {
+        {.text = Choice(t.on, "00"), .gputils = "_CP_ALL"},
+        {.text = "0200H-07FFH(627:03FFH)(01)", .gputils = "_CP_75"},
+        {.text = Choice("0400H-07FFH(627:" + std::string(t.off) + ")", "10"), .gputils = "_CP_50"},
+        {.text = Choice(t.off, "11"), .gputils = "_CP_OFF"}};
+    option.bits = OptionBits::Replicated(10, 2, 12);
+  }
+  pairs.implemented[0] = 0x3DFF;
+  return pairs;
 }
 
-const FamilyOptions& Conf8XXOptions() {
-  static const FamilyOptions family{
+FamilyOptions MakeConf8XX(const ConfigOptionTexts& t) {
+  return FamilyOptions{
       .name = "16F87x",
       .options =
           {
-              {.label = kOscillator,
+              {.label = std::string(t.oscillator),
                .items = kOscillator2,
                .bits = OptionBits::Field(0, 2),
                .role = OptionRole::kOscillator},
-              Watchdog(2),
-              PowerUpTimer(3),
-              BrownOut(6),
-              LowVoltage(7),
+              Watchdog(t, 2),
+              PowerUpTimer(t, 3),
+              BrownOut(t, 6),
+              LowVoltage(t, 7),
               {.label = kFlashWrite,
-               .items = OffOn("_WRT_ENABLE_OFF", "_WRT_ENABLE_ON"),
+               .items = OffOn(t, "_WRT_ENABLE_OFF", "_WRT_ENABLE_ON"),
                .bits = OptionBits::Bit(9)},
-              DataProtect(8),
-              {.label = kCodeProtect,
-               .items = {{.text = "オン(00)", .gputils = "_CP_ALL"},
+              DataProtect(t, 8),
+              {.label = std::string(t.codeProtect),
+               .items = {{.text = Choice(t.on, "00"), .gputils = "_CP_ALL"},
                          {.text = "Not supported(01)", .gputils = "_CP_HALF"},
                          {.text = "Not supported(10)", .gputils = "_CP_UPPER_256"},
-                         {.text = "オフ(11)", .gputils = "_CP_OFF"}},
+                         {.text = Choice(t.off, "11"), .gputils = "_CP_OFF"}},
                .bits = OptionBits::Replicated(4, 2, 12),
                .role = OptionRole::kCodeProtect},
           },
       .implemented = {0x3BFF, 0},
   };
-  return family;
 }
 
 // The in-circuit debugger is on while bit 11 is clear, so index 0 reads "enabled".
-const FamilyOptions& Conf8XXAOptions() {
-  static const FamilyOptions family{
+FamilyOptions MakeConf8XXA(const ConfigOptionTexts& t) {
+  return FamilyOptions{
       .name = "16F87xA",
       .options =
           {
-              {.label = kOscillator,
+              {.label = std::string(t.oscillator),
                .items = kOscillator2,
                .bits = OptionBits::Field(0, 2),
                .role = OptionRole::kOscillator},
-              Watchdog(2),
-              PowerUpTimer(3),
-              BrownOut(6),
-              LowVoltage(7),
+              Watchdog(t, 2),
+              PowerUpTimer(t, 3),
+              BrownOut(t, 6),
+              LowVoltage(t, 7),
               {.label = kFlashWrite,
-               .items = {{.text = "有効(0)", .gputils = "_WRT_HALF"},
-                         {.text = "半分(1)", .gputils = "_WRT_1FOURTH"},
-                         {.text = "FFまで(10)", .gputils = "_WRT_256"},
-                         {.text = "無効(11)", .gputils = "_WRT_OFF"}},
+               .items = {{.text = Choice(t.enabled, "0"), .gputils = "_WRT_HALF"},
+                         {.text = Choice(t.half, "1"), .gputils = "_WRT_1FOURTH"},
+                         {.text = Choice(Fill(t.upTo, {"FF"}), "10"), .gputils = "_WRT_256"},
+                         {.text = Choice(t.disabled, "11"), .gputils = "_WRT_OFF"}},
                .bits = OptionBits::Field(9, 2)},
-              Debugger("Debbuger Mode", 11),
-              DataProtect(8),
-              CodeProtect(13),
+              Debugger(t, "Debbuger Mode", 11),
+              DataProtect(t, 8),
+              CodeProtect(t, 13),
           },
       .implemented = {0x2FCF, 0},
   };
-  return family;
 }
 
-const FamilyOptions& Conf8788Options() {
-  static const FamilyOptions family{
+FamilyOptions MakeConf8788(const ConfigOptionTexts& t) {
+  return FamilyOptions{
       .name = "16F87/88",
       .options =
           {
-              {.label = kOscillator,
+              {.label = std::string(t.oscillator),
                .items = kOscillatorIntrc,
                .bits = OptionBits::SplitOscillator(),
                .role = OptionRole::kOscillator},
-              Watchdog(2),
-              PowerUpTimer(3),
-              MasterClear(5),
-              BrownOut(6),
-              LowVoltage(7),
-              DataProtect(8),
-              CodeProtect(13),
+              Watchdog(t, 2),
+              PowerUpTimer(t, 3),
+              MasterClear(t, 5),
+              BrownOut(t, 6),
+              LowVoltage(t, 7),
+              DataProtect(t, 8),
+              CodeProtect(t, 13),
               {.label = kFlashWrite,
-               .items = {{.text = "全て有効(00)", .gputils = "_WRT_ALL"},
-                         {.text = "7FFまで(01)", .gputils = "_WRT_2048"},
-                         {.text = "FFまで(10)", .gputils = "_WRT_256"},
-                         {.text = "無効(11)", .gputils = "_WRT_OFF"}},
+               .items = {{.text = Choice(t.allEnabled, "00"), .gputils = "_WRT_ALL"},
+                         {.text = Choice(Fill(t.upTo, {"7FF"}), "01"), .gputils = "_WRT_2048"},
+                         {.text = Choice(Fill(t.upTo, {"FF"}), "10"), .gputils = "_WRT_256"},
+                         {.text = Choice(t.disabled, "11"), .gputils = "_WRT_OFF"}},
                .bits = OptionBits::Field(9, 2)},
-              Debugger("Debugger Mode", 11),
+              Debugger(t, "Debugger Mode", 11),
               {.label = "CCP Max Mode",
                .items = {{.text = "CCP1 function on RB3(0)", .gputils = "_CCPMX_RB3"},
                          {.text = "CCP1 function on RB0(1)", .gputils = "_CCPMX_RB0"}},
                .bits = OptionBits::Bit(12)},
               {.label = "IE Switch",
-               .items = OffOn("_IESO_OFF", "_IESO_ON"),
+               .items = OffOn(t, "_IESO_OFF", "_IESO_ON"),
                .bits = OptionBits::Bit(1),
                .word = 1},
               {.label = "Fail Safe Clock Monitor",
-               .items = OffOn("_FCMEN_OFF", "_FCMEN_ON"),
+               .items = OffOn(t, "_FCMEN_OFF", "_FCMEN_ON"),
                .bits = OptionBits::Bit(0),
                .word = 1},
           },
       .implemented = {0x3FFF, 0x0003},
       .words = 2,
   };
-  return family;
+}
+
+}  // namespace
+
+const FamilyOptions& Conf84Options() {
+  return InEachLanguage<MakeConf84>();
+}
+const FamilyOptions& Conf628Options() {
+  return InEachLanguage<MakeConf628>();
+}
+const FamilyOptions& Conf628PairsOptions() {
+  return InEachLanguage<MakeConf628Pairs>();
+}
+const FamilyOptions& Conf8XXOptions() {
+  return InEachLanguage<MakeConf8XX>();
+}
+const FamilyOptions& Conf8XXAOptions() {
+  return InEachLanguage<MakeConf8XXA>();
+}
+const FamilyOptions& Conf8788Options() {
+  return InEachLanguage<MakeConf8788>();
 }
 
 FamilyOptions ConfigOptionsOf(int32_t devType) {

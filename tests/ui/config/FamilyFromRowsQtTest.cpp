@@ -27,14 +27,15 @@ constexpr int32_t kDevType = 15;
 
 // The option list: oscillator, watchdog and one code-protect bit.
 const FamilyOptions& MadeUpOptions() {
+  const ConfigOptionTexts& t = kConfigOptionTextsJapanese;
   static const FamilyOptions family{
       .name = "16F999",
-      .options = {{.label = kOscillator,
+      .options = {{.label = std::string(t.oscillator),
                    .items = kOscillator2,
                    .bits = OptionBits::Field(0, 2),
                    .role = OptionRole::kOscillator},
-                  Watchdog(2),
-                  CodeProtect(13)},
+                  Watchdog(t, 2),
+                  CodeProtect(t, 13)},
       .implemented = {0x3FFF, 0},
       .words = 1,
   };

@@ -1,0 +1,5 @@
+#include "image/ConfigOptionTexts.h"
+
+const ConfigOptionTexts& ConfigOptionText() {
+  return ForLanguage(kConfigOptionTextsJapanese, kConfigOptionTextsEnglish);
+}
