@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/IniSnapshot.h"
+#include "app/SettingsTexts.h"
 
 namespace {
 
@@ -30,12 +31,11 @@ std::optional<SettingProblem> FindWaitProblemOfFile(const IniFile& file) {
       const std::string value = ini.GetString(section, entry.key, "");
       if (value.empty() || ParseWaitTime(value)) continue;
       const std::string most = std::to_string(WaitTime::kMostMilliseconds);
-      return SettingProblem{
-          .section = section,
-          .key = std::string(entry.key),
-          .value = value,
-          .expected = "milliseconds from 0 to " + most + ", whole or in tenths (e.g. 2.5)",
-          .expectedJapanese = "0～" + most + "のミリ秒（整数か小数第1位まで、例: 2.5）"};
+      return SettingProblem{.section = section,
+                            .key = std::string(entry.key),
+                            .value = value,
+                            .expected = Fill(kSettingsTextsEnglish.waitTime, {most}),
+                            .expectedJapanese = Fill(kSettingsTextsJapanese.waitTime, {most})};
     }
   }
   return std::nullopt;

@@ -15,6 +15,7 @@ struct SettingsTexts {
   Text choiceSeparator;
   Text wholeNumber;
   Text rate;
+  Text waitTime;  // a device row's wait: {0} the most milliseconds
   // A file without device rows, or one that cannot be read ({0} the path, {1} the reason).
   Text noDevices;
   Text unreadable;

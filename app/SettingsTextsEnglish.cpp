@@ -8,6 +8,7 @@ const SettingsTexts kSettingsTextsEnglish = {
     .choiceSeparator = " | ",
     .wholeNumber = "a whole number from {0} to {1}",
     .rate = "a number from 0 to 1",
+    .waitTime = "milliseconds from 0 to {0}, whole or in tenths (e.g. 2.5)",
     .noDevices = "tesvo.ini could not be loaded!",
     .unreadable = "tesvo.ini could not be loaded!\n{0}{1}",
     .notRegularAs = " is a {0}, not a regular file.",

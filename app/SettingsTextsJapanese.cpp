@@ -7,6 +7,7 @@ const SettingsTexts kSettingsTextsJapanese = {
     .choiceSeparator = "、",
     .wholeNumber = "{0}～{1}の整数",
     .rate = "0～1の数",
+    .waitTime = "0～{0}のミリ秒（整数か小数第1位まで、例: 2.5）",
     .noDevices = "tesvo.iniファイルの初期化失敗！",
     .unreadable = "tesvo.iniファイルの初期化失敗！\n{0}\n{1}",
     .notRegularAs = "は{0}で、通常のファイルではありません。",

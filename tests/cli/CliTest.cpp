@@ -143,15 +143,15 @@ TEST_F(CliTest, ConfigExplainsTheWordOfAFileOrOfTheCommandLine) {
   const std::vector<std::string> expected = {
       "PIC16F877A configuration",
       "word 1 (0x2007): 3F72",
-      "  オシレータ: HS(10)  _HS_OSC",
-      "  ウォッチドック : 無効(0)  _WDT_OFF",
-      "  Power Up Timer: 有効(0)  _PWRTE_ON",
-      "  Brown Out Detect: 有効(1)  _BOREN_ON",
-      "  Low Voltage Program: 無効(0)  _LVP_OFF",
-      "  Flash Program Write: 無効(11)  _WRT_OFF",
-      "  Debbuger Mode: 無効(1)  _DEBUG_OFF",
-      "  データプロテクト: オフ(1)  _CPD_OFF",
-      "  コードプロテクト: オフ(1)  _CP_OFF",
+      "  Oscillator: HS(10)  _HS_OSC",
+      "  Watchdog: Disabled(0)  _WDT_OFF",
+      "  Power Up Timer: Enabled(0)  _PWRTE_ON",
+      "  Brown Out Detect: Enabled(1)  _BOREN_ON",
+      "  Low Voltage Program: Disabled(0)  _LVP_OFF",
+      "  Flash Program Write: Disabled(11)  _WRT_OFF",
+      "  Debbuger Mode: Disabled(1)  _DEBUG_OFF",
+      "  Data Protect: Off(1)  _CPD_OFF",
+      "  Code Protect: Off(1)  _CP_OFF",
   };
   // The shipped file selects the 16F877A.
   for (const std::vector<std::string>& args :
@@ -170,16 +170,16 @@ TEST_F(CliTest, ConfigExplainsTheWordOfAFileOrOfTheCommandLine) {
   const std::vector<std::string> lines = Lines(two.out);
   ASSERT_EQ(lines.size(), 17u) << two.out;
   EXPECT_EQ(lines[1], "word 1 (0x2007): 3F10");
-  EXPECT_EQ(lines[2], "  オシレータ: INTRC I/O(100)  _INTRC_IO");
+  EXPECT_EQ(lines[2], "  Oscillator: INTRC I/O(100)  _INTRC_IO");
   EXPECT_EQ(lines[13], "word 2 (0x2008): 3FFC");
-  EXPECT_EQ(lines[14], "  IE Switch: 無効(0)  _IESO_OFF");
+  EXPECT_EQ(lines[14], "  IE Switch: Disabled(0)  _IESO_OFF");
   EXPECT_EQ(lines[16].rfind("warning: MCLR is off and the internal oscillator", 0), 0u);
 }
 
 TEST_F(CliTest, ConfigWarnsAndGivesGpasmLines) {
   CliRun run = Run({"config", "--word", "1E50", "--device", "16F628A"});
   EXPECT_EQ(run.status, 0) << run.err;
-  for (const char* warning : {"warning: code protection is on (オン(0))",
+  for (const char* warning : {"warning: code protection is on (On(0))",
                               "warning: data protection is on", "warning: MCLR is off"}) {
     EXPECT_NE(run.out.find(std::string("\n") + warning), std::string::npos) << run.out;
   }
