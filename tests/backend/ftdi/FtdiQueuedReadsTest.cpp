@@ -277,7 +277,7 @@ TEST(QueuedPassTest, AnEraseCheckNamesTheFirstUnerasedLocationOfTheBatch) {
 // named is still the first cell the chip holds otherwise, found in batches of queued reads and
 // read again where one differs. Where that cell lies deep in program memory the search costs a
 // few transfers a batch, not one a location.
-TEST(QueuedPass, AFailureNamesTheFirstCellTheChipHoldsOtherwiseInFewTransfers) {
+TEST(QueuedPassTest, AFailureNamesTheFirstCellTheChipHoldsOtherwiseInFewTransfers) {
   SimChipOptions stuck;
   stuck.stuckCells = {{.area = ChipArea::kProgram, .address = 0x1F00, .value = 0x0000},
                       {.area = ChipArea::kProgram, .address = 0x1F40, .value = 0x0000},
