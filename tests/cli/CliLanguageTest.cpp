@@ -158,7 +158,9 @@ TEST(CliLanguageTest, TheSettingGoesOverTheLocale) {
     SCOPED_TRACE(std::string(c.setting) + " with LANG=" + c.locale);
     const std::string ini = SettingsWith(folder, "s" + std::to_string(n++) + ".ini", c.setting);
     const std::string prefix = std::string("env -u LC_ALL -u LC_MESSAGES LANG=") + c.locale + " ";
-    const CliRun help = RunCliWith(prefix, {"--help", "--ini", ini}, folder.Path());
+    // Both ways of naming the file, so that the settings read before the parse are the
+    // ones the parser reads.
+    const CliRun help = RunCliWith(prefix, {"--help", "--ini=" + ini}, folder.Path());
     EXPECT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(FirstLine(help.out), c.help);
     const CliRun dump = RunCliWith(
