@@ -33,6 +33,13 @@ std::array<PortChoice, 7> PortChoicesAt(std::span<const PortEntry> ports) {
   return choices;
 }
 
+std::optional<size_t> AdapterChoiceFor(int result, size_t adapters) {
+  if (result < kFirstAdapterResult) return std::nullopt;
+  const auto index = static_cast<size_t>(result - kFirstAdapterResult);
+  if (index >= adapters) return std::nullopt;
+  return index;
+}
+
 std::string PortChoiceText(std::string_view name, uint16_t base) {
   char address[16];
   std::snprintf(address, sizeof address, "(%03Xh)", static_cast<unsigned>(base));
@@ -49,4 +56,9 @@ std::string PortLabelText(std::string_view name, uint16_t base, bool selected) {
   for (char& c : label)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return label;
+}
+
+std::string PortLabelText(const PortEntry& port, bool selected) {
+  if (port.adapter && selected) return std::string(port.name);
+  return PortLabelText(port.name, port.base, selected);
 }

@@ -40,9 +40,22 @@ std::array<PortChoice, 7> PortChoicesAt(std::span<const PortEntry> ports);
 // The choice among `choices` whose base address this is, as PortChoiceFor.
 std::optional<PortChoice> PortChoiceFor(int base, std::span<const PortChoice> choices);
 
+// The adapters a bit-bang backend offers by their own names ("ftdi:0"), below the seven
+// ports: adapter i has button kFirstAdapterButtonId + i, and the dialog ends with
+// kFirstAdapterResult + i for it, beyond every port's base address.
+inline constexpr int kFirstAdapterButtonId = 1010;
+inline constexpr int kFirstAdapterResult = 0x10000;
+inline constexpr int kAdapterRowHeight = 18;  // dialog units between two adapters' buttons
+
+// The adapter a dialog result chooses among `adapters`, or nullopt for a port or no choice.
+std::optional<size_t> AdapterChoiceFor(int result, size_t adapters);
+
 // A button's text: the port's name and "(%03Xh)" of its base ("LPT2(3BCh)").
 std::string PortChoiceText(std::string_view name, uint16_t base);
 
 // The port label of the main window: the port's name and "(%03xH)" of its base address, in
 // upper case ("LPT2(3BCH)"); after a failed selection that it failed ("失敗").
 std::string PortLabelText(std::string_view name, uint16_t base, bool selected);
+// The same for a row of the port table: an adapter's row shows its own name as it is
+// ("ftdi:0"), which has no base address of its own.
+std::string PortLabelText(const PortEntry& port, bool selected);

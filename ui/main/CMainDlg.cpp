@@ -79,7 +79,10 @@ bool CMainDlg::LoadSettings() {
   settingsRead_ = true;
   portText_ = values.port;
   std::string label;
-  if (programmer_.port.SelectPortByName(portText_)) {
+  const bool selected = programmer_.port.SelectPortByName(portText_);
+  if (selected && programmer_.port.Current().adapter) {
+    label = portText_;  // an adapter's own name, which has no base address
+  } else if (selected) {
     char base[16];
     std::snprintf(base, sizeof base, "(%03xH)",
                   static_cast<unsigned>(programmer_.port.Current().base));

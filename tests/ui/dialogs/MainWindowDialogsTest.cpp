@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/MainWindowFixture.h"
+#include "ui/dialogs/PortChoices.h"
 #include "ui/dialogs/ProgressDlg.h"
 #include "ui/main/MainIds.h"
 #include "ui/testing/PollTimer.h"
@@ -19,6 +20,8 @@ TEST_F(DialogsFromMainWindowTest, PortSettingSelectsAndRelabels) {
                   {},
                   [](Dialog& dialog) {
                     EXPECT_EQ(dialog.ButtonItem(1001)->GetCheck(), Button::kChecked);
+                    EXPECT_EQ(dialog.ButtonItem(kFirstAdapterButtonId), nullptr)
+                        << "the seven ports alone where the backend drives no adapter";
                     dialog.ButtonItem(1004)->Click();
                   },
                   {}});
