@@ -93,3 +93,16 @@ int32_t SelectStartupDevice(MemoryImage& image, int32_t selectDevice) {
   if (image.SetCurrentDevice(selectDevice)) return selectDevice;
   return image.SetCurrentDevice(0) ? 0 : -1;
 }
+
+int32_t StartupDeviceIndex(const DeviceList& rows, int32_t selectDevice, std::string_view name) {
+  if (name.empty()) return selectDevice;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].devName == name) return static_cast<int32_t>(i);
+  }
+  return selectDevice;
+}
+
+int32_t SelectedDeviceRow(const DeviceList& rows, int32_t selectDevice, std::string_view name) {
+  const int32_t index = StartupDeviceIndex(rows, selectDevice, name);
+  return index >= 0 && static_cast<size_t>(index) < rows.size() ? index : 0;
+}

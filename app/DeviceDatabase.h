@@ -73,3 +73,11 @@ int32_t LoadDevices(const IniFile& ini, MemoryImage& image);
 // device row removed since the last run) makes device 0 current instead. Returns the index
 // made current, or -1 when the list is empty.
 int32_t SelectStartupDevice(MemoryImage& image, int32_t selectDevice);
+
+// The device row a run starts with: the first row whose devName is `name` (compared exactly),
+// where there is one, so that shipped rows an update adds in front of the user's own rows do
+// not move a saved choice onto another device; `selectDevice` otherwise (an index outside
+// `rows` as SelectStartupDevice takes it, device 0 for SelectedDeviceRow).
+int32_t StartupDeviceIndex(const DeviceList& rows, int32_t selectDevice, std::string_view name);
+// The same as a row of `rows` for the programs that need one: device 0 for an index outside.
+int32_t SelectedDeviceRow(const DeviceList& rows, int32_t selectDevice, std::string_view name);

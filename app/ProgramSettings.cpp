@@ -24,6 +24,7 @@ ProgramSettings ReadProgramSettings(const IniFile& ini) {
   settings.clkCycleTime = ini.GetInt(kSettingSection, "clkCycleTime", defaults.clkCycleTime);
   settings.cleanningNum = ini.GetInt(kSettingSection, "cleanningNum", defaults.cleanningNum);
   settings.selectDevice = ini.GetInt(kSettingSection, "selectDevice", defaults.selectDevice);
+  settings.selectDeviceName = ini.GetString(kSettingSection, "selectDeviceName", "");
   settings.writeBlankWords = ini.GetInt(kOptionSection, "writeBlankWords", 0) != 0;
   settings.hexFolder = ini.GetString(kSettingSection, "hexFolder", defaults.hexFolder);
   settings.mainWindow = ReadMainWindowPlace(ini);
@@ -40,6 +41,9 @@ bool SaveCloseSettings(IniFile& ini, const CloseSettings& settings) {
   if (settings.port) entries.push_back({kSettingSection, "port", *settings.port});
   if (settings.selectDevice) {
     entries.push_back({kSettingSection, "selectDevice", std::to_string(*settings.selectDevice)});
+    if (settings.selectDeviceName) {
+      entries.push_back({kSettingSection, "selectDeviceName", *settings.selectDeviceName});
+    }
   }
   if (settings.hexFolder) entries.push_back({kSettingSection, "hexFolder", *settings.hexFolder});
   if (settings.mainWindow) {

@@ -29,6 +29,9 @@ struct ProgramSettings {
   int32_t clkCycleTime = 0;  // microseconds per clock phase
   int32_t cleanningNum = 100;
   int32_t selectDevice = 0;
+  // The devName of the device selectDevice meant when it was saved; where a row has it, it
+  // wins over the index (StartupDeviceIndex).
+  std::string selectDeviceName;
   // A write after the erase programs every location, blank ones too (any value but 0).
   bool writeBlankWords = false;
   // The folder of the HEX file last opened or saved (UTF-8), where the file dialogs start;
@@ -47,6 +50,7 @@ struct CloseSettings {
   std::optional<int32_t> selectDevice;
   std::optional<std::string> hexFolder;
   std::optional<MainWindowPlace> mainWindow;
+  std::optional<std::string> selectDeviceName = {};  // written only with selectDevice
 };
 
 // The port value the close request saves: the current port's name, or "LPT1" when no port is

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeviceDatabase.h"
 #include "app/ProgramSettings.h"
 #include "cli/CliHelpTexts.h"
 #include "cli/CliTexts.h"
@@ -40,8 +41,8 @@ std::optional<int32_t> ChosenDevice(CliContext& context, const std::string& name
   if (!name.empty()) return context.FindDevice(name);
   const DeviceList& devices = context.Devices();
   if (devices.empty()) return std::nullopt;
-  const int32_t selected = ReadProgramSettings(context.Ini()).selectDevice;
-  return selected >= 0 && selected < static_cast<int32_t>(devices.size()) ? selected : 0;
+  const ProgramSettings settings = ReadProgramSettings(context.Ini());
+  return SelectedDeviceRow(devices, settings.selectDevice, settings.selectDeviceName);
 }
 
 std::string WordHeading(const DeviceInfo& device, int word, uint16_t value) {

@@ -99,9 +99,8 @@ int RunDoctor(CliContext& context, const DoctorOptions& options) {
                         .program = RunningProgramPath().parent_path() / "tesvo"};
   const DeviceList devices = ReadDeviceRows(context.Ini());
   if (!devices.empty()) {
-    const bool inList =
-        settings.selectDevice >= 0 && static_cast<size_t>(settings.selectDevice) < devices.size();
-    request.device = devices[inList ? static_cast<size_t>(settings.selectDevice) : 0];
+    request.device = devices[static_cast<size_t>(
+        SelectedDeviceRow(devices, settings.selectDevice, settings.selectDeviceName))];
   }
 
   DoctorReport report = ExaminePorts(request);

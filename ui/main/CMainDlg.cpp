@@ -105,7 +105,8 @@ bool CMainDlg::LoadSettings() {
     ui::ShowMessageBox(std::string(SettingsText().noDevices));
     return false;
   }
-  SelectStartupDevice(image_, values.selectDevice);
+  SelectStartupDevice(
+      image_, StartupDeviceIndex(image_.Devices(), values.selectDevice, values.selectDeviceName));
   if (values.mainWindow) {
     SetWindowPlace({.left = values.mainWindow->left,
                     .top = values.mainWindow->top,
@@ -135,7 +136,13 @@ void CMainDlg::OnClose() {
     }
   }
   if (comboFilled_) {
-    if (ComboBox* combo = ComboItem(kDeviceCombo)) save.selectDevice = combo->GetCurSel();
+    if (ComboBox* combo = ComboItem(kDeviceCombo)) {
+      save.selectDevice = combo->GetCurSel();
+      const DeviceList& rows = image_.Devices();
+      if (*save.selectDevice >= 0 && static_cast<size_t>(*save.selectDevice) < rows.size()) {
+        save.selectDeviceName = rows[static_cast<size_t>(*save.selectDevice)].devName;
+      }
+    }
   }
   SaveCloseSettings(settings_, save);
   EndDialog(kIdCancel);

@@ -8,7 +8,8 @@ namespace {
 using namespace main_ids;
 using StartupCloseTest = MainWindowFixture;
 
-// The lines of the settings file other than port= and selectDevice= of [setting] and the
+// The lines of the settings file other than port=, selectDevice= and selectDeviceName= of
+// [setting] and the
 // window's place in [mainWindow] (the section ends the project's file).
 std::string WithoutSavedKeys(const std::string& text) {
   std::string kept;
@@ -19,7 +20,8 @@ std::string WithoutSavedKeys(const std::string& text) {
     end = end == std::string::npos ? text.size() : end + 1;
     const std::string line = text.substr(start, end - start);
     if (line.rfind('[', 0) == 0) inPlace = line.rfind("[mainWindow]", 0) == 0;
-    if (!inPlace && line.rfind("port=", 0) != 0 && line.rfind("selectDevice=", 0) != 0) {
+    if (!inPlace && line.rfind("port=", 0) != 0 && line.rfind("selectDevice=", 0) != 0 &&
+        line.rfind("selectDeviceName=", 0) != 0) {
       kept += line;
     }
     start = end;
@@ -69,8 +71,22 @@ TEST_F(StartupCloseTest, CloseWritesOnlyPortSelectDeviceAndWindowPlace) {
   EXPECT_FALSE(WindowShown(*dlg)) << "the run ended";
   EXPECT_EQ(ini->GetString("setting", "port", ""), "LPT2");
   EXPECT_EQ(ini->GetInt("setting", "selectDevice", -1), 3);
+  EXPECT_EQ(ini->GetString("setting", "selectDeviceName", ""), dlg->Image().Devices()[3].devName);
   EXPECT_GT(ini->GetInt("mainWindow", "height", 0), 0);
   EXPECT_EQ(WithoutSavedKeys(ReadSettingsFile()), WithoutSavedKeys(before));
+}
+
+// The saved name wins over the index where a row has it, so that rows added before the user's
+// own keep the choice; a name no row has leaves the index to choose.
+TEST_F(StartupCloseTest, TheSavedDeviceNameWinsOverItsIndex) {
+  for (const auto& [name, current] : {std::pair<std::string, int>{"PIC16F877A", k16F877A},
+                                      std::pair<std::string, int>{"PIC16F999", 3}}) {
+    SetSetting("selectDevice", "3");
+    SetSetting("selectDeviceName", name);
+    Start();
+    EXPECT_EQ(dlg->ComboItem(kDeviceCombo)->GetCurSel(), current) << name;
+    dlg->Destroy();
+  }
 }
 
 TEST_F(StartupCloseTest, MissingValuesTakeTheirDefaults) {
