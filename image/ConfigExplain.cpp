@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "image/ConfigExplainTexts.h"
 #include "image/FamilyTraits.h"
 
 namespace {
@@ -48,8 +49,8 @@ const Decoded* WithRole(const std::vector<Decoded>& decoded, OptionRole role) {
 // 16F84 word whose CP bits are not all alike) the bits themselves.
 std::string ProtectingChoice(const Decoded* choice, uint16_t word, uint16_t bits) {
   if (choice != nullptr) return choice->option->items[static_cast<size_t>(choice->index)].text;
-  return "bits " + Hex4(static_cast<uint16_t>(word & bits)) + " of " + Hex4(bits) +
-         ", any 0 protects";
+  return Fill(ConfigExplainText().protectingBits,
+              {Hex4(static_cast<uint16_t>(word & bits)), Hex4(bits)});
 }
 
 // Whether protection is on comes from the family's protection bits, as everywhere else; the
@@ -62,15 +63,12 @@ void AddProtectionWarnings(const std::vector<Decoded>& decoded, const DeviceInfo
     const Decoded* code = WithRole(decoded, OptionRole::kCodeProtect);
     const bool named = code != nullptr && code->index != LastIndex(*code->option);
     warnings.push_back({ConfigWarningKind::kCodeProtect,
-                        "code protection is on (" +
-                            ProtectingChoice(named ? code : nullptr, word, bits.program) +
-                            "): the program memory reads back as zeros, and only erasing the "
-                            "whole chip lifts it"});
+                        Fill(ConfigExplainText().codeProtect,
+                             {ProtectingChoice(named ? code : nullptr, word, bits.program)})});
   }
   if (areas.data) {
-    warnings.push_back({ConfigWarningKind::kDataProtect,
-                        "data protection is on: the data EEPROM reads back as zeros, and only "
-                        "erasing the whole chip lifts it"});
+    warnings.push_back(
+        {ConfigWarningKind::kDataProtect, std::string(ConfigExplainText().dataProtect)});
   }
 }
 
@@ -83,19 +81,14 @@ void AddWarnings(const FamilyOptions& family, const std::vector<Decoded>& decode
   if (clear && clear->index == 0 && oscillator &&
       oscillator->option->items[oscillator->index].internalOscillator) {
     warnings.push_back({ConfigWarningKind::kMasterClearOffInternalOscillator,
-                        "MCLR is off and the internal oscillator runs the chip: it starts its "
-                        "program as soon as it has power, and on a serial programmer (supply "
-                        "before programming voltage) it may not enter programming mode again"});
+                        std::string(ConfigExplainText().masterClearOffInternalOscillator)});
   }
   if (const Decoded* lvp = WithRole(decoded, OptionRole::kLowVoltage); lvp && lvp->index == 1) {
-    warnings.push_back({ConfigWarningKind::kLowVoltage,
-                        "low-voltage programming is on: the PGM pin is no I/O pin, and left "
-                        "floating it can put the chip into programming mode"});
+    warnings.push_back(
+        {ConfigWarningKind::kLowVoltage, std::string(ConfigExplainText().lowVoltage)});
   }
   if (const Decoded* wdt = WithRole(decoded, OptionRole::kWatchdog); wdt && wdt->index == 1) {
-    warnings.push_back({ConfigWarningKind::kWatchdog,
-                        "the watchdog is on: a program that does not clear it (CLRWDT) is "
-                        "reset again and again"});
+    warnings.push_back({ConfigWarningKind::kWatchdog, std::string(ConfigExplainText().watchdog)});
   }
   for (int w = 0; w < family.words; ++w) {
     const auto at = static_cast<size_t>(w);
@@ -104,12 +97,10 @@ void AddWarnings(const FamilyOptions& family, const std::vector<Decoded>& decode
     if (stray == 0) continue;
     char address[16];
     std::snprintf(address, sizeof address, "0x%04X", static_cast<unsigned>(device.configBase + w));
-    warnings.push_back({ConfigWarningKind::kUnimplementedBits,
-                        "word " + std::to_string(w + 1) + " (" + address + ") gives bits " +
-                            Hex4(stray) + " a value the part does not implement (only " +
-                            Hex4(family.implemented[at]) +
-                            " are bits of the part): the chip keeps its own there, so the "
-                            "word reads back otherwise"});
+    warnings.push_back(
+        {ConfigWarningKind::kUnimplementedBits,
+         Fill(ConfigExplainText().unimplementedBits,
+              {std::to_string(w + 1), address, Hex4(stray), Hex4(family.implemented[at])})});
   }
 }
 

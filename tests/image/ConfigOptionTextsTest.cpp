@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "image/ConfigExplain.h"
+#include "image/ConfigExplainTexts.h"
 #include "image/ConfigOptions.h"
+#include "tests/support/TestDevices.h"
 #include "tests/support/TextTables.h"
 
 namespace {
@@ -25,6 +28,37 @@ const FamilyOptions& InLanguage(const FamilyOptions& (*family)(), Language langu
 
 TEST(ConfigOptionTextsTest, EveryTextHasItsEnglish) {
   ExpectTablesMatch(kConfigOptionTextsJapanese, kConfigOptionTextsEnglish);
+  ExpectTablesMatch(kConfigExplainTextsJapanese, kConfigExplainTextsEnglish);
+}
+
+// A 16F628A word with code and data protection on and MCLR off on the internal oscillator.
+TEST(ConfigOptionTextsTest, AWordIsExplainedInTheLanguageOfTheTexts) {
+  const DeviceInfo device = MakeDevice("PIC16F628A", 2048, 128, 3);
+  struct Case {
+    Language language;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {Language::kJapanese,
+       {"コードプロテクトがオンです(オン(0)): プログラム領域は0と読まれ、チップ全体を消去するまで"
+        "解除されません",
+        "データプロテクトがオンです: データ領域は0と読まれ、チップ全体を消去するまで解除されません",
+        std::string(kConfigExplainTextsJapanese.masterClearOffInternalOscillator)}},
+      {Language::kEnglish,
+       {"code protection is on (On(0)): the program memory reads back as zeros, and only erasing "
+        "the whole chip lifts it",
+        "data protection is on: the data EEPROM reads back as zeros, and only erasing the whole "
+        "chip lifts it",
+        std::string(kConfigExplainTextsEnglish.masterClearOffInternalOscillator)}},
+  };
+  for (const Case& c : cases) {
+    SetCurrentLanguage(c.language);
+    const ConfigExplanation explanation = ExplainConfig(device, {0x1E50, 0});
+    SetCurrentLanguage(Language::kJapanese);
+    std::vector<std::string> warnings;
+    for (const ConfigWarning& warning : explanation.warnings) warnings.push_back(warning.text);
+    EXPECT_EQ(warnings, c.warnings);
+  }
 }
 
 TEST(ConfigOptionTextsTest, EachFamilyListsTheSameChoicesInBothLanguages) {

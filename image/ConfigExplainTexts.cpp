@@ -1,0 +1,5 @@
+#include "image/ConfigExplainTexts.h"
+
+const ConfigExplainTexts& ConfigExplainText() {
+  return ForLanguage(kConfigExplainTextsJapanese, kConfigExplainTextsEnglish);
+}
