@@ -219,11 +219,12 @@ TEST_F(CommandsTest, AProtectingWordIsAskedForWithItsWarnings) {
     Click(button);
     ASSERT_EQ(Messages().size(), 2u) << button;
     EXPECT_EQ(Messages()[0], "書込みますがよろしいですか?");
-    EXPECT_EQ(Messages()[1],
-              "このコンフィグワードはチップをプロテクトします:\n"
-              "warning: code protection is on (オン(0)): the program memory reads back as zeros, "
-              "and only erasing the whole chip lifts it\n"
-              "プロテクトしたチップは消去するまで読み出しも照合もできません。書込みますか?");
+    EXPECT_EQ(
+        Messages()[1],
+        "このコンフィグワードはチップをプロテクトします:\n"
+        "warning: コードプロテクトがオンです(オン(0)): プログラム領域は0と読まれ、チップ全体を"
+        "消去するまで解除されません\n"
+        "プロテクトしたチップは消去するまで読み出しも照合もできません。書込みますか?");
     answerer.Clear();
   }
   dlg->Image().config[0] = 0;
