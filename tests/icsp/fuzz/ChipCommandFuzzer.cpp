@@ -88,11 +88,12 @@ struct RunDescription {
 
 [[noreturn]] void Trap(const char* what, const std::string& where, const RunDescription& run) {
   std::fprintf(stderr,
-               "%s %s\n  row %s (waits %d/%d/%d), part %.*s, command %d, port %s, absent %d, "
+               "%s %s\n  row %s (waits %s/%s/%s), part %.*s, command %d, port %s, absent %d, "
                "undriven high %d, flip rate %g, protected %d, stuck cells %zu, power loss after "
                "%lld cycles\n",
-               what, where.c_str(), run.row->devName.c_str(), run.row->waitTERA, run.row->waitTPROG,
-               run.row->waittDPROG, static_cast<int>(run.part->name.size()), run.part->name.data(),
+               what, where.c_str(), run.row->devName.c_str(), run.row->waitTERA.Text().c_str(),
+               run.row->waitTPROG.Text().c_str(), run.row->waittDPROG.Text().c_str(),
+               static_cast<int>(run.part->name.size()), run.part->name.data(),
                static_cast<int>(run.command), run.port, run.faults.chipAbsent,
                run.faults.undrivenHigh, run.faults.flipRate, run.options->codeProtected,
                run.options->stuckCells.size(),
@@ -141,10 +142,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (hasId && input.ConsumeProbability<double>() < 0.1)
     options.powerLossAfterCycles = input.ConsumeIntegralInRange<int64_t>(0, 600);
   // A wait cut short leaves a cell unwritten or unerased.
-  int32_t* waits[] = {&row.waitTPROG, &row.waittDPROG, &row.waitTERA};
+  WaitTime* waits[] = {&row.waitTPROG, &row.waittDPROG, &row.waitTERA};
   if (input.ConsumeProbability<double>() < 0.1) {
-    int32_t& wait = *input.PickValueInArray(waits);
-    wait = wait > 0 ? input.ConsumeIntegralInRange(0, wait - 1) : 0;
+    WaitTime& wait = *input.PickValueInArray(waits);
+    const int32_t tenths = wait.Tenths();
+    wait = WaitTime::FromTenths(tenths > 0 ? input.ConsumeIntegralInRange(0, tenths - 1) : 0);
   }
 
   const char* portName = serial ? "COM1" : "LPT1";
