@@ -60,12 +60,13 @@ class CProgrammer : public PrecisionTimer {
   // Reads the chip's calibration twice first (12F629 family: OSCCAL and the band-gap bits,
   // which the erase takes) and erases only when it can be put back (both reads agree and
   // OSCCAL is a RETLW); false, with nothing erased, otherwise. Then as below.
-  bool EraseDevice(int32_t devType, WaitTime waitTERA);
+  bool EraseDevice(const DeviceInfo& device);
   // Erases, puts back what `keep` holds of OSCCAL (a RETLW) and the band-gap bits, and reads
   // them back: false when they do not read back so (the calibration then holds what the chip
-  // has). Otherwise true: a chip that did not erase shows only in the following verification,
-  // or in FirstUnerased.
-  bool EraseDevice(int32_t devType, WaitTime waitTERA, const ChipCalibration& keep);
+  // has). The erase takes the row's erase wait, the values put back the row's waits of a
+  // program word and of the configuration word. Otherwise true: a chip that did not erase
+  // shows only in the following verification, or in FirstUnerased.
+  bool EraseDevice(const DeviceInfo& device, const ChipCalibration& keep);
   // Reads back what the erase of the image's family covers (program memory, data EEPROM, the
   // user IDs and the configuration words in the bits they read back; the calibration the
   // family keeps left out) and gives the first location that is not blank, not ok; ok where
@@ -169,7 +170,7 @@ class CProgrammer : public PrecisionTimer {
   uint16_t ReadOsccalWord(const FamilyTraits& family);
   uint16_t ReadBandGapBits();
   std::vector<uint16_t> ReadCalibrationWords(const FamilyTraits& family);
-  bool RestoreOsccalAndBandGap(const FamilyTraits& family, WaitTime wait,
+  bool RestoreOsccalAndBandGap(const FamilyTraits& family, const DeviceInfo& device,
                                const ChipCalibration& keep);
   // The word the program pass writes and compares at `index`: OSCCAL is the chip's.
   uint16_t ProgramWordFor(const MemoryImage& image, int index, int32_t mode, bool* compare) const;

@@ -81,8 +81,9 @@ void CProgrammer::ReadCalibrationTwice(const FamilyTraits& family) {
 // Program memory and the configuration word are blank after the bulk erase, so one
 // programming cycle each puts a value back; each is read back in its own pass afterwards. A
 // value not known (or an OSCCAL that is no RETLW) is left blank. What the chip then holds
-// becomes the calibration the writes after the erase keep.
-bool CProgrammer::RestoreOsccalAndBandGap(const FamilyTraits& family, WaitTime wait,
+// becomes the calibration the writes after the erase keep. Each cycle is the one the write
+// after the erase gives a program word and the configuration word, with the row's wait for it.
+bool CProgrammer::RestoreOsccalAndBandGap(const FamilyTraits& family, const DeviceInfo& device,
                                           const ChipCalibration& keep) {
   const bool osccal = keep.osccal && IsRetlw(*keep.osccal);
   if (osccal) {
@@ -90,8 +91,7 @@ bool CProgrammer::RestoreOsccalAndBandGap(const FamilyTraits& family, WaitTime w
     LoadProg(kBlankWord);
     for (int32_t i = 0; i < family.calibrationAddress; ++i) Inc();
     LoadProg(*keep.osccal);
-    Command(commands.CmdBeginEraseProgram);
-    Wait(wait);
+    Run(family.program.afterErase, device);
     port.ExitProgramMode();
   }
   if (keep.bandGap) {
@@ -99,8 +99,7 @@ bool CProgrammer::RestoreOsccalAndBandGap(const FamilyTraits& family, WaitTime w
     LoadConfig(kBlankWord);
     for (int i = 0; i < kIncrementsToConfigWord; ++i) Inc();
     LoadProg(static_cast<uint16_t>((kBlankWord & ~kBandGapBits) | *keep.bandGap));
-    Command(commands.CmdBeginEraseProgram);
-    Wait(wait);
+    Run(family.config.afterErase, device);
     port.ExitProgramMode();
   }
   const uint16_t osccalWanted = osccal ? *keep.osccal : kBlankWord;
@@ -166,7 +165,7 @@ bool CProgrammer::WriteOsccal(const DeviceInfo& device, uint16_t osccal, bool ov
     if (!calibration_.bandGap) return false;
     ChipCalibration keep = calibration_;
     keep.osccal = osccal;
-    return EraseDevice(device.devType, device.waitTERA, keep);
+    return EraseDevice(device, keep);
   }
   port.EnterProgramMode();
   LoadProg(kBlankWord);

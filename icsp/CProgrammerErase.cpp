@@ -11,19 +11,20 @@ constexpr int kRevisionBits = 5;
 
 }  // namespace
 
-bool CProgrammer::EraseDevice(int32_t devType, WaitTime waitTERA) {
-  const FamilyTraits& family = FamilyTraitsOf(devType);
+bool CProgrammer::EraseDevice(const DeviceInfo& device) {
+  const FamilyTraits& family = FamilyTraitsOf(device.devType);
   UseEntryOf(family);
   ReadCalibrationTwice(family);
   if (family.calibration == CalibrationKind::kOsccalAndBandGap && !calibration_.CanBePutBack())
     return false;
   const ChipCalibration keep = calibration_;
-  return EraseDevice(devType, waitTERA, keep);
+  return EraseDevice(device, keep);
 }
 
-bool CProgrammer::EraseDevice(int32_t devType, WaitTime waitTERA, const ChipCalibration& keep) {
+bool CProgrammer::EraseDevice(const DeviceInfo& device, const ChipCalibration& keep) {
   ProgressMeter meter(progress_, ProgressArea::Erase, 1);
-  const FamilyTraits& family = FamilyTraitsOf(devType);
+  const FamilyTraits& family = FamilyTraitsOf(device.devType);
+  const WaitTime waitTERA = device.waitTERA;
   UseEntryOf(family);
   // The calibration words of the other families lie past what the erase takes.
   calibration_ = keep;
@@ -31,10 +32,9 @@ bool CProgrammer::EraseDevice(int32_t devType, WaitTime waitTERA, const ChipCali
   switch (family.erase) {
     case EraseMethod::kBulkErase:
       BulkErase(waitTERA);
-      // The erase takes OSCCAL and the band-gap bits with it; the erase time is also long
-      // enough for the two programming cycles that put them back.
+      // The erase takes OSCCAL and the band-gap bits with it.
       if (family.calibration == CalibrationKind::kOsccalAndBandGap) {
-        kept = RestoreOsccalAndBandGap(family, waitTERA, keep);
+        kept = RestoreOsccalAndBandGap(family, device, keep);
       }
       break;
     case EraseMethod::kChipErase:

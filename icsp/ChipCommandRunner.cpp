@@ -284,7 +284,7 @@ bool ChipCommandRunner::Erase(const MemoryImage& image, ChipCommandListener* lis
     outcome.Fail(ChipFault::kCalibrationUnknown);
     return false;
   }
-  if (programmer_.EraseDevice(image.Current().devType, image.Current().waitTERA, *keep)) {
+  if (programmer_.EraseDevice(image.Current(), *keep)) {
     return true;
   }
   outcome.calibration = *keep;

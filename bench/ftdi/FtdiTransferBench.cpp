@@ -83,7 +83,7 @@ void WriteAllAndVerify(benchmark::State& state, std::string_view devName) {
     const int64_t start = clock.Now();
     const int64_t transfersBefore = backend.Stream().Transfers();
     const int64_t bytesBefore = backend.Stream().BytesSent();
-    programmer.EraseDevice(row.devType, row.waitTERA);
+    programmer.EraseDevice(row);
     bool ok = programmer.WriteVerifyProgram(kWriteAfterErase, image);
     ok &= programmer.WriteVerifyData(kWriteAfterErase, image);
     ok &= programmer.WriteVerifyConfig(kWriteAfterErase, image);

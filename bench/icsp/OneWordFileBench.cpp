@@ -60,7 +60,7 @@ struct Bench {
 
   double EraseAndReadSeconds() {
     const int64_t start = clock.Now();
-    ok = programmer.EraseDevice(image.Current().devType, image.Current().waitTERA) && ok;
+    ok = programmer.EraseDevice(image.Current()) && ok;
     MemoryImage chipImage = image;
     programmer.ReadProgram(chipImage);
     programmer.ReadData(chipImage);

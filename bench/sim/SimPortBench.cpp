@@ -88,7 +88,7 @@ void BM_Full16F877AWrite(benchmark::State& state) {
     CProgrammer programmer(bench.io, bench.clock, alert);
     programmer.port.SetClkCycleTime(0);
     programmer.port.SelectPortByName("LPT1");
-    ok = ok && programmer.EraseDevice(row.devType, row.waitTERA) &&
+    ok = ok && programmer.EraseDevice(row) &&
          programmer.WriteVerifyProgram(kWriteAfterErase, image) &&
          programmer.WriteVerifyData(kWriteAfterErase, image) &&
          programmer.WriteVerifyConfig(kWriteAfterErase, image);

@@ -33,7 +33,7 @@ Outcome RunCommands(CProgrammer& programmer, const MemoryImage& image) {
   Outcome outcome;
   const DeviceInfo& row = image.Current();
   outcome.devid = programmer.ReadDeviceId(row);
-  outcome.erased = programmer.EraseDevice(row.devType, row.waitTERA);
+  outcome.erased = programmer.EraseDevice(row);
   outcome.written = WriteAll(programmer, image);
   outcome.verified = programmer.WriteVerifyProgram(kVerifyOnly, image) &&
                      programmer.WriteVerifyData(kVerifyOnly, image) &&

@@ -102,9 +102,7 @@ struct BlankRig : SimRig {
     return chip->Statistics().cyclesStarted - before;
   }
 
-  bool Erase() {
-    return programmer->EraseDevice(image.Current().devType, image.Current().waitTERA);
-  }
+  bool Erase() { return programmer->EraseDevice(image.Current()); }
 };
 
 struct OneWordCase {

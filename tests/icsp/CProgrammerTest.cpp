@@ -33,7 +33,7 @@ TEST(CProgrammerTest, VerifyOnlyReadsEveryWordAndReportsTheLowestBadIndex) {
     rig.Use(ShippedRow(part));
     FillPattern(rig.image, 7);
     CProgrammer& programmer = *rig.programmer;
-    ASSERT_TRUE(programmer.EraseDevice(rig.image.Current().devType, rig.image.Current().waitTERA));
+    ASSERT_TRUE(programmer.EraseDevice(rig.image.Current()));
     ASSERT_TRUE(programmer.WriteVerifyProgram(kWriteAfterErase, rig.image));
     ASSERT_TRUE(programmer.WriteVerifyData(kWriteAfterErase, rig.image));
     for (uint32_t bad : {700u, 33u, 1000u}) {
@@ -65,7 +65,7 @@ TEST(CProgrammerTest, SingleAreaWritesReportWhatTheChipHolds) {
       rig.Use(ShippedRow(part));
       CProgrammer& programmer = *rig.programmer;
       const DeviceInfo& row = rig.image.Current();
-      ASSERT_TRUE(programmer.EraseDevice(row.devType, row.waitTERA));
+      ASSERT_TRUE(programmer.EraseDevice(row));
       if (!erasedFirst) {
         FillPattern(rig.image, 3);
         ASSERT_TRUE(programmer.WriteVerifyProgram(kWriteAfterErase, rig.image));
@@ -127,7 +127,7 @@ TEST(CProgrammerTest, PartialRowsAreNotWrittenButVerified) {
     rig.Use(row);
     FillPattern(rig.image, 11);
     CProgrammer& programmer = *rig.programmer;
-    ASSERT_TRUE(programmer.EraseDevice(row.devType, row.waitTERA));
+    ASSERT_TRUE(programmer.EraseDevice(row));
     EXPECT_FALSE(programmer.WriteVerifyProgram(kWriteAfterErase, rig.image));
     EXPECT_EQ(programmer.firstFailProgram, c.firstUnwrittenWord) << c.part << " " << c.progSize;
     for (int i = c.firstUnwrittenWord; i < c.progSize; ++i) {
@@ -147,7 +147,7 @@ TEST(CProgrammerTest, DataCellAboveAByteNeverVerifies) {
     rig.Use(ShippedRow(part));
     rig.image.data[5] = 0x1FF;
     CProgrammer& programmer = *rig.programmer;
-    ASSERT_TRUE(programmer.EraseDevice(rig.image.Current().devType, rig.image.Current().waitTERA));
+    ASSERT_TRUE(programmer.EraseDevice(rig.image.Current()));
     EXPECT_FALSE(programmer.WriteVerifyData(kWriteAfterErase, rig.image)) << part;
     EXPECT_EQ(programmer.firstFailData, 5) << part;
     EXPECT_FALSE(programmer.WriteVerifyData(kVerifyOnly, rig.image)) << part;
@@ -161,7 +161,7 @@ TEST(CProgrammerTest, UserIdMismatchFailsConfigAndLeavesTheFirstFailIndices) {
     rig.Use(ShippedRow(part));
     FillPattern(rig.image, 5);
     CProgrammer& programmer = *rig.programmer;
-    ASSERT_TRUE(programmer.EraseDevice(rig.image.Current().devType, rig.image.Current().waitTERA));
+    ASSERT_TRUE(programmer.EraseDevice(rig.image.Current()));
     ASSERT_TRUE(programmer.WriteVerifyConfig(kWriteAfterErase, rig.image)) << part;
     programmer.firstFailProgram = 12;
     programmer.firstFailData = 34;
@@ -183,7 +183,7 @@ TEST(CProgrammerTest, SecondConfigurationWordIsWrittenVerifiedAndRead) {
   FillPattern(rig.image, 9);
   rig.image.config[1] = 0x3FFD;
   CProgrammer& programmer = *rig.programmer;
-  ASSERT_TRUE(programmer.EraseDevice(5, rig.image.Current().waitTERA));
+  ASSERT_TRUE(programmer.EraseDevice(rig.image.Current()));
   ASSERT_TRUE(programmer.WriteVerifyConfig(kWriteAfterErase, rig.image));
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kConfig, 0x2008), 0x3FFD);
   MemoryImage back = rig.image;
@@ -212,7 +212,7 @@ TEST(CProgrammerTest, WaitsShorterThanTheChipNeedsFailWithTheAddress) {
     rig.Use(row);
     FillPattern(rig.image, 2);
     CProgrammer& programmer = *rig.programmer;
-    ASSERT_TRUE(programmer.EraseDevice(row.devType, row.waitTERA));
+    ASSERT_TRUE(programmer.EraseDevice(row));
     EXPECT_FALSE(programmer.WriteVerifyProgram(kWriteAfterErase, rig.image)) << part;
     EXPECT_GE(programmer.firstFailProgram, 0) << part;
     EXPECT_GT(rig.chip->Statistics().cyclesTooShort, 0) << part;
@@ -221,17 +221,18 @@ TEST(CProgrammerTest, WaitsShorterThanTheChipNeedsFailWithTheAddress) {
   }
 }
 
-// Family 3 waits the erase time twice, families 5 and 6 once, family 7 twice more for the
-// calibration it puts back, 8 to 10 twice, 11 to 14 once, every other family three times; a
-// devType outside 0 to 14 erases like family 0.
+// Family 3 waits the erase time twice, families 5 and 6 once, family 7 twice (the calibration
+// it puts back takes the waits of a program word and the configuration word), 8 to 10 twice,
+// 11 to 14 once, every other family three times; a devType outside 0 to 14 erases like
+// family 0.
 TEST(CProgrammerTest, EraseWaitsTheEraseTimeAsOftenAsItsMethodNeeds) {
   struct Case {
     int32_t devType;
     int64_t waits;
   };
-  constexpr int32_t kLongErase = 500;  // ms: far longer than every frame of the erase
+  constexpr int32_t kLongErase = 2000;  // ms: far longer than every frame and settle of the erase
   for (const Case c : {Case{0, 3}, Case{1, 3}, Case{2, 3}, Case{3, 2}, Case{4, 3}, Case{5, 1},
-                       Case{6, 1}, Case{7, 4}, Case{8, 2}, Case{10, 2}, Case{11, 1}, Case{12, 1},
+                       Case{6, 1}, Case{7, 2}, Case{8, 2}, Case{10, 2}, Case{11, 1}, Case{12, 1},
                        Case{14, 1}, Case{15, 3}, Case{-1, 3}}) {
     for (const char* port : {"LPT1", "COM1"}) {
       SimRig rig("PIC16F877", port);
@@ -240,7 +241,14 @@ TEST(CProgrammerTest, EraseWaitsTheEraseTimeAsOftenAsItsMethodNeeds) {
       ChipCalibration keep;
       keep.osccal = 0x3468;
       keep.bandGap = 0x1000;
-      EXPECT_TRUE(rig.programmer->EraseDevice(c.devType, kLongErase, keep));
+      // Word and configuration waits long enough for any cycle of the 16F877, far below the
+      // erase's.
+      DeviceInfo row = ShippedRow("PIC16F877");
+      row.devType = c.devType;
+      row.waitTERA = kLongErase;
+      row.waitTPROG = kLongErase / 20;
+      row.waitConfig = kLongErase / 20;
+      EXPECT_TRUE(rig.programmer->EraseDevice(row, keep));
       const int64_t elapsedMs = (rig.clock.Now() - before) / 1'000'000;
       EXPECT_EQ(elapsedMs / kLongErase, c.waits) << "devType " << c.devType << " on " << port;
     }

@@ -104,7 +104,7 @@ TEST_P(CalibratedPartTest, AFileIsWrittenVerifiedAndReadBackAndTheCalibrationSta
   EXPECT_EQ(reloaded.program, back.program) << "the chip's OSCCAL as it was read";
   EXPECT_EQ(reloaded.config, back.config);
 
-  EXPECT_TRUE(programmer.EraseDevice(row.devType, row.waitTERA));
+  EXPECT_TRUE(programmer.EraseDevice(row));
   EXPECT_EQ(CellsOf(*rig.chip, family), factory) << "after an erase";
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kProgram, 0), 0x3FFF);
   EXPECT_EQ(programmer.ReadDeviceId(), row.devid);
@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Parts, CalibratedPartTest,
 TEST(CalibrationTest, ABulkEraseWithoutPuttingBackLosesOsccalAndBandGap) {
   SimRig rig("12F675", "LPT1");
   const DeviceInfo row = ShippedRow("PIC12F675");
-  EXPECT_TRUE(rig.programmer->EraseDevice(3, row.waitTERA));  // the 16F628A's plain bulk erase
+  DeviceInfo plainBulkErase = row;
+  plainBulkErase.devType = 3;  // the 16F628A's
+  EXPECT_TRUE(rig.programmer->EraseDevice(plainBulkErase));
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kProgram, 0x3FF), 0x3FFF);
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kConfig, 0x2007) & kBandGapBits, kBandGapBits);
 }
@@ -136,12 +138,12 @@ TEST(CalibrationTest, ALostOsccalIsSeenAndCanBeWrittenOnlyAsARetlwIntoTheBlankWo
   rig.chip->Memory().Set(ChipArea::kProgram, 0x3FF, 0x3FFF);
   rig.chip->Memory().Set(ChipArea::kProgram, 0, 0x2800);
   CProgrammer& programmer = *rig.programmer;
-  EXPECT_FALSE(programmer.EraseDevice(row.devType, row.waitTERA)) << "no OSCCAL to put back";
+  EXPECT_FALSE(programmer.EraseDevice(row)) << "no OSCCAL to put back";
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kProgram, 0), 0x2800) << "nothing erased";
   ASSERT_TRUE(programmer.Calibration().osccal.has_value());
   EXPECT_FALSE(IsRetlw(*programmer.Calibration().osccal));
   const ChipCalibration without = programmer.Calibration();
-  EXPECT_TRUE(programmer.EraseDevice(row.devType, row.waitTERA, without)) << "the band gap";
+  EXPECT_TRUE(programmer.EraseDevice(row, without)) << "the band gap";
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kProgram, 0), 0x3FFF);
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kConfig, 0x2007) & kBandGapBits, kFactoryBandGap);
   EXPECT_TRUE(programmer.WriteVerifyProgram(kWriteAfterErase, rig.image))

@@ -15,7 +15,7 @@ struct WriteOutcome {
 WriteOutcome WriteAll(SimRig& rig) {
   CProgrammer& programmer = *rig.programmer;
   const DeviceInfo& row = rig.image.Current();
-  programmer.EraseDevice(row.devType, row.waitTERA);
+  programmer.EraseDevice(row);
   return {programmer.WriteVerifyProgram(kWriteAfterErase, rig.image),
           programmer.WriteVerifyData(kWriteAfterErase, rig.image),
           programmer.WriteVerifyConfig(kWriteAfterErase, rig.image)};

@@ -52,7 +52,7 @@ TEST_P(ExternallyTimedPartTest, AFileIsWrittenOverAProtectedChipVerifiedReadBack
   EXPECT_EQ(back.config[0], rig.image.config[0]);
   // ReadConfig reads the first configuration word only; the second is checked by the verify.
 
-  EXPECT_TRUE(programmer.EraseDevice(row.devType, row.waitTERA));
+  EXPECT_TRUE(programmer.EraseDevice(row));
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kProgram, 0), 0x3FFF);
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kConfig, 0x2000), 0x3FFF);
   EXPECT_EQ(rig.chip->Memory().Get(ChipArea::kConfig, 0x2007), 0x3FFF);

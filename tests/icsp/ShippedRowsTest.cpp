@@ -29,7 +29,7 @@ TEST_P(ShippedRowTest, ErasesWritesVerifiesReadsBackAndIdentifies) {
   FillPattern(rig.image, static_cast<uint16_t>(index + 1));
   CProgrammer& programmer = *rig.programmer;
 
-  EXPECT_TRUE(programmer.EraseDevice(row.devType, row.waitTERA));
+  EXPECT_TRUE(programmer.EraseDevice(row));
   EXPECT_TRUE(programmer.WriteVerifyProgram(kWriteAfterErase, rig.image));
   EXPECT_EQ(programmer.firstFailProgram, -1);
   EXPECT_TRUE(programmer.WriteVerifyData(kWriteAfterErase, rig.image));
@@ -103,17 +103,24 @@ TEST_P(ShortWaitTest, OneTimerStepLessLeavesTheChipUnerasedOrUnwritten) {
   for (uint32_t i = 0; i < cells.Size(ChipArea::kData); ++i) cells.Set(ChipArea::kData, i, 0);
   for (uint32_t i = 0; i < 4; ++i) cells.Set(ChipArea::kConfig, 0x2000 + i, 0);
 
+  // The 12F629 family puts OSCCAL and the band-gap bits back right after its erase, with the
+  // cycles of a program word and of the configuration word: one step less in either wait
+  // loses them there already.
+  const FamilyTraits& family = FamilyTraitsOf(row.devType);
+  const bool putsCalibrationBack =
+      family.calibration == CalibrationKind::kOsccalAndBandGap &&
+      (wait == &DeviceInfo::waitTPROG || wait == &DeviceInfo::waitConfig);
+  bool calibrationKept = false;
   auto erasesAndWrites = [&](const DeviceInfo& device) {
     CProgrammer& programmer = *rig.programmer;
     rig.Use(device);
     // The 12F629 family is erased only with an OSCCAL to put back, which a cut wait may have
     // failed to put back the run before.
-    const FamilyTraits& family = FamilyTraitsOf(device.devType);
     if (family.calibration == CalibrationKind::kOsccalAndBandGap) {
       cells.Set(ChipArea::kProgram, static_cast<uint32_t>(family.calibrationAddress),
                 kFactoryOsccal);
     }
-    programmer.EraseDevice(device.devType, device.waitTERA);
+    calibrationKept = programmer.EraseDevice(device);
     bool ok = programmer.WriteVerifyProgram(kVerifyOnly, rig.image);
     ok &= programmer.WriteVerifyData(kVerifyOnly, rig.image);
     // A family that erases each data byte itself before writing it does so only in a write
@@ -134,7 +141,11 @@ TEST_P(ShortWaitTest, OneTimerStepLessLeavesTheChipUnerasedOrUnwritten) {
   EXPECT_FALSE(erasesAndWrites(shortened))
       << kDeviceWaitKeys[key].key << "=" << (shortened.*wait).Text();
   EXPECT_GT(rig.chip->Statistics().cyclesTooShort, 0);
+  if (putsCalibrationBack) {
+    EXPECT_FALSE(calibrationKept) << "the calibration's write-back";
+  }
   EXPECT_TRUE(erasesAndWrites(row)) << "the row's own wait puts it right";
+  EXPECT_TRUE(calibrationKept);
 }
 
 std::string ShortWaitName(const testing::TestParamInfo<ShortWaitTest::ParamType>& info) {

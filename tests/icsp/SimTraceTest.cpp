@@ -20,7 +20,7 @@ TEST(SimTraceTest, ParallelWriteAllNeverWritesTheControlRegisterAndUsesOnlyKnown
   MemoryTrace trace;
   rig.io.AddTraceSink(&trace);
   CProgrammer& programmer = *rig.programmer;
-  programmer.EraseDevice(row.devType, row.waitTERA);
+  programmer.EraseDevice(row);
   EXPECT_TRUE(programmer.WriteVerifyProgram(kWriteAfterErase, rig.image));
   EXPECT_TRUE(programmer.WriteVerifyData(kWriteAfterErase, rig.image));
   EXPECT_TRUE(programmer.WriteVerifyConfig(kWriteAfterErase, rig.image));

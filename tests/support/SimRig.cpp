@@ -35,7 +35,7 @@ void FillPattern(MemoryImage& image, uint16_t seed) {
 
 bool WriteAll(CProgrammer& programmer, const MemoryImage& image) {
   const DeviceInfo& row = image.Current();
-  bool ok = programmer.EraseDevice(row.devType, row.waitTERA);
+  bool ok = programmer.EraseDevice(row);
   ok = programmer.WriteVerifyProgram(kWriteAfterErase, image) && ok;
   ok = programmer.WriteVerifyData(kWriteAfterErase, image) && ok;
   return programmer.WriteVerifyConfig(kWriteAfterErase, image) && ok;

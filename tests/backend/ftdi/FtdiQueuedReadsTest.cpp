@@ -205,8 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QueuedPassTest, AWordByWordWriteTakesATransferAWord) {
   Rig rig(Wire::kAdapter, "16F84A");
   rig.image = PatternFor(rig.image.Current());
-  ASSERT_TRUE(
-      rig.programmer->EraseDevice(rig.image.Current().devType, rig.image.Current().waitTERA));
+  ASSERT_TRUE(rig.programmer->EraseDevice(rig.image.Current()));
   const int64_t before = rig.Transfers();
   EXPECT_TRUE(rig.programmer->WriteVerifyProgram(kWriteAfterErase, rig.image));
   EXPECT_LE(rig.Transfers() - before, rig.image.ProgramWords() + 2);
