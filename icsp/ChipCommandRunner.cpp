@@ -60,20 +60,13 @@ bool ProvesEveryPass(const MemoryImage& image) {
   return image.Current().devid != 0;
 }
 
-// Whether a write of `area` in `mode` reads the area back in a pass after the one that
-// programmed it (program memory and data EEPROM of a latched layout), not in the same pass.
-bool ReadBackApart(int32_t mode, MemoryArea area, const MemoryImage& image) {
+// Whether a write of `area` in `mode` reads every location of it back after the cycle that
+// programmed it: a word-by-word area each word right after its cycle, in the pass that wrote
+// it, a latched one in a pass after that one. The configuration area is read once more in a
+// pass of its own, the first the chip enters under the configuration just written.
+bool ReadBackAfterProgramming(int32_t mode, MemoryArea area) {
   if (mode != kWriteArea && mode != kWriteAfterErase) return false;
-  const FamilyTraits& family = image.Family();
-  switch (area) {
-    case MemoryArea::kProgram:
-      return family.program.layout == AreaLayout::kLatched;
-    case MemoryArea::kData:
-      return family.data.layout == AreaLayout::kLatched;
-    case MemoryArea::kConfig:
-      break;
-  }
-  return false;
+  return area != MemoryArea::kConfig;
 }
 
 void TakeCells(const MemoryImage& from, MemoryImage& to) {
@@ -356,10 +349,10 @@ AreaOutcome ChipCommandRunner::RunArea(const Plan& plan, MemoryArea area, Memory
   result = CompareArea(plan.mode, area, image);
   // A chip whose supply fails inside a pass reads as nobody driving the line until the next
   // pass powers it again, and the rest of the pass "verifies" wherever the file is blank: the
-  // area counts only when a second pass of its own reads it as the image too. A latched write
-  // has read it in such a pass already, after the pass that programmed it; where every pass
-  // proves the chip answered in it, that read-back is sound and a third pass adds nothing.
-  if (result.ok && !(ProvesEveryPass(image) && ReadBackApart(plan.mode, area, image))) {
+  // area counts only when a second pass of its own reads it as the image too. A write has
+  // read every location back after programming it; where every pass proves the chip answered
+  // in it, that read-back is sound and one more pass adds nothing.
+  if (result.ok && !(ProvesEveryPass(image) && ReadBackAfterProgramming(plan.mode, area))) {
     result = CompareArea(kVerifyOnly, area, image);
   }
   // The read-back that failed may have been a misread of a noisy line, or of a chip whose

@@ -172,7 +172,7 @@ TEST(ProgressLabelTest, TheLiveLineComparesEachWritePassWithItsOwnEstimate) {
   const std::vector<std::string> lines = LiveLinesOfAWrite(folder);
   const std::optional<LiveLine> program = FinishedLine(lines, "program write");
   const std::optional<LiveLine> data = FinishedLine(lines, "data write");
-  const std::optional<LiveLine> readBack = FinishedLine(lines, "data read-back");
+  const std::optional<LiveLine> readBack = FinishedLine(lines, "config read-back");
   ASSERT_TRUE(program && data && readBack) << testing::PrintToString(lines);
   EXPECT_GT(data->estimate, 0);
   // The pass's own time, which the command's time (the program area's before it) would dwarf.

@@ -62,8 +62,9 @@ TEST(PassProofTest, APassWithoutTheChipFailsTheCommandThoughTheIdIsThereBeforeAn
   }
 }
 
-// The socket empties once a latched write of program memory has programmed it, just inside
-// the pass that reads it back, and holds the chip again for the data area: that read-back
+// The socket empties right after the write has read back the first program word, and holds
+// the chip again for the data area: a latched write reads the area back in the pass after the
+// one that programmed it, a word-by-word write each word right after its cycle. That read-back
 // is the only one the write makes of the area, and it reads the undriven line as blank.
 class AbsentForProgramReadBack : public ChipCommandListener, public ProgressListener {
  public:
@@ -72,7 +73,7 @@ class AbsentForProgramReadBack : public ChipCommandListener, public ProgressList
   void OnProgress(ProgressArea area, int done, int total) override {
     // The write's meter counts the written locations first, then the read-back.
     const int written = total - programWords_;
-    if (area != ProgressArea::Program || written <= 0 || done != written + 1 || detached_) return;
+    if (area != ProgressArea::Program || written < 0 || done != written + 1 || detached_) return;
     detached_ = true;
     Attach({.chipAbsent = true});
   }
@@ -92,8 +93,9 @@ class AbsentForProgramReadBack : public ChipCommandListener, public ProgressList
   bool detached_ = false;
 };
 
-TEST(PassProofTest, ALatchedWriteFailsWhenTheChipMissesItsReadBackPass) {
-  for (const char* part : {"PIC16F877A", "PIC16F88", "PIC16F886", "PIC16F737"}) {
+TEST(PassProofTest, AWriteFailsWhenTheChipMissesItsOnlyReadBack) {
+  for (const char* part : {"PIC16F877A", "PIC16F88", "PIC16F886", "PIC16F737", "PIC12F675",
+                           "PIC16F84A", "PIC16F628A", "PIC16F877"}) {
     for (const ChipCommand command : {ChipCommand::kWriteAll, ChipCommand::kWriteProgram}) {
       SCOPED_TRACE(std::string(part) + " " + std::to_string(static_cast<int>(command)));
       SimRig sim(part, "LPT1");
