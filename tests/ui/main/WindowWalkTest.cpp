@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/SimulatorSettings.h"
@@ -200,6 +200,45 @@ class WindowWalkTest : public MainWindowFixture {
   std::set<std::string> progressNoted_;
 };
 
+bool IsHexAddress(std::string_view text) {
+  return text.size() == 5 && text.back() == 'H' &&
+         std::all_of(text.begin(), text.end() - 1,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool IsStoppedArea(std::string_view area) {
+  if (area == "the whole chip" || area == "configuration") return true;
+  for (std::string_view memory : {"program memory at ", "data EEPROM at "}) {
+    if (area.starts_with(memory)) return IsHexAddress(area.substr(memory.size()));
+  }
+  return false;
+}
+
+// "Cancelled (VPP and VDD are off)", where the command stood (what it was doing, in which area,
+// then ": stopped") and what that leaves of the chip, one line each. Plain string checks: GCC 12
+// warns inside <regex> when it is built with the sanitizers.
+bool IsEnglishStopMessage(const std::string& text) {
+  constexpr std::string_view kHead = "Cancelled (VPP and VDD are off)\n";
+  constexpr std::string_view kStopped = ": stopped\n";
+  if (!text.starts_with(kHead)) return false;
+  std::string_view rest = std::string_view(text).substr(kHead.size());
+  const size_t stop = rest.find(kStopped);
+  if (stop == std::string_view::npos) return false;
+  std::string_view where = rest.substr(0, stop);
+  const std::string_view outcome = rest.substr(stop + kStopped.size());
+  bool knownStep = false;
+  for (std::string_view step : {"Erasing ", "Checking ", "Writing ", "Reading back "}) {
+    if (where.starts_with(step)) {
+      where.remove_prefix(step.size());
+      knownStep = true;
+      break;
+    }
+  }
+  return knownStep && IsStoppedArea(where) &&
+         (outcome == "The chip is not fully written" ||
+          outcome == "The write finished, but its read-back did not");
+}
+
 TEST_F(WindowWalkTest, InEnglishNoWindowShowsAJapaneseTextAndEveryTextFits) {
   SetCurrentLanguage(Language::kEnglish);
   Walk("en-");
@@ -224,13 +263,8 @@ TEST_F(WindowWalkTest, InEnglishNoWindowShowsAJapaneseTextAndEveryTextFits) {
   ExpectShows("osccal-entry", "Put back and erase");
   ExpectShows("main-window-port-failed", "Failed");
   // The cancelled write says where it stopped in an English sentence.
-  const std::regex stopped(
-      "Cancelled \\(VPP and VDD are off\\)\n"
-      "(Erasing|Checking|Writing|Reading back) (the whole chip|program memory at [0-9a-f]{4}H|"
-      "data EEPROM at [0-9a-f]{4}H|configuration): stopped\n"
-      "(The chip is not fully written|The write finished, but its read-back did not)");
-  EXPECT_TRUE(std::any_of(walked.begin(), walked.end(), [&](const WalkedWindow& window) {
-    return window.texts.size() == 2 && std::regex_match(window.texts[1], stopped);
+  EXPECT_TRUE(std::any_of(walked.begin(), walked.end(), [](const WalkedWindow& window) {
+    return window.texts.size() == 2 && IsEnglishStopMessage(window.texts[1]);
   }));
   EXPECT_TRUE(AModalShows("HEX files (*.hex)|*.hex|All files (*.*)|*.*||"));
 }
